@@ -1,0 +1,96 @@
+// The Lumora program: opens the window (or runs headless) and runs the app.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/app.h"
+#include "engine/backend/headless/headless_backend.h"
+#include "engine/backend/sdl/sdl_backend.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+
+namespace {
+
+struct Options {
+  bool headless = false;
+  std::optional<double> seconds;
+  lumora::engine::ScreenSize size{1920, 1080};
+  std::optional<std::filesystem::path> dataDir;
+  std::optional<std::filesystem::path> screenshot;
+};
+
+void Usage() {
+  std::fprintf(stderr,
+               "usage: lumora [--headless] [--seconds S] [--size WxH] [--data DIR] "
+               "[--screenshot FILE]\n");
+}
+
+bool Parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--seconds") {
+      const char* v = next();
+      if (!v) return false;
+      char* end = nullptr;
+      const double s = std::strtod(v, &end);
+      if (!end || *end != '\0' || !(s >= 0)) return false;
+      o.seconds = s;
+    } else if (a == "--size") {
+      const char* v = next();
+      int w = 0, h = 0;
+      char x = 0;
+      if (!v || std::sscanf(v, "%d%c%d", &w, &x, &h) != 3 || (x != 'x' && x != 'X') || w < 64 ||
+          h < 64 || w > 16384 || h > 16384) {
+        return false;
+      }
+      o.size = {w, h};
+    } else if (a == "--data") {
+      const char* v = next();
+      if (!v) return false;
+      o.dataDir = v;
+    } else if (a == "--screenshot") {
+      const char* v = next();
+      if (!v) return false;
+      o.screenshot = v;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace lumora;
+  Options options;
+  if (!Parse(argc, argv, options)) {
+    Usage();
+    return 2;
+  }
+  std::unique_ptr<engine::Backend> backend;
+  if (options.headless) {
+    backend = std::make_unique<engine::HeadlessBackend>(options.size);
+  } else {
+    auto sdl = std::make_unique<engine::SdlBackend>("Lumora", options.size);
+    if (!sdl->ok()) return 1;
+    backend = std::move(sdl);
+  }
+  engine::Engine eng(std::move(backend), {.contentDir = DefaultContentDir()});
+  RegisterAppComponents(eng.registry());
+  auto load = eng.scenes().LoadAdditive(kMainSceneName);
+  eng.Frame();
+  if (!load->succeeded()) {
+    engine::Log::Error("the main scene could not be loaded");
+    return 1;
+  }
+  eng.Run(options.seconds);
+  return 0;
+}

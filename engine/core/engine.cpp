@@ -1,0 +1,56 @@
+#include "engine/core/engine.h"
+
+#include <algorithm>
+
+#include "engine/core/scene_manager.h"
+
+namespace lumora::engine {
+
+Engine::Engine(std::unique_ptr<Backend> backend, EngineOptions options)
+    : backend_(std::move(backend)), options_(std::move(options)) {
+  screen_ = backend_->screenSize();
+  scenes_ = std::make_unique<SceneManager>(*this, registry_, options_.contentDir);
+  RegisterEngineComponents(registry_);
+  backend_->Attach(*this);
+}
+
+Engine::~Engine() {
+  scenes_->UnloadAll();
+  routines_.StopAll();
+}
+
+int Engine::AddPump(std::function<void()> pump) {
+  pumps_.emplace_back(nextPumpId_, std::move(pump));
+  return nextPumpId_++;
+}
+
+void Engine::RemovePump(int id) {
+  std::erase_if(pumps_, [id](const auto& p) { return p.first == id; });
+}
+
+void Engine::Frame() {
+  const double dt = backend_->NextFrameDelta();
+  time_.frameCount++;
+  time_.time += dt;
+  time_.deltaTime = static_cast<float>(dt);
+
+  backend_->PollEvents(input_);
+  input_.BeginFrame();
+  if (backend_->quitRequested()) quit_ = true;
+  for (std::size_t i = 0; i < pumps_.size(); ++i) pumps_[i].second();
+  scenes_->CompleteLoads();
+  scenes_->UpdateScenes();
+  routines_.ResumeDue();
+  tweens_.Update();
+  scenes_->EndOfFrame();
+  backend_->Present(*this);
+}
+
+void Engine::Run(std::optional<double> maxSeconds) {
+  while (!quit_) {
+    Frame();
+    if (maxSeconds && time_.time + kTimeEpsilon >= *maxSeconds) break;
+  }
+}
+
+}  // namespace lumora::engine

@@ -1,0 +1,32 @@
+#include "engine/core/rect_transform.h"
+
+#include "engine/core/game_object.h"
+
+namespace lumora::engine {
+
+Rect RectTransform::ParentRect() const {
+  GameObject* p = owner_.parent();
+  if (!p || !p->rectTransform()) return {};
+  return p->rectTransform()->rect();
+}
+
+Rect RectTransform::rect() const {
+  if (isRoot_) return {rootSize_ * -0.5f, rootSize_ * 0.5f};
+  const Rect parent = ParentRect();
+  const Vec2 ps = parent.size();
+  const Vec2 aMin = parent.min + ps * anchorMin;
+  const Vec2 aMax = parent.min + ps * anchorMax;
+  const Vec2 size = (aMax - aMin) + sizeDelta;
+  return {size * pivot * -1.0f, size * (Vec2{1, 1} - pivot)};
+}
+
+Vec2 RectTransform::LocalPivotPosition() const {
+  if (isRoot_) return {};
+  const Rect parent = ParentRect();
+  const Vec2 ps = parent.size();
+  const Vec2 aMin = parent.min + ps * anchorMin;
+  const Vec2 aMax = parent.min + ps * anchorMax;
+  return aMin + (aMax - aMin) * pivot + anchoredPosition;
+}
+
+}  // namespace lumora::engine

@@ -1,0 +1,43 @@
+#include "engine/routine/routine.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/routine/routine_scheduler.h"
+
+namespace lumora::engine {
+
+std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+  promise_type& p = h.promise();
+  if (p.continuation) {
+    if (p.entry) p.entry->leaf = Handle::from_address(p.continuation.address());
+    return p.continuation;
+  }
+  if (p.entry) p.entry->finished = true;
+  return std::noop_coroutine();
+}
+
+void Routine::promise_type::unhandled_exception() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    Log::Error(std::string("routine failed: ") + e.what());
+  } catch (...) {
+    Log::Error("routine failed with an unknown exception");
+  }
+}
+
+std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
+  promise_type& child = handle_.promise();
+  child.entry = parent.promise().entry;
+  child.continuation = parent;
+  if (child.entry) child.entry->leaf = handle_;
+  return handle_;
+}
+
+void Seconds::await_suspend(Routine::Handle h) {
+  detail::SetWait(h, {.kind = Wait::Kind::kSeconds, .dueTime = seconds});
+}
+
+}  // namespace lumora::engine

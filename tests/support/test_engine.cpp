@@ -1,0 +1,60 @@
+#include "tests/support/test_engine.h"
+
+#include <cmath>
+
+#include "app/app.h"
+#include "engine/core/test_hooks.h"
+#include "tests/support/fixture_components.h"
+
+namespace lumora::testing {
+
+std::string TestContentDir() { return DefaultContentDir().string(); }
+
+TestEngine::TestEngine(engine::ScreenSize size) {
+  engine::TestHooks::ResetAll();
+  auto backend = std::make_unique<engine::HeadlessBackend>(size);
+  backend_ = backend.get();
+  engine_ = std::make_unique<engine::Engine>(std::move(backend),
+                                             engine::EngineOptions{.contentDir = TestContentDir()});
+  RegisterAppComponents(engine_->registry());
+  RegisterFixtureComponents(engine_->registry());
+}
+
+TestEngine::~TestEngine() = default;
+
+void TestEngine::Frame() { engine_->Frame(); }
+
+void TestEngine::LongFrame(double seconds) {
+  backend_->SetNextFrameDelta(seconds);
+  engine_->Frame();
+}
+
+void TestEngine::Step(double seconds) {
+  const long frames = std::lround(seconds / backend_->frameDelta());
+  for (long i = 0; i < frames; ++i) engine_->Frame();
+}
+
+bool TestEngine::LoadScene(const std::string& name) {
+  auto op = engine_->scenes().LoadAdditive(name);
+  for (int i = 0; i < 10 && !op->done(); ++i) engine_->Frame();
+  return op->succeeded();
+}
+
+engine::GameObject* TestEngine::Find(const std::string& path) const {
+  const std::size_t colon = path.find(':');
+  if (colon != std::string::npos) {
+    engine::Scene* s = engine_->scenes().Get(path.substr(0, colon));
+    return s ? s->Find(path.substr(colon + 1)) : nullptr;
+  }
+  for (const auto& s : engine_->scenes().scenes()) {
+    if (engine::GameObject* go = s->Find(path)) return go;
+  }
+  return nullptr;
+}
+
+void TestEngine::PointerDown(engine::Vec2 p) { engine_->input().QueuePointerDown(p); }
+void TestEngine::PointerMove(engine::Vec2 p) { engine_->input().QueuePointerMove(p); }
+void TestEngine::PointerUp(engine::Vec2 p) { engine_->input().QueuePointerUp(p); }
+void TestEngine::PressBack() { engine_->input().QueueBack(); }
+
+}  // namespace lumora::testing

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/backend/headless/headless_backend.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+
+namespace lumora::testing {
+
+// An engine on the headless backend: a virtual clock at 60 frames a second, scripted input,
+// the generated scene data. Class-wide state is reset when it is made.
+class TestEngine {
+ public:
+  explicit TestEngine(engine::ScreenSize size = {1920, 1080});
+  ~TestEngine();
+
+  engine::Engine& engine() { return *engine_; }
+  engine::HeadlessBackend& backend() { return *backend_; }
+  engine::SceneManager& scenes() { return engine_->scenes(); }
+  double now() const { return engine_->time().time; }
+
+  // One frame of the default length, or of the given length.
+  void Frame();
+  void LongFrame(double seconds);
+  // Frames for this many seconds of app time (rounded to whole frames).
+  void Step(double seconds);
+  // Loads a scene and steps until it is live; false if it failed.
+  bool LoadScene(const std::string& name);
+
+  // An object by path across the loaded scenes ("Scene:Path" or "Path").
+  engine::GameObject* Find(const std::string& path) const;
+
+  // Pointer input at a screen point in pixels; each call takes effect on the next frame.
+  void PointerDown(engine::Vec2 screen);
+  void PointerMove(engine::Vec2 screen);
+  void PointerUp(engine::Vec2 screen);
+  void PressBack();
+
+ private:
+  engine::HeadlessBackend* backend_;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+// The generated content folder the tests read.
+std::string TestContentDir();
+
+}  // namespace lumora::testing

@@ -1,0 +1,31 @@
+#!/usr/bin/env python3
+"""Writes the app's scene data (build/content/scenes, build/content/prefabs) from content/.
+
+Deterministic: the same sources give the same bytes. A file is rewritten only when its text
+changes, so the build stays incremental.
+"""
+import argparse
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from lumora_content import fixtures, main_scene  # noqa: E402
+from lumora_content.writer import Writer  # noqa: E402
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--content", required=True, help="folder of hand-written sources")
+    parser.add_argument("--out", required=True, help="folder to write scenes/ and prefabs/ into")
+    args = parser.parse_args()
+
+    writer = Writer(args.out)
+    main_scene.write(writer, args.content)
+    fixtures.write(writer, args.content)
+    writer.finish()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

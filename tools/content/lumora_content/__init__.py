@@ -1,0 +1,1 @@
+"""Generators of Lumora's scene data."""

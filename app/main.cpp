@@ -83,7 +83,14 @@ int main(int argc, char** argv) {
     if (!sdl->ok()) return 1;
     backend = std::move(sdl);
   }
-  engine::Engine eng(std::move(backend), {.contentDir = DefaultContentDir()});
+  engine::EngineOptions engineOptions{.contentDir = DefaultContentDir(),
+                                      .assetsDir = DefaultAssetsDir(),
+                                      .dataDir = options.dataDir.value_or(DefaultDataDir()),
+                                      .configDir = DefaultConfigDir(),
+                                      .headless = options.headless};
+  std::error_code ec;
+  std::filesystem::create_directories(engineOptions.dataDir, ec);
+  engine::Engine eng(std::move(backend), engineOptions);
   RegisterAppComponents(eng.registry());
   auto load = eng.scenes().LoadAdditive(kMainSceneName);
   eng.Frame();

@@ -17,6 +17,8 @@ Engine::Engine(std::unique_ptr<Backend> backend, EngineOptions options)
 Engine::~Engine() {
   scenes_->UnloadAll();
   routines_.StopAll();
+  // Services end in the reverse order of their making: later ones may use earlier ones.
+  while (!services_.empty()) services_.pop_back();
 }
 
 int Engine::AddPump(std::function<void()> pump) {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/backend/backend.h"
@@ -19,7 +21,11 @@ namespace lumora::engine {
 class SceneManager;
 
 struct EngineOptions {
-  std::filesystem::path contentDir;  // holds scenes/ and prefabs/
+  std::filesystem::path contentDir;  // generated scene data: scenes/ and prefabs/
+  std::filesystem::path assetsDir;   // baked assets: catalog.json and the files it lists
+  std::filesystem::path dataDir;     // the persistent data folder (stored file, key store)
+  std::filesystem::path configDir;   // the user's settings folder (settings.json)
+  bool headless = false;             // no window, no sound device: services record instead
 };
 
 // The engine: the frame loop and the services every component reaches through its object.
@@ -44,6 +50,29 @@ class Engine {
   Backend& backend() { return *backend_; }
   const EngineOptions& options() const { return options_; }
   ScreenSize screenSize() const { return screen_; }
+
+  // An engine service (asset catalogue, audio, network, ...), made on first use from this
+  // engine and kept until the engine ends. T is constructible from Engine&.
+  template <class T>
+  T& service() {
+    const std::type_index key(typeid(T));
+    for (auto& [type, ptr] : services_) {
+      if (type == key) return *static_cast<T*>(ptr.get());
+    }
+    auto made = std::make_shared<T>(*this);
+    T& ref = *made;
+    services_.emplace_back(key, std::move(made));
+    return ref;
+  }
+  // The service if it was made already, else nullptr.
+  template <class T>
+  T* findService() {
+    const std::type_index key(typeid(T));
+    for (auto& [type, ptr] : services_) {
+      if (type == key) return static_cast<T*>(ptr.get());
+    }
+    return nullptr;
+  }
 
   // A per-frame poll run after input, in the order added; returns an id for RemovePump.
   int AddPump(std::function<void()> pump);
@@ -70,6 +99,7 @@ class Engine {
   TweenManager tweens_{time_};
   std::unique_ptr<SceneManager> scenes_;
   std::vector<std::pair<int, std::function<void()>>> pumps_;
+  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
   int nextPumpId_ = 1;
   bool quit_ = false;
 };

@@ -1,6 +1,9 @@
 #include "tests/support/test_engine.h"
 
+#include <stdlib.h>
+
 #include <cmath>
+#include <stdexcept>
 
 #include "app/app.h"
 #include "engine/core/test_hooks.h"
@@ -12,15 +15,32 @@ std::string TestContentDir() { return DefaultContentDir().string(); }
 
 TestEngine::TestEngine(engine::ScreenSize size) {
   engine::TestHooks::ResetAll();
+  tempDir_ = MakeTempDir();
+  std::filesystem::create_directories(tempDir_ / "data");
+  std::filesystem::create_directories(tempDir_ / "config");
   auto backend = std::make_unique<engine::HeadlessBackend>(size);
   backend_ = backend.get();
-  engine_ = std::make_unique<engine::Engine>(std::move(backend),
-                                             engine::EngineOptions{.contentDir = TestContentDir()});
+  engine_ = std::make_unique<engine::Engine>(
+      std::move(backend), engine::EngineOptions{.contentDir = TestContentDir(),
+                                                .assetsDir = DefaultAssetsDir(),
+                                                .dataDir = tempDir_ / "data",
+                                                .configDir = tempDir_ / "config",
+                                                .headless = true});
   RegisterAppComponents(engine_->registry());
   RegisterFixtureComponents(engine_->registry());
 }
 
-TestEngine::~TestEngine() = default;
+TestEngine::~TestEngine() {
+  engine_.reset();
+  std::error_code ec;
+  std::filesystem::remove_all(tempDir_, ec);
+}
+
+std::filesystem::path MakeTempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "lumora-test-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+  return pattern;
+}
 
 void TestEngine::Frame() { engine_->Frame(); }
 

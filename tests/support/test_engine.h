@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,8 @@ class TestEngine {
   engine::HeadlessBackend& backend() { return *backend_; }
   engine::SceneManager& scenes() { return engine_->scenes(); }
   double now() const { return engine_->time().time; }
+  // The temporary persistent data folder of this engine (removed when it ends).
+  const std::filesystem::path& dataDir() const { return engine_->options().dataDir; }
 
   // One frame of the default length, or of the given length.
   void Frame();
@@ -41,9 +44,13 @@ class TestEngine {
   void PressBack();
 
  private:
+  std::filesystem::path tempDir_;
   engine::HeadlessBackend* backend_;
   std::unique_ptr<engine::Engine> engine_;
 };
+
+// A new empty temporary folder.
+std::filesystem::path MakeTempDir();
 
 // The generated content folder the tests read.
 std::string TestContentDir();

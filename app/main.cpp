@@ -7,11 +7,13 @@
 #include <string>
 
 #include "app/app.h"
+#include "app/fixture_log.h"
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
+#include "engine/scene_file/scene_file.h"
 
 namespace {
 
@@ -21,12 +23,13 @@ struct Options {
   lumora::engine::ScreenSize size{1920, 1080};
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> screenshot;
+  std::optional<std::string> scene;
 };
 
 void Usage() {
   std::fprintf(stderr,
                "usage: lumora [--headless] [--seconds S] [--size WxH] [--data DIR] "
-               "[--screenshot FILE]\n");
+               "[--screenshot FILE] [--scene NAME]\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -59,6 +62,10 @@ bool Parse(int argc, char** argv, Options& o) {
       const char* v = next();
       if (!v) return false;
       o.screenshot = v;
+    } else if (a == "--scene") {
+      const char* v = next();
+      if (!v || !lumora::engine::IsValidContentName(v)) return false;
+      o.scene = v;
     } else {
       return false;
     }
@@ -92,12 +99,16 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(engineOptions.dataDir, ec);
   engine::Engine eng(std::move(backend), engineOptions);
   RegisterAppComponents(eng.registry());
-  auto load = eng.scenes().LoadAdditive(kMainSceneName);
+  // A fixture scene opened on its own, in place of the main scene, for a look at it.
+  if (options.scene) RegisterFixtureLog(eng.registry());
+  const std::string first = options.scene.value_or(kMainSceneName);
+  auto load = eng.scenes().LoadAdditive(first);
   eng.Frame();
   if (!load->succeeded()) {
-    engine::Log::Error("the main scene could not be loaded");
+    engine::Log::Error("the scene " + first + " could not be loaded");
     return 1;
   }
   eng.Run(options.seconds);
+  if (options.screenshot && !eng.backend().SaveFrame(eng, *options.screenshot)) return 1;
   return 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 namespace lumora::engine {
 
 class Engine;
@@ -28,6 +30,9 @@ class Backend {
   virtual void Present(Engine& engine) = 0;
   // The window was closed or the platform asked the app to stop.
   virtual bool quitRequested() const = 0;
+  // Draws the scenes as they stand and writes the picture as a PNG file; false (logged) when
+  // it cannot.
+  virtual bool SaveFrame(Engine& engine, const std::filesystem::path& png) { return false; }
 };
 
 }  // namespace lumora::engine

@@ -10,9 +10,12 @@ Rect RectTransform::ParentRect() const {
   return p->rectTransform()->rect();
 }
 
-Rect RectTransform::rect() const {
+Rect RectTransform::rect() const { return RectIn(ParentRect()); }
+
+Vec2 RectTransform::LocalPivotPosition() const { return PivotIn(ParentRect()); }
+
+Rect RectTransform::RectIn(const Rect& parent) const {
   if (isRoot_) return {rootSize_ * -0.5f, rootSize_ * 0.5f};
-  const Rect parent = ParentRect();
   const Vec2 ps = parent.size();
   const Vec2 aMin = parent.min + ps * anchorMin;
   const Vec2 aMax = parent.min + ps * anchorMax;
@@ -20,9 +23,8 @@ Rect RectTransform::rect() const {
   return {size * pivot * -1.0f, size * (Vec2{1, 1} - pivot)};
 }
 
-Vec2 RectTransform::LocalPivotPosition() const {
+Vec2 RectTransform::PivotIn(const Rect& parent) const {
   if (isRoot_) return {};
-  const Rect parent = ParentRect();
   const Vec2 ps = parent.size();
   const Vec2 aMin = parent.min + ps * anchorMin;
   const Vec2 aMax = parent.min + ps * anchorMax;

@@ -11,7 +11,9 @@ struct Rect {
   Vec2 min, max;
   Vec2 size() const { return max - min; }
   Vec2 center() const { return (min + max) * 0.5f; }
-  bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  bool Contains(Vec2 p) const {
+    return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+  }
 };
 
 // Layout of a UI element inside its parent's rectangle: anchors, pivot, anchored position
@@ -31,6 +33,9 @@ class RectTransform {
   Vec2 size() const { return rect().size(); }
   // Where the pivot stands in the parent's local space.
   Vec2 LocalPivotPosition() const;
+  // The same two, given the parent's rectangle (for walks that lay out a whole tree).
+  Rect RectIn(const Rect& parent) const;
+  Vec2 PivotIn(const Rect& parent) const;
 
   // A canvas root fills the given size, centred on its own origin.
   void MakeRoot(Vec2 size) {

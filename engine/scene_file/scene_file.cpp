@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/assets/builtin_sprites.h"
 #include "engine/assets/sprite.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component_registry.h"
@@ -153,13 +154,19 @@ class Builder {
       }
       const std::string type = cj["type"].get<std::string>();
       for (auto it = cj.begin(); it != cj.end(); ++it) {
-        if (it.key() != "type" && it.key() != "fields") {
+        if (it.key() != "type" && it.key() != "fields" && it.key() != "enabled") {
           Fail(ctx, where + ": component " + type, "unknown key '" + it.key() + "'");
         }
       }
       std::unique_ptr<Component> c = registry_.Create(type);
       if (!c) Fail(ctx, where, "unknown component '" + type + "'");
       Component& added = go.AddComponent(std::move(c));
+      if (auto e = cj.find("enabled"); e != cj.end()) {
+        if (!e->is_boolean()) {
+          Fail(ctx, where + ": component " + type, "'enabled' must be true or false");
+        }
+        added.SetEnabled(e->get<bool>());
+      }
       if (auto f = cj.find("fields"); f != cj.end()) {
         ReadComponentFields(added, *f, ctx, where + ": component " + type);
       }
@@ -313,6 +320,7 @@ class Builder {
           } else {
             const std::string key = v.get<std::string>();
             SpritePtr s = assets_ ? assets_->SpriteByKey(key) : nullptr;
+            if (!s) s = BuiltinSprite(key);
             if (!s) {
               auto placeholder = std::make_shared<Sprite>();
               placeholder->key = key;
@@ -455,6 +463,7 @@ Json DumpObject(const GameObject& go, const ComponentRegistry& registry) {
   JsonWriteOptions options{.writeReference = &DumpReference};
   for (const auto& c : go.components()) {
     Json cj{{"type", std::string(registry.NameOf(*c))}};
+    if (!c->enabled()) cj["enabled"] = false;
     cj["fields"] = WriteFields([&c](Fields& f) { c->Describe(f); }, options);
     comps.push_back(std::move(cj));
   }

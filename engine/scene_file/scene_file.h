@@ -32,12 +32,14 @@ class SceneAssets {
 //
 // Format: {"scene": name, "objects": [object...]}. An object is {"name", "active",
 // "position", "euler", "scale", "rect": {"anchorMin", "anchorMax", "pivot", "pos", "size"},
-// "components": [{"type", "fields": {...}}], "children": [...]}, or a prefab instance
+// "components": [{"type", "enabled", "fields": {...}}], "children": [...]}, or a prefab instance
 // {"prefab": file, "name", "active", "position", "rect", "components", "children",
 // "overrides": [{"path", "active", "position", "rect", "components": {type: {fields}}}]}.
 // A reference is {"ref": "path/of/names"}, resolved from the top of the file it is written
 // in (a prefab's own references from the prefab's root); a sprite or clip is its key; an
-// event is a list of {"target": path, "op": name, "arg": value}.
+// event is a list of {"target": path, "op": name, "arg": value}. A component is enabled unless
+// it says "enabled": false. A sprite key that no asset names may be a built-in shape
+// (builtin_sprites.h).
 class SceneFileLoader {
  public:
   SceneFileLoader(const ComponentRegistry& registry, std::filesystem::path contentDir,

@@ -1,5 +1,6 @@
 #include "tests/support/test_engine.h"
 
+#include <SDL.h>
 #include <stdlib.h>
 
 #include <cmath>
@@ -7,6 +8,9 @@
 
 #include "app/app.h"
 #include "engine/core/test_hooks.h"
+#include "engine/ui/canvas_walker.h"
+#include "engine/world2d/box_collider_2d.h"
+#include "engine/world2d/physics_2d.h"
 #include "tests/support/fixture_components.h"
 
 namespace lumora::testing {
@@ -20,12 +24,12 @@ TestEngine::TestEngine(engine::ScreenSize size) {
   std::filesystem::create_directories(tempDir_ / "config");
   auto backend = std::make_unique<engine::HeadlessBackend>(size);
   backend_ = backend.get();
-  engine_ = std::make_unique<engine::Engine>(
-      std::move(backend), engine::EngineOptions{.contentDir = TestContentDir(),
-                                                .assetsDir = DefaultAssetsDir(),
-                                                .dataDir = tempDir_ / "data",
-                                                .configDir = tempDir_ / "config",
-                                                .headless = true});
+  engine_ = std::make_unique<engine::Engine>(std::move(backend),
+                                             engine::EngineOptions{.contentDir = TestContentDir(),
+                                                                   .assetsDir = DefaultAssetsDir(),
+                                                                   .dataDir = tempDir_ / "data",
+                                                                   .configDir = tempDir_ / "config",
+                                                                   .headless = true});
   RegisterAppComponents(engine_->registry());
   RegisterFixtureComponents(engine_->registry());
 }
@@ -76,5 +80,69 @@ void TestEngine::PointerDown(engine::Vec2 p) { engine_->input().QueuePointerDown
 void TestEngine::PointerMove(engine::Vec2 p) { engine_->input().QueuePointerMove(p); }
 void TestEngine::PointerUp(engine::Vec2 p) { engine_->input().QueuePointerUp(p); }
 void TestEngine::PressBack() { engine_->input().QueueBack(); }
+
+void TestEngine::TapScreen(engine::Vec2 p) {
+  PointerDown(p);
+  Frame();
+  PointerUp(p);
+  Frame();
+}
+
+bool TestEngine::Tap(const std::string& path) {
+  engine::GameObject* go = Find(path);
+  if (!go) return false;
+  const auto p = ScreenPointOf(*go);
+  if (!p) return false;
+  TapScreen(*p);
+  return true;
+}
+
+void TestEngine::DragScreen(engine::Vec2 from, engine::Vec2 to, int steps) {
+  PointerDown(from);
+  Frame();
+  for (int i = 1; i <= steps; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(steps);
+    PointerMove(from + (to - from) * t);
+    Frame();
+  }
+  PointerUp(to);
+  Frame();
+}
+
+void TestEngine::Type(const std::string& text) {
+  engine_->input().QueueText(text);
+  Frame();
+}
+
+void TestEngine::PressKey(int key) {
+  engine_->input().QueueKey(key);
+  Frame();
+}
+
+std::optional<engine::Vec2> TestEngine::ScreenPointOf(engine::GameObject& object) {
+  if (const auto node = engine::CanvasWalker::NodeOf(object)) {
+    return node->toScreen.Apply(node->rect.center());
+  }
+  engine::Vec3 world = object.transform().position();
+  if (const auto* box = object.Get<engine::BoxCollider2D>()) {
+    world = object.transform().TransformPoint({box->offset.x, box->offset.y, 0});
+  }
+  return engine::Physics2D::WorldToScreen(*engine_, world);
+}
+
+std::filesystem::path TestEngine::Screenshot(const std::string& name) {
+  std::filesystem::path file(name);
+  if (!file.is_absolute())
+    file = std::filesystem::path(LUMORA_TEST_SCREENSHOT_DIR) / (name + ".png");
+  return backend_->SaveFrame(*engine_, file) ? file : std::filesystem::path();
+}
+
+TestEngine::Pixel TestEngine::PixelAt(int x, int y) const {
+  SDL_Surface* s = backend_->surface();
+  if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return {};
+  const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch;
+  const uint8_t* p = row + static_cast<std::size_t>(x) * 4;  // RGBA32: bytes in RGBA order
+  return {p[0], p[1], p[2], p[3]};
+}
 
 }  // namespace lumora::testing

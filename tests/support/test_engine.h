@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/backend/headless/headless_backend.h"
@@ -42,6 +43,28 @@ class TestEngine {
   void PointerMove(engine::Vec2 screen);
   void PointerUp(engine::Vec2 screen);
   void PressBack();
+  // A whole tap at a screen point: press, a frame, release, a frame.
+  void TapScreen(engine::Vec2 screen);
+  // A tap on an object by path (see Find); false when it is not found or not on screen.
+  bool Tap(const std::string& path);
+  // A drag from one screen point to another in even steps, a frame each, then the release.
+  void DragScreen(engine::Vec2 from, engine::Vec2 to, int steps = 8);
+  // Typed text and editing keys (Input::Key), taken on the next frame; Type also runs it.
+  void Type(const std::string& text);
+  void PressKey(int key);
+
+  // Where an object is on screen: the centre of a UI element's rectangle, or of a world
+  // object's collider (or its position) through the active camera.
+  std::optional<engine::Vec2> ScreenPointOf(engine::GameObject& object);
+
+  // Draws the scenes as they stand and writes the frame to <build>/test/screenshots/<name>.png
+  // (or to name itself when it is an absolute path); returns the file written, empty on failure.
+  std::filesystem::path Screenshot(const std::string& name);
+  // A pixel of the last frame drawn, 0-255 a channel; all -1 before any frame.
+  struct Pixel {
+    int r = -1, g = -1, b = -1, a = -1;
+  };
+  Pixel PixelAt(int x, int y) const;
 
  private:
   std::filesystem::path tempDir_;

@@ -10,7 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from lumora_content import fixtures, main_scene  # noqa: E402
+from lumora_content import engine_fixtures_ui, fixtures, main_scene  # noqa: E402
 from lumora_content.writer import Writer  # noqa: E402
 
 
@@ -23,6 +23,7 @@ def main():
     writer = Writer(args.out)
     main_scene.write(writer, args.content)
     fixtures.write(writer, args.content)
+    engine_fixtures_ui.write(writer, args.content)
     writer.finish()
     return 0
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/affine.h"
+
+namespace lumora::engine {
+
+class Texture;
+
+// One textured or plain quad of a frame, in screen pixels.
+struct DrawItem {
+  std::shared_ptr<Texture> texture;      // nullptr: a plain colour
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // the part of the texture, 0..1 from its top left
+  ScreenQuad quad;
+  bool flipX = false;
+  Color color;          // multiplies the texture; alpha blends
+  bool greyed = false;  // drawn in soft greys
+  int clip = -1;        // index into DrawList::clips; -1: the whole screen
+};
+
+// What one frame draws, back to front: the clear colour, then the items in order.
+struct DrawList {
+  Color clearColor = Color::Rgb255(0xFF, 0xF6, 0xE5);
+  std::vector<DrawItem> items;
+  std::vector<Rect> clips;  // screen rectangles that items may be clipped to
+
+  void Clear() {
+    items.clear();
+    clips.clear();
+  }
+};
+
+// The soft grey that stands for a colour in the greyed look: its lightness, washed towards
+// white, with the alpha kept.
+Color GreyOf(Color c);
+
+}  // namespace lumora::engine

@@ -1,0 +1,172 @@
+#include "engine/render/renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/assets/texture.h"
+#include "engine/core/log.h"
+
+namespace lumora::engine {
+
+namespace {
+
+// How often (in frames) device copies of textures that are gone are released.
+constexpr uint64_t kSweepFrames = 60;
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+bool SameOwner(const std::weak_ptr<Texture>& a, const std::shared_ptr<Texture>& b) {
+  return !a.owner_before(b) && !b.owner_before(a);
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
+  const uint32_t pixel = 0xFFFFFFFF;
+  white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  if (!white_) {
+    Log::Error(std::string("cannot create a texture: ") + SDL_GetError());
+    return;
+  }
+  SDL_UpdateTexture(white_, nullptr, &pixel, 4);
+  SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() {
+  for (auto& [key, e] : cache_) {
+    if (e.plain) SDL_DestroyTexture(e.plain);
+    if (e.grey) SDL_DestroyTexture(e.grey);
+  }
+  if (white_) SDL_DestroyTexture(white_);
+}
+
+SDL_Texture* Renderer::Upload(const Texture& texture, bool greyed, SDL_Texture* reuse) {
+  const int w = texture.width(), h = texture.height();
+  if (w <= 0 || h <= 0 || texture.pixels().size() < static_cast<std::size_t>(w) * h * 4) {
+    if (reuse) SDL_DestroyTexture(reuse);
+    return nullptr;
+  }
+  SDL_Texture* t = reuse;
+  if (t) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    if (tw != w || th != h) {
+      SDL_DestroyTexture(t);
+      t = nullptr;
+    }
+  }
+  if (!t) {
+    t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t) {
+      Log::Error(std::string("cannot create a texture: ") + SDL_GetError());
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  }
+  if (!greyed) {
+    SDL_UpdateTexture(t, nullptr, texture.pixels().data(), w * 4);
+    return t;
+  }
+  std::vector<uint8_t> grey(texture.pixels());
+  for (std::size_t i = 0; i + 3 < grey.size(); i += 4) {
+    const Color g = GreyOf({grey[i] / 255.0f, grey[i + 1] / 255.0f, grey[i + 2] / 255.0f});
+    grey[i] = grey[i + 1] = grey[i + 2] = Channel(g.r);
+  }
+  SDL_UpdateTexture(t, nullptr, grey.data(), w * 4);
+  return t;
+}
+
+SDL_Texture* Renderer::DeviceTexture(const std::shared_ptr<Texture>& texture, bool greyed) {
+  Entry& e = cache_[texture.get()];
+  if (!SameOwner(e.owner, texture)) {
+    // A new texture at the address of one that is gone: start afresh.
+    if (e.plain) SDL_DestroyTexture(e.plain);
+    if (e.grey) SDL_DestroyTexture(e.grey);
+    e = Entry{};
+    e.owner = texture;
+  }
+  const uint64_t version = texture->version() + 1;  // 0 means "never uploaded"
+  if (greyed) {
+    if (e.greyVersion != version) {
+      e.grey = Upload(*texture, true, e.grey);
+      e.greyVersion = version;
+    }
+    return e.grey;
+  }
+  if (e.plainVersion != version) {
+    e.plain = Upload(*texture, false, e.plain);
+    e.plainVersion = version;
+  }
+  return e.plain;
+}
+
+void Renderer::DropExpired() {
+  for (auto it = cache_.begin(); it != cache_.end();) {
+    if (it->second.owner.expired()) {
+      if (it->second.plain) SDL_DestroyTexture(it->second.plain);
+      if (it->second.grey) SDL_DestroyTexture(it->second.grey);
+      it = cache_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void Renderer::Draw(const DrawList& list) {
+  if (++frames_ % kSweepFrames == 0) DropExpired();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  const Color cc = list.clearColor;
+  SDL_SetRenderDrawColor(renderer_, Channel(cc.r), Channel(cc.g), Channel(cc.b), 255);
+  SDL_RenderClear(renderer_);
+  int clip = -1;
+  for (const DrawItem& item : list.items) {
+    if (item.clip != clip) {
+      clip = item.clip;
+      if (clip < 0 || clip >= static_cast<int>(list.clips.size())) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+      } else {
+        const Rect& r = list.clips[static_cast<std::size_t>(clip)];
+        const int x0 = static_cast<int>(std::floor(r.min.x)),
+                  y0 = static_cast<int>(std::floor(r.min.y));
+        const int x1 = static_cast<int>(std::ceil(r.max.x)),
+                  y1 = static_cast<int>(std::ceil(r.max.y));
+        const SDL_Rect sr{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+        if (sr.w == 0 || sr.h == 0) continue;  // clipped away entirely
+        SDL_RenderSetClipRect(renderer_, &sr);
+      }
+    }
+    SDL_Texture* tex = item.texture ? DeviceTexture(item.texture, item.greyed) : white_;
+    if (!tex) continue;
+    const Color tint = item.greyed ? GreyOf(item.color) : item.color;
+    SDL_SetTextureColorMod(tex, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+    SDL_SetTextureAlphaMod(tex, Channel(tint.a));
+    int tw = 1, th = 1;
+    if (item.texture) {
+      tw = item.texture->width();
+      th = item.texture->height();
+    }
+    const SDL_Rect src{static_cast<int>(std::lround(item.u0 * tw)),
+                       static_cast<int>(std::lround(item.v0 * th)),
+                       std::max(1, static_cast<int>(std::lround((item.u1 - item.u0) * tw))),
+                       std::max(1, static_cast<int>(std::lround((item.v1 - item.v0) * th)))};
+    const ScreenQuad& q = item.quad;
+    const SDL_FRect dst{q.center.x - q.size.x * 0.5f, q.center.y - q.size.y * 0.5f, q.size.x,
+                        q.size.y};
+    int flip = SDL_FLIP_NONE;
+    if (item.flipX) flip |= SDL_FLIP_HORIZONTAL;
+    if (q.flipY) flip |= SDL_FLIP_VERTICAL;
+    if (q.angle == 0 && flip == SDL_FLIP_NONE) {
+      SDL_RenderCopyF(renderer_, tex, &src, &dst);
+    } else {
+      SDL_RenderCopyExF(renderer_, tex, &src, &dst, q.angle, nullptr,
+                        static_cast<SDL_RendererFlip>(flip));
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+}  // namespace lumora::engine

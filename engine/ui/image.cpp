@@ -1,0 +1,68 @@
+#include "engine/ui/image.h"
+
+#include <algorithm>
+
+#include "engine/render/placeholder.h"
+
+namespace lumora::engine {
+
+void Image::Describe(Fields& f) {
+  f.Field("sprite", sprite);
+  Graphic::Describe(f);
+  f.Field("type", type)
+      .Field("fillMethod", fillMethod)
+      .Field("fillOrigin", fillOrigin)
+      .Field("fillAmount", fillAmount)
+      .Field("preserveAspect", preserveAspect);
+}
+
+void Image::SetFillAmount(float amount) { fillAmount = std::clamp(amount, 0.0f, 1.0f); }
+
+void Image::Render(const UiNode& node, DrawList& list) {
+  Rect r = node.rect;
+  if (preserveAspect && sprite && sprite->width > 0 && sprite->height > 0) {
+    const Vec2 size = r.size();
+    const float aspect = static_cast<float>(sprite->width) / static_cast<float>(sprite->height);
+    Vec2 fit = size;
+    if (size.x > size.y * aspect) {
+      fit.x = size.y * aspect;
+    } else {
+      fit.y = size.x / aspect;
+    }
+    const Vec2 c = r.center();
+    r = {c - fit * 0.5f, c + fit * 0.5f};
+  }
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  if (type == kFilled) {
+    const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
+    if (amount <= 0) return;
+    const Vec2 size = r.size();
+    if (fillMethod == kVertical) {
+      if (fillOrigin == kRightOrTop) {
+        r.min.y = r.max.y - size.y * amount;
+        v1 = amount;
+      } else {
+        r.max.y = r.min.y + size.y * amount;
+        v0 = 1 - amount;
+      }
+    } else if (fillOrigin == kRightOrTop) {
+      r.min.x = r.max.x - size.x * amount;
+      u0 = 1 - amount;
+    } else {
+      r.max.x = r.min.x + size.x * amount;
+      u1 = amount;
+    }
+  }
+  Color c = DrawColor();
+  std::shared_ptr<Texture> texture;
+  if (sprite) {
+    texture = sprite->texture;
+    if (!texture) {
+      ReportMissingPicture(sprite->key);
+      c = {kPlaceholderColor.r, kPlaceholderColor.g, kPlaceholderColor.b, c.a};
+    }
+  }
+  AddQuad(node, list, r, std::move(texture), c, u0, v0, u1, v1);
+}
+
+}  // namespace lumora::engine

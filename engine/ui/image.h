@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/assets/sprite.h"
+#include "engine/ui/graphic.h"
+
+namespace lumora::engine {
+
+// A UI picture: a sprite stretched over the element's rectangle (a plain colour when there is
+// no sprite), or a filled bar that shows the fillAmount part of it.
+class Image : public Graphic {
+ public:
+  enum Type : int32_t { kSimple = 0, kFilled = 1 };
+  enum FillMethod : int32_t { kHorizontal = 0, kVertical = 1 };
+  enum FillOrigin : int32_t { kLeftOrBottom = 0, kRightOrTop = 1 };
+
+  SpritePtr sprite;
+  int32_t type = kSimple;
+  int32_t fillMethod = kHorizontal;
+  int32_t fillOrigin = kLeftOrBottom;
+  float fillAmount = 1;         // 0..1; values outside are clamped
+  bool preserveAspect = false;  // fit the sprite inside the rectangle, keeping its shape
+
+  // sprite, color, raycastTarget, greyed, type, fillMethod, fillOrigin, fillAmount,
+  // preserveAspect
+  void Describe(Fields& f) override;
+  void Render(const UiNode& node, DrawList& list) override;
+
+  // Sets the fill, clamped to 0..1.
+  void SetFillAmount(float amount);
+};
+
+}  // namespace lumora::engine

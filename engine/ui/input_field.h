@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/ui/selectable.h"
+#include "engine/ui/value_event.h"
+
+namespace lumora::engine {
+
+class Graphic;
+class Text;
+
+// A one-line text entry. A press on it takes the focus (and fires onSelect); while focused it
+// takes the typed text (Input::text) and the editing keys: backspace, delete, left, right,
+// home, end; Return fires onSubmit and ends the editing. Losing the focus (a press elsewhere,
+// another field taking it, DeactivateInputField) fires onEndEdit. Every change of the text
+// fires onValueChanged. Every event hands over the text. textComponent shows the text, or one
+// '*' per character in password mode; placeholder shows while the text is empty.
+class InputField : public Selectable, public SelectHandler {
+ public:
+  Text* textComponent = nullptr;
+  Graphic* placeholder = nullptr;
+  int32_t characterLimit = 0;  // characters (not bytes); 0: no limit
+  bool password = false;
+  ValueEvent<std::string> onValueChanged;
+  ValueEvent<std::string> onEndEdit;
+  ValueEvent<std::string> onSubmit;
+  ValueEvent<std::string> onSelect;
+
+  // interactable, targetGraphic, textComponent, placeholder, text, characterLimit, password,
+  // onValueChanged, onEndEdit, onSubmit, onSelect
+  void Describe(Fields& f) override;
+
+  const std::string& text() const { return text_; }
+  // Replaces the text (cut to characterLimit); fires onValueChanged when it changes.
+  void SetText(const std::string& text);
+  void SetTextWithoutNotify(const std::string& text);
+  bool isFocused() const { return focused_; }
+  // Takes the focus, as a press on the field would.
+  void ActivateInputField();
+  // Gives the focus up (onEndEdit).
+  void DeactivateInputField();
+
+  void OnSelect() override;
+  void OnDeselect() override;
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  void Refresh();
+  void Insert(const std::string& typed);
+  void Changed();
+
+  std::string text_;
+  std::size_t caret_ = 0;  // byte offset, on a character boundary
+  bool focused_ = false;
+};
+
+}  // namespace lumora::engine

@@ -100,6 +100,7 @@ void InputField::DeactivateInputField() {
 void InputField::OnSelect() {
   if (!IsInteractable()) return;
   focused_ = true;
+  focusFrame_ = engine().time().frameCount;
   caret_ = text_.size();
   Refresh();
   onSelect.Invoke(text_);
@@ -145,7 +146,7 @@ void InputField::Update() {
     focused_ = false;  // the selection moved without telling us (its scene went away)
     Refresh();
   }
-  if (!focused_ || !IsInteractable()) return;
+  if (!focused_ || !IsInteractable() || focusFrame_ == engine().time().frameCount) return;
   Input& in = engine().input();
   if (!in.text().empty()) Insert(in.text());
   if (in.keyWentDown(Input::kBackspace) && caret_ > 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -58,6 +59,7 @@ class InputField : public Selectable, public SelectHandler {
   std::string text_;
   std::size_t caret_ = 0;  // byte offset, on a character boundary
   bool focused_ = false;
+  uint64_t focusFrame_ = 0;  // keys of the frame the focus came in belong to another field
 };
 
 }  // namespace lumora::engine

@@ -106,7 +106,9 @@ bool ScrollRect::PointerInParent(Vec2 screen, Vec2& out) const {
 }
 
 void ScrollRect::OnBeginDrag(const PointerEvent& e) {
-  dragging_ = content && content->rectTransform() && PointerInParent(e.position, dragStartPointer_);
+  // From where the press began, so the content keeps under the finger past the threshold.
+  dragging_ =
+      content && content->rectTransform() && PointerInParent(e.pressPosition, dragStartPointer_);
   if (dragging_) dragStartPosition_ = content->rectTransform()->anchoredPosition;
 }
 
@@ -119,9 +121,10 @@ void ScrollRect::OnDrag(const PointerEvent& e) {
 }
 
 void ScrollRect::OnScroll(const PointerEvent& e) {
-  const float step = -e.wheel * scrollSensitivity;
+  // A turn towards the user (negative) goes further along: down a list, or to its right.
+  const float step = e.wheel * scrollSensitivity;
   if (vertical) {
-    MoveContent({0, step});
+    MoveContent({0, -step});
   } else if (horizontal) {
     MoveContent({step, 0});
   }

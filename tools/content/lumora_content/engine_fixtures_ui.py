@@ -86,3 +86,49 @@ def write(writer, content_dir):
         *world,
         canvas,
     ])
+    write_controls(writer)
+
+
+def write_controls(writer):
+    """Controls laid out for tests of scene data: a toggle, a scroll view, a raw image, a
+    password field whose events are bound to the probe, and a collider saved switched off."""
+    tiles = [obj("Tile%d" % i, rect=rect(pos=(-500 + 200 * i, 0), size=(180, 180)),
+                 components=[comp("Image", sprite="builtin/rounded", color=SKY)])
+             for i in range(6)]
+    canvas = obj("Canvas", components=[comp("Canvas", sortingOrder=2)], children=[
+        # Centre (660, 340).
+        obj("Toggle", rect=rect(pos=(-300, 200), size=(100, 100)), components=[
+            comp("Image", color=SAND),
+            comp("Toggle", graphic=ref("Canvas/Toggle/Check"),
+                 onValueChanged=[{"target": "Probe", "op": "Say", "arg": "toggled"}]),
+        ], children=[obj("Check", rect=stretch(20), components=[
+            comp("Image", sprite="builtin/circle", color=GREEN, raycastTarget=False)])]),
+        # Viewport centred (960, 740), 600 wide; content 1200 wide from its left edge.
+        obj("Scroll", rect=rect(pos=(0, -200), size=(600, 200)), components=[
+            comp("Image", color=SAND),
+            comp("RectMask2D"),
+            comp("ScrollRect", content=ref("Canvas/Scroll/Content"), vertical=False),
+        ], children=[obj("Content", rect=rect(pos=(0, 0), size=(1200, 200), anchor_min=(0, 0.5),
+                                              anchor_max=(0, 0.5), pivot=(0, 0.5)),
+                         children=tiles)]),
+        obj("Video", rect=rect(pos=(450, 330), size=(320, 180)),
+            components=[comp("RawImage", color=WHITE, raycastTarget=False)]),
+        # Centre (960, 440).
+        obj("Name", rect=rect(pos=(0, 100), size=(600, 100)), components=[
+            comp("Image", color=WHITE),
+            comp("InputField", textComponent=ref("Canvas/Name/Text"), characterLimit=20,
+                 onEndEdit=[{"target": "Probe", "op": "Say", "arg": ""}]),
+        ], children=[obj("Text", rect=stretch(16), components=[
+            comp("Text", fontSize=40, color=INK, alignment=MIDDLE_LEFT, wrap=False,
+                 raycastTarget=False)])]),
+    ])
+    writer.scene("UiControlsFixture", [
+        obj("Probe", components=[comp("FixtureLog")]),
+        obj("EventSystem", components=[comp("EventSystem")]),
+        obj("Camera", components=[comp("Camera", orthographicSize=5)]),
+        obj("Answer", components=[
+            comp("SpriteRenderer", sprite="builtin/white", color=RED),
+            {"type": "BoxCollider2D", "enabled": False},
+        ]),
+        canvas,
+    ])

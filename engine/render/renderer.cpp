@@ -16,7 +16,22 @@ namespace {
 // How often (in frames) device copies of textures that are gone are released.
 constexpr uint64_t kSweepFrames = 60;
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+Uint8 Channel(float v) {
+  if (!(v > 0)) return 0;  // NaN too
+  return static_cast<Uint8>(std::lround(std::min(v, 1.0f) * 255));
+}
+
+// A quad that a transform with NaN or infinite values produced is not drawn.
+bool Finite(const ScreenQuad& q) {
+  return std::isfinite(q.center.x) && std::isfinite(q.center.y) && std::isfinite(q.size.x) &&
+         std::isfinite(q.size.y) && std::isfinite(q.angle);
+}
+
+// A screen coordinate as a whole pixel, kept within reach of int (NaN gives 0).
+int Pixel(float v) {
+  constexpr float kFar = 1e7f;
+  return std::isnan(v) ? 0 : static_cast<int>(std::clamp(v, -kFar, kFar));
+}
 
 bool SameOwner(const std::weak_ptr<Texture>& a, const std::shared_ptr<Texture>& b) {
   return !a.owner_before(b) && !b.owner_before(a);
@@ -123,22 +138,24 @@ void Renderer::Draw(const DrawList& list) {
   SDL_SetRenderDrawColor(renderer_, Channel(cc.r), Channel(cc.g), Channel(cc.b), 255);
   SDL_RenderClear(renderer_);
   int clip = -1;
+  bool clippedAway = false;  // the current clip rectangle is empty
   for (const DrawItem& item : list.items) {
     if (item.clip != clip) {
       clip = item.clip;
+      clippedAway = false;
       if (clip < 0 || clip >= static_cast<int>(list.clips.size())) {
         SDL_RenderSetClipRect(renderer_, nullptr);
       } else {
         const Rect& r = list.clips[static_cast<std::size_t>(clip)];
-        const int x0 = static_cast<int>(std::floor(r.min.x)),
-                  y0 = static_cast<int>(std::floor(r.min.y));
-        const int x1 = static_cast<int>(std::ceil(r.max.x)),
-                  y1 = static_cast<int>(std::ceil(r.max.y));
+        const int x0 = Pixel(std::floor(r.min.x)), y0 = Pixel(std::floor(r.min.y));
+        const int x1 = Pixel(std::ceil(r.max.x)), y1 = Pixel(std::ceil(r.max.y));
         const SDL_Rect sr{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
-        if (sr.w == 0 || sr.h == 0) continue;  // clipped away entirely
+        clippedAway = sr.w == 0 || sr.h == 0;
         SDL_RenderSetClipRect(renderer_, &sr);
       }
     }
+    if (clippedAway) continue;
+    if (!Finite(item.quad)) continue;
     SDL_Texture* tex = item.texture ? DeviceTexture(item.texture, item.greyed) : white_;
     if (!tex) continue;
     const Color tint = item.greyed ? GreyOf(item.color) : item.color;

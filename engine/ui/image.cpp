@@ -1,6 +1,7 @@
 #include "engine/ui/image.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/placeholder.h"
 
@@ -16,7 +17,9 @@ void Image::Describe(Fields& f) {
       .Field("preserveAspect", preserveAspect);
 }
 
-void Image::SetFillAmount(float amount) { fillAmount = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) {
+  fillAmount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
+}
 
 void Image::Render(const UiNode& node, DrawList& list) {
   Rect r = node.rect;
@@ -34,8 +37,8 @@ void Image::Render(const UiNode& node, DrawList& list) {
   }
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
   if (type == kFilled) {
-    const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
-    if (amount <= 0) return;
+    if (!(fillAmount > 0)) return;  // empty, or not a number
+    const float amount = std::min(fillAmount, 1.0f);
     const Vec2 size = r.size();
     if (fillMethod == kVertical) {
       if (fillOrigin == kRightOrTop) {

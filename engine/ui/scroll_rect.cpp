@@ -1,6 +1,7 @@
 #include "engine/ui/scroll_rect.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_walker.h"
@@ -49,7 +50,7 @@ Vec2 ScrollRect::normalizedPosition() const {
 
 void ScrollRect::SetNormalizedPosition(Vec2 n) {
   Bounds b;
-  if (!Measure(b)) return;
+  if (std::isnan(n.x) || std::isnan(n.y) || !Measure(b)) return;
   n = {std::clamp(n.x, 0.0f, 1.0f), std::clamp(n.y, 0.0f, 1.0f)};
   Vec2 delta;
   const float rx = Range(b.content.size().x, b.view.size().x);

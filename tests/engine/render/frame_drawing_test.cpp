@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/text.h"
 #include "engine/world2d/camera.h"
 #include "engine/world2d/sprite_renderer.h"
@@ -160,6 +161,36 @@ TEST(FrameDrawing, WorldDrawsFarToNearThenByOrderAndUiOverIt) {
   EXPECT_TRUE(Is(t.PixelAt(960 - 190, 540), 255, 255, 0));    // higher order over lower
   EXPECT_TRUE(Is(t.PixelAt(960, 540 + 400), 255, 255, 255));  // UI over the world
   EXPECT_TRUE(Is(t.PixelAt(960, 540 + 340), 255, 0, 255));    // the world below the banner
+}
+
+TEST(FrameDrawing, EmptyMaskHidesEveryChild) {
+  testing::TestEngine t;
+  Scene& s = t.scenes().CreateScene("S");
+  testing::UiBuilder ui(s);
+  GameObject& canvas = ui.Canvas("Canvas");
+  ui.ImageAt("Before", canvas, {-600, 0}, {100, 100}).color = {0, 0, 1, 1};
+  GameObject& mask = ui.Element("Mask", canvas, {0, 0}, {0, 300});
+  mask.Add<RectMask2D>();
+  for (float x : {-200.0f, 200.0f})
+    ui.ImageAt("Child", mask, {x, 0}, {100, 100}).color = {1, 0, 0, 1};
+  ASSERT_FALSE(t.Screenshot("EmptyMask").empty());
+  EXPECT_TRUE(Is(t.PixelAt(960 - 600, 540), 0, 0, 255));
+  EXPECT_TRUE(Is(t.PixelAt(960 - 200, 540), 0xFF, 0xF6, 0xE5));
+  EXPECT_TRUE(Is(t.PixelAt(960 + 200, 540), 0xFF, 0xF6, 0xE5));
+}
+
+TEST(FrameDrawing, RequestedScreenshotIsWrittenByTheNextFrame) {
+  testing::TestEngine t;
+  ASSERT_TRUE(t.LoadScene("UiFixture"));
+  const std::filesystem::path file =
+      std::filesystem::path(LUMORA_TEST_SCREENSHOT_DIR) / "Requested.png";
+  std::filesystem::remove(file);
+  t.backend().RequestScreenshot(file);
+  t.Frame();
+  EXPECT_TRUE(std::filesystem::exists(file));
+  std::filesystem::remove(file);
+  t.Frame();  // once only
+  EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 // Where an element anchored to the right edge lands on screens of other shapes.

@@ -13,12 +13,19 @@ namespace lumora::engine {
 
 namespace {
 
-// How often (in frames) device copies of textures that are gone are released.
+// How often (in frames) device copies of textures that are gone, or tinted copies that were
+// not drawn since the last sweep, are released.
 constexpr uint64_t kSweepFrames = 60;
+constexpr uint32_t kWhite = 0xFFFFFFFF;
 
 Uint8 Channel(float v) {
   if (!(v > 0)) return 0;  // NaN too
   return static_cast<Uint8>(std::lround(std::min(v, 1.0f) * 255));
+}
+
+uint32_t Pack(Color c) {
+  return static_cast<uint32_t>(Channel(c.r)) << 24 | static_cast<uint32_t>(Channel(c.g)) << 16 |
+         static_cast<uint32_t>(Channel(c.b)) << 8 | Channel(c.a);
 }
 
 // A quad that a transform with NaN or infinite values produced is not drawn.
@@ -39,8 +46,15 @@ bool SameOwner(const std::weak_ptr<Texture>& a, const std::shared_ptr<Texture>& 
 
 }  // namespace
 
+std::size_t Renderer::KeyHash::operator()(const Key& k) const {
+  const std::size_t h = std::hash<const void*>()(k.texture);
+  return h ^ (std::hash<uint32_t>()(k.tint) * 31 + (k.greyed ? 17 : 0));
+}
+
 Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
-  const uint32_t pixel = 0xFFFFFFFF;
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  const uint32_t pixel = kWhite;
   white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
   if (!white_) {
     Log::Error(std::string("cannot create a texture: ") + SDL_GetError());
@@ -52,13 +66,13 @@ Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
 
 Renderer::~Renderer() {
   for (auto& [key, e] : cache_) {
-    if (e.plain) SDL_DestroyTexture(e.plain);
-    if (e.grey) SDL_DestroyTexture(e.grey);
+    if (e.device) SDL_DestroyTexture(e.device);
   }
   if (white_) SDL_DestroyTexture(white_);
 }
 
-SDL_Texture* Renderer::Upload(const Texture& texture, bool greyed, SDL_Texture* reuse) {
+SDL_Texture* Renderer::Upload(const Texture& texture, bool greyed, uint32_t tint,
+                              SDL_Texture* reuse) {
   const int w = texture.width(), h = texture.height();
   if (w <= 0 || h <= 0 || texture.pixels().size() < static_cast<std::size_t>(w) * h * 4) {
     if (reuse) SDL_DestroyTexture(reuse);
@@ -82,48 +96,51 @@ SDL_Texture* Renderer::Upload(const Texture& texture, bool greyed, SDL_Texture* 
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   }
-  if (!greyed) {
+  if (!greyed && tint == kWhite) {
     SDL_UpdateTexture(t, nullptr, texture.pixels().data(), w * 4);
     return t;
   }
-  std::vector<uint8_t> grey(texture.pixels());
-  for (std::size_t i = 0; i + 3 < grey.size(); i += 4) {
-    const Color g = GreyOf({grey[i] / 255.0f, grey[i + 1] / 255.0f, grey[i + 2] / 255.0f});
-    grey[i] = grey[i + 1] = grey[i + 2] = Channel(g.r);
+  const unsigned tr = tint >> 24, tg = (tint >> 16) & 0xFF, tb = (tint >> 8) & 0xFF,
+                 ta = tint & 0xFF;
+  std::vector<uint8_t> px(texture.pixels());
+  for (std::size_t i = 0; i + 3 < px.size(); i += 4) {
+    if (greyed) {
+      const Color g = GreyOf({px[i] / 255.0f, px[i + 1] / 255.0f, px[i + 2] / 255.0f});
+      px[i] = px[i + 1] = px[i + 2] = Channel(g.r);
+    }
+    px[i] = static_cast<uint8_t>(px[i] * tr / 255);
+    px[i + 1] = static_cast<uint8_t>(px[i + 1] * tg / 255);
+    px[i + 2] = static_cast<uint8_t>(px[i + 2] * tb / 255);
+    px[i + 3] = static_cast<uint8_t>(px[i + 3] * ta / 255);
   }
-  SDL_UpdateTexture(t, nullptr, grey.data(), w * 4);
+  SDL_UpdateTexture(t, nullptr, px.data(), w * 4);
   return t;
 }
 
-SDL_Texture* Renderer::DeviceTexture(const std::shared_ptr<Texture>& texture, bool greyed) {
-  Entry& e = cache_[texture.get()];
+SDL_Texture* Renderer::DeviceTexture(const std::shared_ptr<Texture>& texture, bool greyed,
+                                     uint32_t tint) {
+  Entry& e = cache_[Key{texture.get(), tint, greyed}];
   if (!SameOwner(e.owner, texture)) {
     // A new texture at the address of one that is gone: start afresh.
-    if (e.plain) SDL_DestroyTexture(e.plain);
-    if (e.grey) SDL_DestroyTexture(e.grey);
+    if (e.device) SDL_DestroyTexture(e.device);
     e = Entry{};
     e.owner = texture;
   }
-  const uint64_t version = texture->version() + 1;  // 0 means "never uploaded"
-  if (greyed) {
-    if (e.greyVersion != version) {
-      e.grey = Upload(*texture, true, e.grey);
-      e.greyVersion = version;
-    }
-    return e.grey;
+  e.lastUsed = frames_;
+  const uint64_t version = texture->version() + 1;
+  if (e.version != version) {
+    e.device = Upload(*texture, greyed, tint, e.device);
+    e.version = version;
   }
-  if (e.plainVersion != version) {
-    e.plain = Upload(*texture, false, e.plain);
-    e.plainVersion = version;
-  }
-  return e.plain;
+  return e.device;
 }
 
-void Renderer::DropExpired() {
+void Renderer::DropUnused() {
   for (auto it = cache_.begin(); it != cache_.end();) {
-    if (it->second.owner.expired()) {
-      if (it->second.plain) SDL_DestroyTexture(it->second.plain);
-      if (it->second.grey) SDL_DestroyTexture(it->second.grey);
+    const Entry& e = it->second;
+    const bool stale = it->first.tint != kWhite && e.lastUsed + kSweepFrames < frames_;
+    if (e.owner.expired() || stale) {
+      if (e.device) SDL_DestroyTexture(e.device);
       it = cache_.erase(it);
     } else {
       ++it;
@@ -132,11 +149,12 @@ void Renderer::DropExpired() {
 }
 
 void Renderer::Draw(const DrawList& list) {
-  if (++frames_ % kSweepFrames == 0) DropExpired();
+  if (++frames_ % kSweepFrames == 0) DropUnused();
   SDL_RenderSetClipRect(renderer_, nullptr);
   const Color cc = list.clearColor;
   SDL_SetRenderDrawColor(renderer_, Channel(cc.r), Channel(cc.g), Channel(cc.b), 255);
   SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   int clip = -1;
   bool clippedAway = false;  // the current clip rectangle is empty
   for (const DrawItem& item : list.items) {
@@ -154,13 +172,30 @@ void Renderer::Draw(const DrawList& list) {
         SDL_RenderSetClipRect(renderer_, &sr);
       }
     }
-    if (clippedAway) continue;
-    if (!Finite(item.quad)) continue;
-    SDL_Texture* tex = item.texture ? DeviceTexture(item.texture, item.greyed) : white_;
-    if (!tex) continue;
+    if (clippedAway || !Finite(item.quad)) continue;
+    const ScreenQuad& q = item.quad;
+    const SDL_FRect dst{q.center.x - q.size.x * 0.5f, q.center.y - q.size.y * 0.5f, q.size.x,
+                        q.size.y};
     const Color tint = item.greyed ? GreyOf(item.color) : item.color;
-    SDL_SetTextureColorMod(tex, Channel(tint.r), Channel(tint.g), Channel(tint.b));
-    SDL_SetTextureAlphaMod(tex, Channel(tint.a));
+    int flip = SDL_FLIP_NONE;
+    if (item.flipX) flip |= SDL_FLIP_HORIZONTAL;
+    if (q.flipY) flip |= SDL_FLIP_VERTICAL;
+    const bool straight = q.angle == 0 && flip == SDL_FLIP_NONE;
+    if (!item.texture && straight) {
+      SDL_SetRenderDrawColor(renderer_, Channel(tint.r), Channel(tint.g), Channel(tint.b),
+                             Channel(tint.a));
+      SDL_RenderFillRectF(renderer_, &dst);
+      continue;
+    }
+    // Software renderers get the tint baked into the texture; others modulate it.
+    const bool bake = software_ && item.texture;
+    SDL_Texture* tex = item.texture
+                           ? DeviceTexture(item.texture, item.greyed, bake ? Pack(tint) : kWhite)
+                           : white_;
+    if (!tex) continue;
+    const Color mod = bake ? Color{} : tint;
+    SDL_SetTextureColorMod(tex, Channel(mod.r), Channel(mod.g), Channel(mod.b));
+    SDL_SetTextureAlphaMod(tex, Channel(mod.a));
     int tw = 1, th = 1;
     if (item.texture) {
       tw = item.texture->width();
@@ -170,13 +205,7 @@ void Renderer::Draw(const DrawList& list) {
                        static_cast<int>(std::lround(item.v0 * th)),
                        std::max(1, static_cast<int>(std::lround((item.u1 - item.u0) * tw))),
                        std::max(1, static_cast<int>(std::lround((item.v1 - item.v0) * th)))};
-    const ScreenQuad& q = item.quad;
-    const SDL_FRect dst{q.center.x - q.size.x * 0.5f, q.center.y - q.size.y * 0.5f, q.size.x,
-                        q.size.y};
-    int flip = SDL_FLIP_NONE;
-    if (item.flipX) flip |= SDL_FLIP_HORIZONTAL;
-    if (q.flipY) flip |= SDL_FLIP_VERTICAL;
-    if (q.angle == 0 && flip == SDL_FLIP_NONE) {
+    if (straight) {
       SDL_RenderCopyF(renderer_, tex, &src, &dst);
     } else {
       SDL_RenderCopyExF(renderer_, tex, &src, &dst, q.angle, nullptr,

@@ -10,7 +10,7 @@ namespace lumora::engine {
 // capture arguments: button->onClick.AddListener([this, id] { OpenSet(id); }).
 class Button : public Selectable, public PointerClickHandler {
  public:
-  SceneEvent onClick;
+  SceneEvent onClick;  // fired by a click while interactable
 
   // interactable, targetGraphic, onClick
   void Describe(Fields& f) override;

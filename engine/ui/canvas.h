@@ -17,10 +17,11 @@ namespace lumora::engine {
 // of that tree.
 class Canvas : public Component {
  public:
+  // The reference resolution that layouts are made for.
   static constexpr float kReferenceWidth = 1920;
   static constexpr float kReferenceHeight = 1080;
 
-  int32_t sortingOrder = 0;
+  int32_t sortingOrder = 0;  // higher draws later (on top)
 
   void Describe(Fields& f) override;
 
@@ -30,7 +31,7 @@ class Canvas : public Component {
   // Canvas space to screen pixels (y down).
   static Affine2 CanvasToScreen(ScreenSize screen);
 
-  // The same for this engine's screen.
+  // The same for this engine's screen, and points carried between the two spaces.
   float scale() const;
   Vec2 size() const;
   Vec2 ScreenToCanvas(Vec2 screen) const;

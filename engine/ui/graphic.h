@@ -16,9 +16,9 @@ class Texture;
 // A raycast target stops the pointer: the topmost one under the pointer gets the events.
 class Graphic : public Component {
  public:
-  Color color;
-  bool raycastTarget = true;
-  bool greyed = false;
+  Color color;                // multiplies what it draws; alpha fades it
+  bool raycastTarget = true;  // stops the pointer (and takes its events)
+  bool greyed = false;        // the unavailable look; still clickable
 
   // color, raycastTarget, greyed
   void Describe(Fields& f) override;

@@ -11,16 +11,19 @@ namespace lumora::engine {
 // no sprite), or a filled bar that shows the fillAmount part of it.
 class Image : public Graphic {
  public:
+  // How the sprite covers the rectangle: all of it, or the fillAmount part.
   enum Type : int32_t { kSimple = 0, kFilled = 1 };
+  // Which way a filled image grows.
   enum FillMethod : int32_t { kHorizontal = 0, kVertical = 1 };
+  // Where a filled image grows from.
   enum FillOrigin : int32_t { kLeftOrBottom = 0, kRightOrTop = 1 };
 
-  SpritePtr sprite;
-  int32_t type = kSimple;
-  int32_t fillMethod = kHorizontal;
-  int32_t fillOrigin = kLeftOrBottom;
-  float fillAmount = 1;         // 0..1; values outside are clamped
-  bool preserveAspect = false;  // fit the sprite inside the rectangle, keeping its shape
+  SpritePtr sprite;                    // nullptr: a plain colour
+  int32_t type = kSimple;              // Type
+  int32_t fillMethod = kHorizontal;    // FillMethod, when filled
+  int32_t fillOrigin = kLeftOrBottom;  // FillOrigin, when filled
+  float fillAmount = 1;                // 0..1; values outside are clamped
+  bool preserveAspect = false;         // fit the sprite inside the rectangle, keeping its shape
 
   // sprite, color, raycastTarget, greyed, type, fillMethod, fillOrigin, fillAmount,
   // preserveAspect

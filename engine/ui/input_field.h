@@ -20,14 +20,14 @@ class Text;
 // '*' per character in password mode; placeholder shows while the text is empty.
 class InputField : public Selectable, public SelectHandler {
  public:
-  Text* textComponent = nullptr;
-  Graphic* placeholder = nullptr;
-  int32_t characterLimit = 0;  // characters (not bytes); 0: no limit
-  bool password = false;
-  ValueEvent<std::string> onValueChanged;
-  ValueEvent<std::string> onEndEdit;
-  ValueEvent<std::string> onSubmit;
-  ValueEvent<std::string> onSelect;
+  Text* textComponent = nullptr;           // shows the text
+  Graphic* placeholder = nullptr;          // shown while the text is empty
+  int32_t characterLimit = 0;              // characters (not bytes); 0: no limit
+  bool password = false;                   // show '*' for each character
+  ValueEvent<std::string> onValueChanged;  // each change of the text
+  ValueEvent<std::string> onEndEdit;       // the focus went away
+  ValueEvent<std::string> onSubmit;        // Return was pressed
+  ValueEvent<std::string> onSelect;        // the field took the focus
 
   // interactable, targetGraphic, textComponent, placeholder, text, characterLimit, password,
   // onValueChanged, onEndEdit, onSubmit, onSelect

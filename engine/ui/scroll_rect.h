@@ -16,11 +16,11 @@ class GameObject;
 // viewport to clip the content to it.
 class ScrollRect : public Component, public DragHandler, public ScrollHandler {
  public:
-  GameObject* content = nullptr;
+  GameObject* content = nullptr;   // the element that moves
   GameObject* viewport = nullptr;  // nullptr: this element
-  bool horizontal = true;
-  bool vertical = true;
-  float scrollSensitivity = 60;  // canvas units per wheel step
+  bool horizontal = true;          // moves along x
+  bool vertical = true;            // moves along y
+  float scrollSensitivity = 60;    // canvas units per wheel step
 
   // content, viewport, horizontal, vertical, scrollSensitivity
   void Describe(Fields& f) override;
@@ -39,6 +39,7 @@ class ScrollRect : public Component, public DragHandler, public ScrollHandler {
   void SetContent(GameObject* newContent) { content = newContent; }
   void SetViewport(GameObject* newViewport) { viewport = newViewport; }
 
+  // Pointer events from the event system.
   void OnBeginDrag(const PointerEvent& e) override;
   void OnDrag(const PointerEvent& e) override;
   void OnEndDrag(const PointerEvent& e) override {}

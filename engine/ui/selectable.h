@@ -11,7 +11,7 @@ class Graphic;
 // graphic tinted by the control's state: darker while pressed, faded while not interactable.
 class Selectable : public Component, public PointerDownHandler, public PointerUpHandler {
  public:
-  bool interactable = true;
+  bool interactable = true;          // off: takes no input, drawn faded
   Graphic* targetGraphic = nullptr;  // nullptr: the graphic on the same object
 
   // interactable, targetGraphic
@@ -19,8 +19,10 @@ class Selectable : public Component, public PointerDownHandler, public PointerUp
 
   // Takes input now: interactable, active and enabled.
   bool IsInteractable() const;
+  // A press that began on it is still held.
   bool pressed() const { return pressed_; }
 
+  // Pointer events from the event system.
   void OnPointerDown(const PointerEvent& e) override;
   void OnPointerUp(const PointerEvent& e) override;
 

@@ -32,11 +32,11 @@ struct TextAnchor {
 // changes. A font that cannot be opened draws a grey box (logged once).
 class Text : public Graphic {
  public:
-  std::string text;
-  std::string font = FontLibrary::kAndika;
-  int32_t fontSize = 44;
-  int32_t alignment = TextAnchor::kMiddleCenter;
-  bool wrap = true;
+  std::string text;                               // "<br>" breaks a line
+  std::string font = FontLibrary::kAndika;        // a FontLibrary name
+  int32_t fontSize = 44;                          // canvas units
+  int32_t alignment = TextAnchor::kMiddleCenter;  // TextAnchor
+  bool wrap = true;                               // wrap at the rectangle's width
 
   // text, font, fontSize, color, alignment, wrap, raycastTarget, greyed
   void Describe(Fields& f) override;

@@ -11,9 +11,9 @@ class Graphic;
 // (a check mark) is shown only while it is on.
 class Toggle : public Selectable, public PointerClickHandler {
  public:
-  bool isOn = false;
-  Graphic* graphic = nullptr;
-  ValueEvent<bool> onValueChanged;
+  bool isOn = false;                // the state
+  Graphic* graphic = nullptr;       // shown while on (enabled), hidden while off
+  ValueEvent<bool> onValueChanged;  // the new state, on each change
 
   // interactable, targetGraphic, isOn, graphic, onValueChanged
   void Describe(Fields& f) override;

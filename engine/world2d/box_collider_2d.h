@@ -10,8 +10,8 @@ namespace lumora::engine {
 // its rotation about z (turns about x and y do not narrow it). A disabled collider is not hit.
 class BoxCollider2D : public Component {
  public:
-  Vec2 size{1, 1};
-  Vec2 offset;
+  Vec2 size{1, 1};  // world units before the object's scale
+  Vec2 offset;      // of the centre from the object, before its scale
 
   // size, offset
   void Describe(Fields& f) override;

@@ -13,8 +13,8 @@ namespace lumora::engine {
 // and is the one that picking uses.
 class Camera : public Component {
  public:
-  float orthographicSize = 5;
-  Color backgroundColor = Color::Rgb255(0xFF, 0xF6, 0xE5);
+  float orthographicSize = 5;                               // half the visible height
+  Color backgroundColor = Color::Rgb255(0xFF, 0xF6, 0xE5);  // clears the frame
 
   // orthographicSize, backgroundColor
   void Describe(Fields& f) override;

@@ -12,7 +12,7 @@ namespace lumora::engine {
 // pieces rise from its position, drift and fall for duration seconds, fading out at the end.
 class Confetti : public WorldGraphic {
  public:
-  int32_t count = 60;
+  int32_t count = 60;       // pieces a burst
   float duration = 2;       // seconds
   float spread = 2.5f;      // how far the pieces fly, in world units
   float pieceSize = 0.18f;  // world units

@@ -10,10 +10,10 @@ namespace lumora::engine {
 // world positions (or, with useWorldSpace off, positions in the object's local space).
 class LineRenderer : public WorldGraphic {
  public:
-  std::vector<Vec3> positions{Vec3{}, Vec3{}};
-  float width = 0.1f;
-  Color materialColor;
-  bool useWorldSpace = true;
+  std::vector<Vec3> positions{Vec3{}, Vec3{}};  // the two ends
+  float width = 0.1f;                           // world units
+  Color materialColor;                          // the line's colour
+  bool useWorldSpace = true;                    // off: ends in the object's space
 
   // positions, width, materialColor, useWorldSpace, sortingOrder
   void Describe(Fields& f) override;

@@ -11,10 +11,10 @@ namespace lumora::engine {
 // about z, it rotates.
 class SpriteRenderer : public WorldGraphic {
  public:
-  SpritePtr sprite;
-  Color color;
-  bool flipX = false;
-  bool flipY = false;
+  SpritePtr sprite;    // nullptr: nothing drawn
+  Color color;         // tints the sprite; alpha fades it
+  bool flipX = false;  // mirrored left to right
+  bool flipY = false;  // mirrored top to bottom
 
   // sprite, color, sortingOrder, flipX, flipY
   void Describe(Fields& f) override;

@@ -13,7 +13,7 @@ namespace lumora::engine {
 // then by sortingOrder, then in scene load and hierarchy order.
 class WorldGraphic : public Component {
  public:
-  int32_t sortingOrder = 0;
+  int32_t sortingOrder = 0;  // among equal z, higher draws later
 
   // How the frame builder sees this object's place.
   struct View {

@@ -49,7 +49,8 @@ bool SceneManager::IsLoaded(std::string_view name) const {
 }
 
 bool SceneManager::IsLoading(std::string_view name) const {
-  return std::any_of(loads_.begin(), loads_.end(), [&](const Pending& p) { return p.name == name; });
+  return std::any_of(loads_.begin(), loads_.end(),
+                     [&](const Pending& p) { return p.name == name; });
 }
 
 void SceneManager::CompleteLoads() {

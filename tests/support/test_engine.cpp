@@ -20,12 +20,12 @@ TestEngine::TestEngine(engine::ScreenSize size) {
   std::filesystem::create_directories(tempDir_ / "config");
   auto backend = std::make_unique<engine::HeadlessBackend>(size);
   backend_ = backend.get();
-  engine_ = std::make_unique<engine::Engine>(
-      std::move(backend), engine::EngineOptions{.contentDir = TestContentDir(),
-                                                .assetsDir = DefaultAssetsDir(),
-                                                .dataDir = tempDir_ / "data",
-                                                .configDir = tempDir_ / "config",
-                                                .headless = true});
+  engine_ = std::make_unique<engine::Engine>(std::move(backend),
+                                             engine::EngineOptions{.contentDir = TestContentDir(),
+                                                                   .assetsDir = DefaultAssetsDir(),
+                                                                   .dataDir = tempDir_ / "data",
+                                                                   .configDir = tempDir_ / "config",
+                                                                   .headless = true});
   RegisterAppComponents(engine_->registry());
   RegisterFixtureComponents(engine_->registry());
 }

@@ -19,8 +19,9 @@ SdlBackend::SdlBackend(const std::string& title, ScreenSize size) : size_(size) 
     Log::Error(std::string("cannot start the video system: ") + SDL_GetError());
     return;
   }
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             size.width, size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window_ =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                       size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     Log::Error(std::string("cannot open the window: ") + SDL_GetError());
     return;
@@ -39,7 +40,8 @@ SdlBackend::~SdlBackend() {
 
 double SdlBackend::NextFrameDelta() {
   const uint64_t now = SDL_GetPerformanceCounter();
-  const double dt = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+  const double dt =
+      static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
   lastCounter_ = now;
   return std::clamp(dt, 0.0, kMaxFrameDelta);
 }
@@ -60,27 +62,33 @@ void SdlBackend::PollEvents(Input& input) {
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
-          input.QueuePointerDown(toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+          input.QueuePointerDown(
+              toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
         }
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
-          input.QueuePointerUp(toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+          input.QueuePointerUp(
+              toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
         }
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.which != SDL_TOUCH_MOUSEID) {
-          input.QueuePointerMove(toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+          input.QueuePointerMove(
+              toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
         }
         break;
       case SDL_FINGERDOWN:
-        input.QueuePointerDown({e.tfinger.x * static_cast<float>(size_.width), e.tfinger.y * static_cast<float>(size_.height)});
+        input.QueuePointerDown({e.tfinger.x * static_cast<float>(size_.width),
+                                e.tfinger.y * static_cast<float>(size_.height)});
         break;
       case SDL_FINGERMOTION:
-        input.QueuePointerMove({e.tfinger.x * static_cast<float>(size_.width), e.tfinger.y * static_cast<float>(size_.height)});
+        input.QueuePointerMove({e.tfinger.x * static_cast<float>(size_.width),
+                                e.tfinger.y * static_cast<float>(size_.height)});
         break;
       case SDL_FINGERUP:
-        input.QueuePointerUp({e.tfinger.x * static_cast<float>(size_.width), e.tfinger.y * static_cast<float>(size_.height)});
+        input.QueuePointerUp({e.tfinger.x * static_cast<float>(size_.width),
+                              e.tfinger.y * static_cast<float>(size_.height)});
         break;
       case SDL_MOUSEWHEEL:
         input.QueueWheel(static_cast<float>(e.wheel.y));

@@ -97,6 +97,17 @@ TEST(Lifecycle, SceneLoadCompletesOnALaterFrameAndUnloadAtTheEndOfTheFrame) {
   EXPECT_FALSE(t.scenes().Get("EngineFixture"));
   t.scenes().Unload("EngineFixture");  // not loaded: nothing
   t.Frame();
+
+  // Unloaded and loaded again in one frame: the old copy goes first, the new one comes next.
+  ASSERT_TRUE(t.LoadScene("EngineFixture"));
+  Scene* old = t.scenes().Get("EngineFixture");
+  t.scenes().Unload("EngineFixture");
+  auto again = t.scenes().LoadAdditive("EngineFixture");
+  t.Frame();
+  EXPECT_TRUE(again->succeeded());
+  EXPECT_NE(t.scenes().Get("EngineFixture"), nullptr);
+  EXPECT_EQ(t.scenes().scenes().size(), 1u);
+  (void)old;
 }
 
 TEST(Lifecycle, FindFirstSearchesTheLoadedScenesForActiveComponents) {

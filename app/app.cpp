@@ -3,11 +3,13 @@
 #include <cstdlib>
 
 #include "app/core/game_manager.h"
+#include "app/mirror/web_sockets_manager.h"
 
 namespace lumora {
 
 void RegisterAppComponents(engine::ComponentRegistry& registry) {
   registry.Register<GameManager>("GameManager");
+  registry.Register<WebSocketsManager>("WebSocketsManager");
 }
 
 namespace {

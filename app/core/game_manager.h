@@ -1,14 +1,411 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/core/backend_records.h"
+#include "app/core/levels.h"
+#include "app/core/shell_records.h"
+#include "engine/assets/sprite.h"
 #include "engine/core/component.h"
+#include "engine/core/random.h"
 
 namespace lumora {
 
+class WebSocketsManager;
+class HomeManager;
+class LoginManager;
+class LibraryManager;
+class AssignDailyActivitiesManager;
+class AssignCategoryManager;
+class AssignLevelsManager;
+class AssignDATimeManager;
+class AssignLessonsCategoryManager;
+class AssignLessonsLevelsManager;
+class CategoryManager;
+class ObjectsManager;
+
 // The one central controller of the app: a component of the main scene that lives as long as
-// the app. Screens and activity scenes find it and read its state.
+// the app. Screens and activity scenes find it and read its state; it switches the shell's
+// panels, launches sets and keeps progress.
 class GameManager : public engine::Component {
  public:
-  void Describe(engine::Fields& f) override {}
+  // --- Play modes: independent flags, tested daily, level, single when a set ends.
+  bool singleSetMode = false;
+  bool libraryMode = false;
+  bool _dailyExercisesMode = false;
+  bool _dailyLessonsMode = false;
+
+  // --- Set being played and level play.
+  int setNumber = 0;            // set ID last opened; written only by OpenSet
+  std::string gamesLevel;       // read by the animal-games level map
+  std::string currentCategory;  // category key of the menu the set came from, or ""
+  // The level being played in level mode: the level's own list in levelSetsInfoList (not a
+  // copy), or nullptr.
+  std::vector<int>* currentLibrarySets = nullptr;
+  int librarySetIndex = 0;
+
+  // --- Progress: the done list and a done and total counter per level.
+  std::vector<int> doneSetIds;
+#define LUMORA_LEVEL_COUNTERS(key, prefix, lo, hi, cat) \
+  int prefix##Tot = 0;                                  \
+  int prefix##Done = 0;
+  LUMORA_LEVELS(LUMORA_LEVEL_COUNTERS)
+#undef LUMORA_LEVEL_COUNTERS
+  int totalAlphabetsSets = 0;
+  int totalSpellingsSets = 0;
+  int totalIdentifyNounsSets = 0;
+  int totalPreMathsSets = 0;
+  int totalMathsSets = 0;
+  int totalMemorySets = 0;
+  int totalMatchingSets = 0;
+  int totalBodyPartsSets = 0;
+  int totalTimeSets = 0;
+  int totalYesNoSets = 0;
+  int totalSequenceSets = 0;
+
+  // --- Daily plan.
+  std::vector<int> parentAssignedSetIds;
+  std::string parentAssignedLessonLevel;
+  int assignedCategoryIndex = -1;
+  int assignedLessonsCategoryIndex = -1;
+  bool categorySelected = false;
+  bool categoryLessonsSelected = false;
+  std::vector<int> assignedLevelsIndices;
+  int assignedLessonsLevelsIndex = -1;
+  int assignedTimeIndex = -1;
+  std::string _dailyExercisesDoneDate;  // day stamp of the day a plan set was last opened
+  std::string _dailyLessonsDoneDate;
+  int dailyActivitiesDoneIndex = 0;  // position of the next plan set
+  std::vector<std::string> levelsSelected;
+  std::string lessonsLevelSelected;
+  bool addDailyActivitiesPopupOpen = false;
+
+  // --- Lesson category strings: "" while their lesson is not open.
+  std::string slideshowCategory;
+  std::string goodMannersHabitsCategory;
+  std::string articulationCategory;
+  std::string spinnerCategory;
+  std::string socialNarrative;
+
+  // --- Account.
+  bool userLoggedIn = false;
+  std::optional<User> currentUser;  // absent while logged out
+  LoginData currentLoginData;       // credentials of the silent login, "" when none
+
+  // --- Library screen: "Exercises" or "Lessons".
+  std::string lessonsOrExercisesSelected;
+
+  // --- Video library, playlist and demonstration videos.
+  bool categoryChanged = false;
+  std::string selectedCategory;
+  int selectedObjectIndex = 0;
+  std::optional<std::vector<ObjectModel>> categoryObjects;  // dropped by BackToCategories
+  std::vector<ObjectModel> playlistObjects;
+  std::string dmVideo;
+
+  // --- What the next popup or gate is for.
+  std::string _assignDailyExercisesPopupInfo;
+  std::string _assignDailyLessonsPopupInfo;
+  std::string parentLockInfo;
+  std::string popupInfo;
+
+  // --- Layout: screen aspect divided by 16:9, computed once at start-up.
+  float resolutionAdjustFactor = 1.0f;
+
+  // --- Scene-supplied lists and sprites (never written by code).
+  std::vector<StructSetsAll> setsAll;
+  std::vector<AnimationList> _animationList;
+  std::vector<LevelSetsInfo> levelSetsInfoList;
+  std::vector<CategoryLevelsInfo> categoryLevelsInfoList;
+  std::vector<CategoryLevelsInfo> lessonsCategoryLevelsInfoList;
+  std::vector<TimeInfo> assignTimeInfoList;
+  std::vector<CategoryModel> categories;
+  engine::SpritePtr bgSetOpen;
+
+  // --- Panels of the main scene.
+  engine::GameObject* splashScreenPanel = nullptr;
+  engine::GameObject* categoryPanel = nullptr;
+  engine::GameObject* objectsPanel = nullptr;
+  engine::GameObject* howToUsePanel = nullptr;
+  engine::GameObject* loginPanel = nullptr;
+  engine::GameObject* forgotPasswordPanel = nullptr;
+  engine::GameObject* registerPanel = nullptr;
+  engine::GameObject* menuPanel = nullptr;
+  engine::GameObject* levelPanel = nullptr;
+  engine::GameObject* parentLockPanel = nullptr;
+  engine::GameObject* homePanel = nullptr;
+  engine::GameObject* libraryPanel = nullptr;
+  engine::GameObject* assignDailyActivitiesPanel = nullptr;
+  engine::GameObject* assignDailyExercisesPopupPanel = nullptr;
+  engine::GameObject* assignDailyLessonsPopupPanel = nullptr;
+  engine::GameObject* categoryAlphabetsPanel = nullptr;
+  engine::GameObject* categorySpellingsPanel = nullptr;
+  engine::GameObject* categoryPreMathsPanel = nullptr;
+  engine::GameObject* categoryMathsPanel = nullptr;
+  engine::GameObject* categoryIdentifyNounsPanel = nullptr;
+  engine::GameObject* categoryMemoryPanel = nullptr;
+  engine::GameObject* categoryMatchingPanel = nullptr;
+  engine::GameObject* categoryBodyPartsPanel = nullptr;
+  engine::GameObject* categoryTimePanel = nullptr;
+  engine::GameObject* categoryYesNoPanel = nullptr;
+  engine::GameObject* categorySequencePanel = nullptr;
+  engine::GameObject* categorySlideShowPanel = nullptr;
+  engine::GameObject* categoryGoodMannersHabitsPanel = nullptr;
+  engine::GameObject* categoryArticulationPanel = nullptr;
+  engine::GameObject* categorySocialNarrativesPanel = nullptr;
+  engine::GameObject* categorySpinnersPanel = nullptr;
+  engine::GameObject* addDailyActivitiesPopupPanel = nullptr;
+  engine::GameObject* addDailyLessonsPopupPanel = nullptr;
+  engine::GameObject* parentCornerPanel = nullptr;
+  engine::GameObject* assignCategoryPanel = nullptr;
+  engine::GameObject* assignLevelsPanel = nullptr;
+  engine::GameObject* assignDATimePanel = nullptr;
+  engine::GameObject* assignLessonsCategoryPanel = nullptr;
+  engine::GameObject* assignLessonsLevelPanel = nullptr;
+  engine::GameObject* dmListPanel = nullptr;
+  engine::GameObject* dmVideoPanel = nullptr;
+  engine::GameObject* servicesPanel = nullptr;
+  engine::GameObject* popupPanel = nullptr;
+  engine::GameObject* messagePanel = nullptr;
+  engine::GameObject* MainCamera = nullptr;
+  engine::GameObject* eventSystem = nullptr;
+  engine::GameObject* mainCanvas = nullptr;
+  engine::GameObject* loading = nullptr;
+  engine::GameObject* dateFormatTest = nullptr;
+
+  // --- Screen components, collected at start-up.
+  HomeManager* _homeManager = nullptr;
+  LoginManager* _loginManager = nullptr;
+  LibraryManager* _libraryManager = nullptr;
+  AssignDailyActivitiesManager* _assignDailyActivitiesManager = nullptr;
+  AssignCategoryManager* _assignCategoryManager = nullptr;
+  AssignLevelsManager* _assignLevelsManager = nullptr;
+  AssignDATimeManager* _assignDaTimeManager = nullptr;
+  AssignLessonsCategoryManager* _assignLessonsCategoryManager = nullptr;
+  AssignLessonsLevelsManager* _assignLessonsLevelsManager = nullptr;
+  CategoryManager* _categoryManager = nullptr;
+  ObjectsManager* _objectsManager = nullptr;
+  WebSocketsManager* _webSocketsManager = nullptr;
+
+  // Shared by every list shuffle GameManager performs; seeded from the clock.
+  static engine::Random rng;
+
+  void Describe(engine::Fields& f) override;
+  void Bind(engine::Methods& m) override;
+
+  // --- Start-up.
+  void OpenSplashScreenPanel();
+  void InitManagers();
+  void InitWebSocketsManager();
+  void ResolutionAdjustment();
+  void InitSetsUi();
+  void SplashScreenFinished();
+
+  // --- Set launch. Returns whether a scene is being loaded for the set.
+  bool OpenSet(int setId);
+  void DeactivateCam();
+  void OpenLevelMap();
+  void CloseLevelMap();
+  void OpenSetGroup();
+  // Whether an activity or lesson scene is loading or open and not yet asked to unload.
+  bool SetSceneBusy() const;
+
+  // --- Play modes and the return from a set.
+  void OpenSetSingleMode(int setId, const std::string& typeCategory);
+  void OpenSetLibraryMode(const std::string& typeLevel, const std::string& typeCategory);
+  void OpenSetLibrary(const std::string& typeLevel);
+  void OpenDailyExercises();
+  void OpenSetDailyActivitiesMode();
+  void CloseActivitySet(const std::string& sceneName);
+  void FinishActivitySet(const std::string& sceneName);
+  void BackFromSetSingleMode();
+  void FinishSetSingleMode();
+  void BackFromLibraryMode();
+  void FinishLibraryMode();
+  void FinishDailyActivitiesMode();
+  void BackFromDailyActivitiesMode();
+  void CloseDailyActivities();
+  engine::Routine MovingToDailyActivities();
+  // The category menu panel of a category key, or nullptr.
+  engine::GameObject* CategoryPanelOf(const std::string& categoryKey) const;
+
+  // --- Panel navigation: low-level panel switches.
+  void OpenHomePanel();
+  void CloseHomePanel();
+  void OpenLibraryPanel();
+  void CloseLibraryPanel();
+  void OpenParentCornerPanel();
+  void CloseParentCornerPanel();
+  void OpenAssignCategoryPanel();
+  void CloseAssignCategoryPanel();
+  void OpenAssignLevelsPanel();
+  void CloseAssignLevelsPanel();
+  void OpenAssignDATimePanel();
+  void CloseAssignDATimePanel();
+  void OpenAssignLessonsCategoryPanel();
+  void CloseAssignLessonsCategoryPanel();
+  void OpenAssignLessonsLevelPanel();
+  void CloseAssignLessonsLevelPanel();
+  void OpenDMListPanel();
+  void CloseDMListPanel();
+  void OpenDMVideoPanel();
+  void CloseDMVideoPanel();
+  void OpenServicesPanel();
+  void CloseServicesPanel();
+  void OpenAssignDailyActivitiesPanel();
+  void CloseAssignDailyActivitiesPanel();
+  void CloseAssignDailyLessonsPanel();
+  void OpenHome();
+
+  // --- Panel navigation: chains.
+  void OpenLibrary();
+  void CloseLibrary();
+  void OpenParentsCorner();
+  void CloseParentsCorner();
+  void OpenServices();
+  void CloseServices();
+  void OpenDMList();
+  void CloseDMList();
+  void OpenDMVideo();
+  void CloseDMVideo();
+  void OpenAssignDailyActivities();
+  void CloseAssignDailyActivities();
+  void OpenAssignCategory();
+  void CloseAssignCategory();
+  void OpenAssignLevels();
+  void CloseAssignLevels();
+  void OpenAssignDATime();
+  void CloseAssignDATime();
+  void OpenAssignLessonsCategory();
+  void CloseAssignLessonsCategory();
+  void OpenAssignLessonsLevel();
+  void CloseAssignLessonsLevel();
+  void OpenResources();
+  void CloseResources();
+
+  // --- Category menus.
+  void OpenCategoryAlphabetsPanel();
+  void CloseCategoryAlphabetsPanel();
+  void OpenCategorySpellingsPanel();
+  void CloseCategorySpellingsPanel();
+  void OpenCategoryPreMathsPanel();
+  void CloseCategoryPreMathsPanel();
+  void OpenCategoryMathsPanel();
+  void CloseCategoryMathsPanel();
+  void OpenCategoryIdentifyNounsPanel();
+  void CloseCategoryIdentifyNounsPanel();
+  void OpenCategoryMemoryPanel();
+  void CloseCategoryMemoryPanel();
+  void OpenCategoryMatchingPanel();
+  void CloseCategoryMatchingPanel();
+  void OpenCategoryBodyPartsPanel();
+  void CloseCategoryBodyPartsPanel();
+  void OpenCategoryTimePanel();
+  void CloseCategoryTimePanel();
+  void OpenCategoryYesNoPanel();
+  void CloseCategoryYesNoPanel();
+  void OpenCategorySequencePanel();
+  void CloseCategorySequencePanel();
+  void OpenCategorySlideshowPanel();
+  void CloseCategorySlideshowPanel();
+  void OpenCategoryGoodMannersHabitsPanel();
+  void CloseCategoryGoodMannersHabitsPanel();
+  void OpenCategoryArticulationPanel();
+  void CloseCategoryArticulationPanel();
+  void OpenCategorySocialNarrativesPanel();
+  void CloseCategorySocialNarrativesPanel();
+  void OpenCategorySpinnersPanel();
+  void CloseCategorySpinnersPanel();
+
+  // --- Video library and other switches.
+  void ShowCategories();
+  void BackToCategories();
+  void OpenMessagePanel();
+  // Stores a state text in the mirroring component and sends it.
+  void AnnounceState(const std::string& text);
+
+  // --- Daily plan drawing.
+  void AssignDailyExercises();
+  void AddToLevelsSelected();
+  void AddToParentAssignSets();
+  int GetRandomSetFromLevel(const std::string& levelType);
+  void AssignDailyLessons();
+  // Shuffles a list in place with the class-wide generator (Fisher-Yates from the end).
+  template <class T>
+  static void Shuffle(std::vector<T>& list) {
+    std::size_t n = list.size();
+    while (n > 1) {
+      const std::size_t j = static_cast<std::size_t>(rng.Range(static_cast<int>(n)));
+      --n;
+      std::swap(list[j], list[n]);
+    }
+  }
+  // Not white space: the test used when keywords are normalised.
+  static bool IsNotWhiteSpace(char c);
+  // A keyword lower-cased (ASCII) with its white space removed.
+  static std::string NormaliseKeyword(const std::string& keyword);
+
+  // --- Stored file.
+  void SaveData();
+  void LoadData();
+  void FirstLoadSave();
+
+  // --- Overlays and the home screen's buttons.
+  void CloseAddDailyActivitiesPopupPanel();
+
+  // --- Progress and level counters.
+  void SetDone(int setId);
+  void AddSetsCountToLevels(int setId);
+  void MarkDoneSets();
+  void GetDoneSetsCountForLevels();
+  int CountAlphabetsDone() const;
+  int CountSpellingsDone() const;
+  int CountPreMathsDone() const;
+  int CountMathsDone() const;
+  int CountIdentifyNounsDone() const;
+  int CountMemoryDone() const;
+  int CountMatchingDone() const;
+  int CountBodyPartsDone() const;
+  int CountTimeDone() const;
+  int CountYesNoDone() const;
+  int CountSequenceDone() const;
+  // The Done and Tot counters of a level by index into kLevels.
+  int& DoneCounter(std::size_t levelIndex) { return Counter(levelIndex, true); }
+  int& TotCounter(std::size_t levelIndex) { return Counter(levelIndex, false); }
+  int DoneCounter(std::size_t levelIndex) const {
+    return const_cast<GameManager*>(this)->Counter(levelIndex, true);
+  }
+  int TotCounter(std::size_t levelIndex) const {
+    return const_cast<GameManager*>(this)->Counter(levelIndex, false);
+  }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  int& Counter(std::size_t levelIndex, bool done);
+  // The sum of the Done counters of a category's levels.
+  int CountCategoryDone(std::string_view category) const;
+  void ShowPanel(engine::GameObject* panel, bool on);
+  void SwapPanels(engine::GameObject* off, engine::GameObject* on);
+  // The return steps shared by leaving and finishing a set: camera, canvas, event system.
+  void ShowShell();
+  // A level's list by key: the last matching entry, or nullptr.
+  std::vector<int>* LevelSets(const std::string& typeLevel);
+  // Sends a mirroring text, if the component is there.
+  void Send(const std::string& text);
+  // The shared pattern of the exercise category menus.
+  void OpenCategory(engine::GameObject* panel, const std::string& name);
+  void CloseCategory(engine::GameObject* panel, const std::string& name);
+  engine::Routine AssignDailyActivitiesPanelLater();
+  engine::Routine MessagePanelOff();
+  void SlideHomeMenuButtonIn();
+
+  // The scene of the set being opened or played, until it is asked to unload.
+  std::string openSetScene_;
 };
 
 }  // namespace lumora

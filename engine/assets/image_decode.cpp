@@ -42,8 +42,8 @@ bool PeekSize(const uint8_t* d, std::size_t n, int& w, int& h) {
 }
 }  // namespace
 
-std::shared_ptr<Texture> DecodeImage(const uint8_t* data, std::size_t size, const ImageLimits& limits,
-                                     std::string* error) {
+std::shared_ptr<Texture> DecodeImage(const uint8_t* data, std::size_t size,
+                                     const ImageLimits& limits, std::string* error) {
   if (!data || size == 0) {
     SetError(error, "no picture data");
     return nullptr;
@@ -71,9 +71,10 @@ std::shared_ptr<Texture> DecodeImage(const uint8_t* data, std::size_t size, cons
   }
   std::vector<uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
   for (int y = 0; y < rgba->h; ++y) {
-    std::memcpy(pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
-                static_cast<const uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-                static_cast<std::size_t>(rgba->w) * 4);
+    std::memcpy(
+        pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
+        static_cast<const uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+        static_cast<std::size_t>(rgba->w) * 4);
   }
   auto tex = std::make_shared<Texture>(rgba->w, rgba->h, std::move(pixels));
   SDL_FreeSurface(rgba);
@@ -87,7 +88,8 @@ std::shared_ptr<Texture> LoadImageFile(const std::filesystem::path& file, const 
     SetError(error, "cannot read " + file.string());
     return nullptr;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
   return DecodeImage(bytes.data(), bytes.size(), limits, error);
 }
 

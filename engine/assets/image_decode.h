@@ -17,8 +17,8 @@ struct ImageLimits {
 
 // Decodes PNG or JPEG bytes into an RGBA texture; nullptr (with the reason in error) for
 // anything that is not a picture or is larger than the limits.
-std::shared_ptr<Texture> DecodeImage(const uint8_t* data, std::size_t size, const ImageLimits& limits,
-                                     std::string* error = nullptr);
+std::shared_ptr<Texture> DecodeImage(const uint8_t* data, std::size_t size,
+                                     const ImageLimits& limits, std::string* error = nullptr);
 std::shared_ptr<Texture> LoadImageFile(const std::filesystem::path& file, const ImageLimits& limits,
                                        std::string* error = nullptr);
 

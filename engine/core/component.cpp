@@ -55,8 +55,8 @@ void Component::CallStart() {
 void Component::StartRoutine(Routine routine) {
   if (!gameObject_ || !gameObject_->activeInHierarchy() || gameObject_->destroyed() ||
       !gameObject_->scene().live()) {
-    Log::Debug("routine not started: its object " + (gameObject_ ? gameObject_->Path() : std::string("?")) +
-               " is inactive");
+    Log::Debug("routine not started: its object " +
+               (gameObject_ ? gameObject_->Path() : std::string("?")) + " is inactive");
     return;
   }
   engine().routines().Start(this, std::move(routine));

@@ -77,11 +77,15 @@ template <class T>
 struct FieldTraits;
 
 template <class T>
-concept DescribedRecord = requires(T& t, Fields& f) { t.Describe(f); } &&
-                          !std::is_base_of_v<Component, T>;
+concept DescribedRecord = requires(T& t, Fields& f) {
+  t.Describe(f);
+}
+&&!std::is_base_of_v<Component, T>;
 
 template <class T>
-concept Describable = requires { FieldTraits<T>::Ref(std::declval<T&>()); };
+concept Describable = requires {
+  FieldTraits<T>::Ref(std::declval<T&>());
+};
 
 // The visitor through which a component or record declares its fields once, in declaration
 // order. Scene files, JSON records and the debug dump all read and write through it.
@@ -98,10 +102,10 @@ class Fields {
   virtual void Visit(std::string_view name, ValueRef ref) = 0;
 };
 
-#define LUMORA_SIMPLE_FIELD(Type, Kind)                                            \
-  template <>                                                                      \
-  struct FieldTraits<Type> {                                                       \
-    static ValueRef Ref(Type& v) { return {FieldKind::Kind, &v}; }                 \
+#define LUMORA_SIMPLE_FIELD(Type, Kind)                            \
+  template <>                                                      \
+  struct FieldTraits<Type> {                                       \
+    static ValueRef Ref(Type& v) { return {FieldKind::Kind, &v}; } \
   };
 
 LUMORA_SIMPLE_FIELD(bool, kBool)
@@ -125,7 +129,7 @@ template <class T>
 T* FindComponentOn(GameObject& go);
 
 template <class T>
-  requires std::is_base_of_v<Component, T>
+requires std::is_base_of_v<Component, T>
 struct FieldTraits<T*> {
   static Component* Get(void* p) { return *static_cast<T**>(p); }
   static bool Set(void* p, Component* c) {
@@ -134,15 +138,13 @@ struct FieldTraits<T*> {
     return t != nullptr || c == nullptr;
   }
   static Component* Find(GameObject& go) { return FindComponentOn<T>(go); }
-  static inline const TypeOps ops{.typeName = typeid(T).name(),
-                                  .getComponent = &Get,
-                                  .setComponent = &Set,
-                                  .findOn = &Find};
+  static inline const TypeOps ops{
+      .typeName = typeid(T).name(), .getComponent = &Get, .setComponent = &Set, .findOn = &Find};
   static ValueRef Ref(T*& v) { return {FieldKind::kComponent, &v, &ops}; }
 };
 
 template <class T>
-  requires Describable<T>
+requires Describable<T>
 struct FieldTraits<std::vector<T>> {
   static std::size_t Size(void* p) { return static_cast<std::vector<T>*>(p)->size(); }
   static void Resize(void* p, std::size_t n) { static_cast<std::vector<T>*>(p)->resize(n); }

@@ -42,7 +42,9 @@ class GameObject {
 
   GameObject* parent() const { return parent_; }
   std::size_t childCount() const { return children_.size(); }
-  GameObject* Child(std::size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+  GameObject* Child(std::size_t i) const {
+    return i < children_.size() ? children_[i].get() : nullptr;
+  }
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
   // The first direct child with this exact name.
   GameObject* FindChild(std::string_view name) const;

@@ -37,7 +37,8 @@ const char* LevelName(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view line) {
   LogState& s = State();
   if (level >= s.printLevel) {
-    std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(line.size()), line.data());
+    std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(line.size()),
+                 line.data());
   }
   for (auto& [id, sink] : s.sinks) sink(level, line);
 }

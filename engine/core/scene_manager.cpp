@@ -14,7 +14,8 @@ std::shared_ptr<AsyncOp> SceneManager::LoadAdditive(const std::string& name) {
     if (p.name == name) return p.op;
   }
   auto op = std::make_shared<AsyncOp>();
-  if (Get(name)) {
+  // A scene asked to unload this frame may be loaded again: the unload happens first.
+  if (Get(name) && std::find(unloads_.begin(), unloads_.end(), name) == unloads_.end()) {
     Log::Warning("scene " + name + " is loaded already");
     op->Complete(false, "already loaded");
     return op;
@@ -49,7 +50,8 @@ bool SceneManager::IsLoaded(std::string_view name) const {
 }
 
 bool SceneManager::IsLoading(std::string_view name) const {
-  return std::any_of(loads_.begin(), loads_.end(), [&](const Pending& p) { return p.name == name; });
+  return std::any_of(loads_.begin(), loads_.end(),
+                     [&](const Pending& p) { return p.name == name; });
 }
 
 void SceneManager::CompleteLoads() {
@@ -59,7 +61,11 @@ void SceneManager::CompleteLoads() {
   for (Pending& p : loads) {
     auto scene = std::make_unique<Scene>(engine_, p.name);
     try {
-      loader_.Load(*scene, p.name);
+      if (auto it = provided_.find(p.name); it != provided_.end()) {
+        loader_.Build(*scene, it->second, "scenes/" + p.name + ".json");
+      } else {
+        loader_.Load(*scene, p.name);
+      }
     } catch (const SceneFileError& e) {
       Log::Error(std::string("scene not loaded: ") + e.what());
       p.op->Complete(false, e.what());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,6 +47,11 @@ class SceneManager {
   }
 
   SceneFileLoader& loader() { return loader_; }
+  // A scene document given by code, used in place of the file of that name (tests stand in
+  // for scenes this way).
+  void ProvideScene(const std::string& name, Json document) {
+    provided_[name] = std::move(document);
+  }
 
   // Frame steps, called by the engine.
   void CompleteLoads();
@@ -64,6 +70,7 @@ class SceneManager {
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::vector<Pending> loads_;
   std::vector<std::string> unloads_;
+  std::map<std::string, Json> provided_;
 };
 
 }  // namespace lumora::engine

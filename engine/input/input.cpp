@@ -72,6 +72,8 @@ TouchPhase Input::touchPhase() const {
   return TouchPhase::kNone;
 }
 
-bool Input::keyWentDown(int key) const { return keys_.find(static_cast<char>(key)) != std::string::npos; }
+bool Input::keyWentDown(int key) const {
+  return keys_.find(static_cast<char>(key)) != std::string::npos;
+}
 
 }  // namespace lumora::engine

@@ -114,7 +114,8 @@ void ReadValue(ValueRef ref, const Json& v, const JsonReadOptions& options,
     }
     case FieldKind::kRecord:
       if (!v.is_object()) Fail(path, "expected an object");
-      ReadFields(v, [&](Fields& f) { ref.ops->describe(ref.ptr, f); }, options, path);
+      ReadFields(
+          v, [&](Fields& f) { ref.ops->describe(ref.ptr, f); }, options, path);
       return;
     case FieldKind::kObject:
     case FieldKind::kComponent:
@@ -185,7 +186,8 @@ Json WriteValue(ValueRef ref, const JsonWriteOptions& options) {
     case FieldKind::kList: {
       Json out = Json::array();
       const std::size_t n = ref.ops->size(ref.ptr);
-      for (std::size_t i = 0; i < n; ++i) out.push_back(WriteValue(ref.ops->element(ref.ptr, i), options));
+      for (std::size_t i = 0; i < n; ++i)
+        out.push_back(WriteValue(ref.ops->element(ref.ptr, i), options));
       return out;
     }
     case FieldKind::kRecord:

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/fields.h"
 
@@ -43,7 +42,8 @@ void ReadValue(ValueRef ref, const Json& value, const JsonReadOptions& options,
                const std::string& path);
 
 // Writes the fields in declaration order.
-Json WriteFields(const std::function<void(Fields&)>& describe, const JsonWriteOptions& options = {});
+Json WriteFields(const std::function<void(Fields&)>& describe,
+                 const JsonWriteOptions& options = {});
 Json WriteValue(ValueRef ref, const JsonWriteOptions& options = {});
 
 }  // namespace lumora::engine

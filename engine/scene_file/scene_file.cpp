@@ -16,8 +16,8 @@ namespace lumora::engine {
 bool IsValidContentName(std::string_view name) {
   if (name.empty() || name.size() > 128) return false;
   for (char c : name) {
-    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                    c == '_';
+    const bool ok =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
     if (!ok) return false;
   }
   return true;
@@ -71,7 +71,8 @@ class Builder {
     FileContext ctx{fileName, &scene, nullptr};
     if (!doc.is_object()) Fail(ctx, "", "the file is not a JSON object");
     for (auto it = doc.begin(); it != doc.end(); ++it) {
-      if (it.key() != "scene" && it.key() != "objects") Fail(ctx, "", "unknown key '" + it.key() + "'");
+      if (it.key() != "scene" && it.key() != "objects")
+        Fail(ctx, "", "unknown key '" + it.key() + "'");
     }
     auto objects = doc.find("objects");
     if (objects == doc.end() || !objects->is_array()) Fail(ctx, "", "missing list 'objects'");
@@ -80,7 +81,8 @@ class Builder {
   }
 
  private:
-  [[noreturn]] void Fail(const FileContext& ctx, const std::string& where, const std::string& what) {
+  [[noreturn]] void Fail(const FileContext& ctx, const std::string& where,
+                         const std::string& what) {
     std::string msg = ctx.fileName;
     if (!where.empty()) msg += ": " + where;
     msg += ": " + what;
@@ -93,7 +95,8 @@ class Builder {
     return "object " + path + name;
   }
 
-  void ReadTransform(const Json& o, GameObject& go, const FileContext& ctx, const std::string& where) {
+  void ReadTransform(const Json& o, GameObject& go, const FileContext& ctx,
+                     const std::string& where) {
     try {
       Vec3 v;
       if (auto it = o.find("position"); it != o.end()) {
@@ -139,7 +142,8 @@ class Builder {
       pending_.push_back({ref, &v, ctx, where, field});
     };
     try {
-      ReadFields(fields, [&c](Fields& f) { c.Describe(f); }, options);
+      ReadFields(
+          fields, [&c](Fields& f) { c.Describe(f); }, options);
     } catch (const FieldError& e) {
       Fail(ctx, where, "field " + e.field() + ": " + e.what());
     }
@@ -174,10 +178,11 @@ class Builder {
   }
 
   GameObject& BuildObject(const Json& o, GameObject* parent, FileContext ctx, bool prefabRoot) {
-    if (!o.is_object()) Fail(ctx, parent ? "object " + parent->Path() : "", "an object must be a JSON object");
+    if (!o.is_object())
+      Fail(ctx, parent ? "object " + parent->Path() : "", "an object must be a JSON object");
     if (o.contains("prefab")) return BuildPrefabInstance(o, parent, ctx);
-    static const char* kKeys[] = {"name", "active", "position", "euler", "scale",
-                                  "rect", "components", "children"};
+    static const char* kKeys[] = {"name",  "active", "position",   "euler",
+                                  "scale", "rect",   "components", "children"};
     auto nameIt = o.find("name");
     if (nameIt == o.end() || !nameIt->is_string() || nameIt->get<std::string>().empty() ||
         nameIt->get<std::string>().find('/') != std::string::npos) {
@@ -205,8 +210,8 @@ class Builder {
     const std::string where = parent ? "object " + parent->Path() : "";
     if (!o["prefab"].is_string()) Fail(ctx, where, "'prefab' must name a prefab file");
     const std::string prefabName = o["prefab"].get<std::string>();
-    static const char* kKeys[] = {"prefab", "name",  "active",     "position",  "euler",
-                                  "scale",  "rect",  "components", "children", "overrides"};
+    static const char* kKeys[] = {"prefab", "name", "active",     "position", "euler",
+                                  "scale",  "rect", "components", "children", "overrides"};
     for (auto it = o.begin(); it != o.end(); ++it) {
       bool known = false;
       for (const char* k : kKeys) known = known || it.key() == k;
@@ -258,7 +263,8 @@ class Builder {
     }
     ReadTransform(ov, *target, ctx, targetWhere);
     if (auto it = ov.find("components"); it != ov.end()) {
-      if (!it->is_object()) Fail(ctx, targetWhere, "override 'components' must map types to fields");
+      if (!it->is_object())
+        Fail(ctx, targetWhere, "override 'components' must map types to fields");
       for (auto c = it->begin(); c != it->end(); ++c) {
         Component* found = nullptr;
         for (const auto& comp : target->components()) {
@@ -307,7 +313,8 @@ class Builder {
           Component* c = p.ref.ops->findOn(*go);
           if (!c) {
             Fail(p.ctx, p.where,
-                 "field " + p.field + ": object '" + go->Path() + "' has no component of the field's type");
+                 "field " + p.field + ": object '" + go->Path() +
+                     "' has no component of the field's type");
           }
           p.ref.ops->setComponent(p.ref.ptr, c);
           break;
@@ -342,17 +349,20 @@ class Builder {
           }
           break;
         case FieldKind::kEvent: {
-          if (!v.is_array()) Fail(p.ctx, p.where, "field " + p.field + ": an event is a list of bindings");
+          if (!v.is_array())
+            Fail(p.ctx, p.where, "field " + p.field + ": an event is a list of bindings");
           SceneEvent& ev = p.ref.As<SceneEvent>();
           ev.bindings().clear();
           for (const Json& b : v) {
             if (!b.is_object() || !b.contains("target") || !b["target"].is_string() ||
                 !b.contains("op") || !b["op"].is_string()) {
-              Fail(p.ctx, p.where, "field " + p.field + ": a binding is {\"target\", \"op\", \"arg\"}");
+              Fail(p.ctx, p.where,
+                   "field " + p.field + ": a binding is {\"target\", \"op\", \"arg\"}");
             }
             const std::string path = b["target"].get<std::string>();
             GameObject* target = Resolve(p.ctx, path);
-            if (!target) Fail(p.ctx, p.where, "field " + p.field + ": dangling reference '" + path + "'");
+            if (!target)
+              Fail(p.ctx, p.where, "field " + p.field + ": dangling reference '" + path + "'");
             const std::string op = b["op"].get<std::string>();
             Methods scratch;
             const Methods::Entry* e = FindOperation(*target, op, scratch);
@@ -362,7 +372,8 @@ class Builder {
             }
             Arg arg = ArgFromJson(b.contains("arg") ? b["arg"] : Json(), e->argKind);
             if (!Methods::Accepts(e->argKind, arg)) {
-              Fail(p.ctx, p.where, "field " + p.field + ": operation '" + op + "' takes another argument");
+              Fail(p.ctx, p.where,
+                   "field " + p.field + ": operation '" + op + "' takes another argument");
             }
             ev.AddBinding({target, op, std::move(arg)});
           }
@@ -488,12 +499,14 @@ void SceneFileLoader::Load(Scene& scene, const std::string& sceneName) {
 }
 
 void SceneFileLoader::Build(Scene& scene, const Json& document, const std::string& fileName) {
-  Builder builder(registry_, assets_, [this](const std::string& n) -> const Json& { return Prefab(n); });
+  Builder builder(registry_, assets_,
+                  [this](const std::string& n) -> const Json& { return Prefab(n); });
   builder.BuildScene(scene, document, fileName);
 }
 
 const Json& SceneFileLoader::Prefab(const std::string& name) {
-  if (!IsValidContentName(name)) throw SceneFileError("prefab name '" + name + "' is not a plain name");
+  if (!IsValidContentName(name))
+    throw SceneFileError("prefab name '" + name + "' is not a plain name");
   auto it = prefabs_.find(name);
   if (it != prefabs_.end()) return it->second;
   const std::string display = "prefabs/" + name + ".json";

@@ -4,7 +4,7 @@ namespace lumora::engine {
 
 // Easing curves of tweens: t in [0, 1] to progress (may overshoot for Back).
 enum class Ease {
-  kDefault,    // out-quad: fast start, gentle stop
+  kDefault,  // out-quad: fast start, gentle stop
   kLinear,
   kInOutBack,  // overshoots a little at both ends; UI slides use it
 };

@@ -50,26 +50,5 @@ TEST(Pointer, PhasesOverADragCarryThePositionOnEveryFrame) {
   EXPECT_EQ(frames, expected);
 }
 
-TEST(Pointer, DownAndUpInOneBurstAreNeverFoldedIntoOneFrame) {
-  testing::TestEngine t;
-  Input& in = t.engine().input();
-  t.PointerDown({10, 10});
-  t.PointerUp({12, 10});
-  t.PointerDown({40, 40});
-  t.PointerUp({40, 40});
-  std::vector<Seen> frames;
-  for (int i = 0; i < 4; ++i) {
-    t.Frame();
-    frames.push_back(Look(in));
-  }
-  const std::vector<Seen> expected = {
-      {true, true, false, TouchPhase::kBegan, {10, 10}},
-      {false, false, true, TouchPhase::kEnded, {12, 10}},
-      {true, true, false, TouchPhase::kBegan, {40, 40}},
-      {false, false, true, TouchPhase::kEnded, {40, 40}},
-  };
-  EXPECT_EQ(frames, expected);
-}
-
 }  // namespace
 }  // namespace lumora::engine

@@ -1,9 +1,128 @@
-"""The main scene: the central controller and the shell's screens."""
-from .scene import comp, obj
+"""The main scene: the central controller, the mirroring component and the shell's panels."""
+from . import sources
+from .scene import comp, obj, ref, stretch
+
+# Every panel of the main scene, in drawing order (later ones draw over earlier ones), with
+# the GameManager field that refers to it. Screens that a chain opens draw over the ones it
+# leaves on: any screen over home, the library over the parents' corner, the amount picker
+# over the category picker; overlays over every screen; the splash over everything.
+PANELS = [
+    ("HomePanel", "homePanel"),
+    ("ParentCornerPanel", "parentCornerPanel"),
+    ("ServicesPanel", "servicesPanel"),
+    ("DMListPanel", "dmListPanel"),
+    ("DMVideoPanel", "dmVideoPanel"),
+    ("AssignCategoryPanel", "assignCategoryPanel"),
+    ("AssignLevelsPanel", "assignLevelsPanel"),
+    ("AssignDATimePanel", "assignDATimePanel"),
+    ("AssignLessonsCategoryPanel", "assignLessonsCategoryPanel"),
+    ("AssignLessonsLevelPanel", "assignLessonsLevelPanel"),
+    ("AssignDailyActivitiesPanel", "assignDailyActivitiesPanel"),
+    ("LibraryPanel", "libraryPanel"),
+    ("CategoryAlphabetsPanel", "categoryAlphabetsPanel"),
+    ("CategorySpellingsPanel", "categorySpellingsPanel"),
+    ("CategoryPreMathsPanel", "categoryPreMathsPanel"),
+    ("CategoryMathsPanel", "categoryMathsPanel"),
+    ("CategoryIdentifyNounsPanel", "categoryIdentifyNounsPanel"),
+    ("CategoryMemoryPanel", "categoryMemoryPanel"),
+    ("CategoryMatchingPanel", "categoryMatchingPanel"),
+    ("CategoryBodyPartsPanel", "categoryBodyPartsPanel"),
+    ("CategoryTimePanel", "categoryTimePanel"),
+    ("CategoryYesNoPanel", "categoryYesNoPanel"),
+    ("CategorySequencePanel", "categorySequencePanel"),
+    ("CategorySlideShowPanel", "categorySlideShowPanel"),
+    ("CategoryGoodMannersHabitsPanel", "categoryGoodMannersHabitsPanel"),
+    ("CategoryArticulationPanel", "categoryArticulationPanel"),
+    ("CategorySocialNarrativesPanel", "categorySocialNarrativesPanel"),
+    ("CategorySpinnersPanel", "categorySpinnersPanel"),
+    ("CategoryPanel", "categoryPanel"),
+    ("ObjectsPanel", "objectsPanel"),
+    ("LevelPanel", "levelPanel"),
+    ("MenuPanel", "menuPanel"),
+    ("LoginPanel", "loginPanel"),
+    ("RegisterPanel", "registerPanel"),
+    ("ForgotPasswordPanel", "forgotPasswordPanel"),
+    ("HowToUsePanel", "howToUsePanel"),
+    ("PopupPanel", "popupPanel"),
+    ("ParentLockPanel", "parentLockPanel"),
+    ("AssignDailyExercisesPopupPanel", "assignDailyExercisesPopupPanel"),
+    ("AssignDailyLessonsPopupPanel", "assignDailyLessonsPopupPanel"),
+    ("AddDailyActivitiesPopupPanel", "addDailyActivitiesPopupPanel"),
+    ("AddDailyLessonsPopupPanel", "addDailyLessonsPopupPanel"),
+    ("MessagePanel", "messagePanel"),
+    ("Loading", "loading"),
+    ("SplashScreenPanel", "splashScreenPanel"),
+    ("DateFormatTest", "dateFormatTest"),
+]
+
+LAST_SET_ID = 3014
+
+
+def panel_path(name):
+    return "Canvas/" + name
+
+
+def game_manager_fields(data):
+    fields = {}
+    categories = data["categories"]
+    totals = {}
+    for cat in categories:
+        total = 0
+        for level in cat["levels"]:
+            key = level["key"]
+            prefix = "in" + key[len("inIdentify"):] if key.startswith("inIdentify") else key
+            count = level["last"] - level["first"] + 1
+            fields[prefix + "Tot"] = count
+            total += count
+        totals[cat["key"]] = total
+    total_names = {
+        "alphabets": "totalAlphabetsSets", "spellings": "totalSpellingsSets",
+        "identifynouns": "totalIdentifyNounsSets", "premaths": "totalPreMathsSets",
+        "maths": "totalMathsSets", "memory": "totalMemorySets", "matching": "totalMatchingSets",
+        "bodyparts": "totalBodyPartsSets", "time": "totalTimeSets", "yesno": "totalYesNoSets",
+        "sequence": "totalSequenceSets",
+    }
+    for key, name in total_names.items():
+        fields[name] = totals[key]
+
+    fields["setsAll"] = [{"setUi": None} for _ in range(LAST_SET_ID + 1)]
+    fields["_animationList"] = [{"animName": a["name"], "frameCount": a["frames"]}
+                                for a in data["animations"]]
+    fields["levelSetsInfoList"] = [
+        {"levelType": level["key"], "setIndices": list(range(level["first"], level["last"] + 1))}
+        for cat in categories for level in cat["levels"]]
+    fields["categoryLevelsInfoList"] = [
+        {"category": cat["name"], "levels": [{"level": l["name"], "keyword": l["key"]}
+                                              for l in cat["levels"]]}
+        for cat in categories]
+    fields["lessonsCategoryLevelsInfoList"] = [
+        {"category": cat["name"], "levels": [{"level": l["name"], "keyword": l["keyword"]}
+                                              for l in cat["levels"]]}
+        for cat in data["lessonCategories"]]
+    fields["assignTimeInfoList"] = [{"timeLabel": a["label"], "time": a["time"]}
+                                    for a in data["amounts"]]
+    for name, field in PANELS:
+        fields[field] = ref(panel_path(name))
+    fields["MainCamera"] = ref("MainCamera")
+    fields["eventSystem"] = ref("EventSystem")
+    fields["mainCanvas"] = ref("Canvas")
+    return fields
+
+
+def panels():
+    out = []
+    for name, _ in PANELS:
+        out.append(obj(name, active=(name == "SplashScreenPanel"), rect=stretch()))
+    return out
 
 
 def write(writer, content_dir):
+    data = sources.levels(content_dir)
     objects = [
-        obj("GameManager", components=[comp("GameManager")]),
+        obj("GameManager", components=[comp("GameManager", **game_manager_fields(data))]),
+        obj("WebSocketsManager", components=[comp("WebSocketsManager")]),
+        obj("MainCamera"),
+        obj("EventSystem"),
+        obj("Canvas", rect=stretch(), children=panels()),
     ]
     writer.scene("Main", objects)

@@ -1,0 +1,136 @@
+#include "app/core/game_manager.h"
+
+#include "app/mirror/web_sockets_manager.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/test_hooks.h"
+
+namespace lumora {
+
+engine::Random GameManager::rng;
+
+void GameManager::Describe(engine::Fields& f) {
+#define LUMORA_DESCRIBE_TOT(key, prefix, lo, hi, cat) f.Field(#prefix "Tot", prefix##Tot);
+  LUMORA_LEVELS(LUMORA_DESCRIBE_TOT)
+#undef LUMORA_DESCRIBE_TOT
+  f.Field("totalAlphabetsSets", totalAlphabetsSets)
+      .Field("totalSpellingsSets", totalSpellingsSets)
+      .Field("totalIdentifyNounsSets", totalIdentifyNounsSets)
+      .Field("totalPreMathsSets", totalPreMathsSets)
+      .Field("totalMathsSets", totalMathsSets)
+      .Field("totalMemorySets", totalMemorySets)
+      .Field("totalMatchingSets", totalMatchingSets)
+      .Field("totalBodyPartsSets", totalBodyPartsSets)
+      .Field("totalTimeSets", totalTimeSets)
+      .Field("totalYesNoSets", totalYesNoSets)
+      .Field("totalSequenceSets", totalSequenceSets);
+  f.Field("setsAll", setsAll)
+      .Field("_animationList", _animationList)
+      .Field("levelSetsInfoList", levelSetsInfoList)
+      .Field("categoryLevelsInfoList", categoryLevelsInfoList)
+      .Field("lessonsCategoryLevelsInfoList", lessonsCategoryLevelsInfoList)
+      .Field("assignTimeInfoList", assignTimeInfoList)
+      .Field("categories", categories)
+      .Field("bgSetOpen", bgSetOpen);
+  f.Field("splashScreenPanel", splashScreenPanel)
+      .Field("categoryPanel", categoryPanel)
+      .Field("objectsPanel", objectsPanel)
+      .Field("howToUsePanel", howToUsePanel)
+      .Field("loginPanel", loginPanel)
+      .Field("forgotPasswordPanel", forgotPasswordPanel)
+      .Field("registerPanel", registerPanel)
+      .Field("menuPanel", menuPanel)
+      .Field("levelPanel", levelPanel)
+      .Field("parentLockPanel", parentLockPanel)
+      .Field("homePanel", homePanel)
+      .Field("libraryPanel", libraryPanel)
+      .Field("assignDailyActivitiesPanel", assignDailyActivitiesPanel)
+      .Field("assignDailyExercisesPopupPanel", assignDailyExercisesPopupPanel)
+      .Field("assignDailyLessonsPopupPanel", assignDailyLessonsPopupPanel)
+      .Field("categoryAlphabetsPanel", categoryAlphabetsPanel)
+      .Field("categorySpellingsPanel", categorySpellingsPanel)
+      .Field("categoryPreMathsPanel", categoryPreMathsPanel)
+      .Field("categoryMathsPanel", categoryMathsPanel)
+      .Field("categoryIdentifyNounsPanel", categoryIdentifyNounsPanel)
+      .Field("categoryMemoryPanel", categoryMemoryPanel)
+      .Field("categoryMatchingPanel", categoryMatchingPanel)
+      .Field("categoryBodyPartsPanel", categoryBodyPartsPanel)
+      .Field("categoryTimePanel", categoryTimePanel)
+      .Field("categoryYesNoPanel", categoryYesNoPanel)
+      .Field("categorySequencePanel", categorySequencePanel)
+      .Field("categorySlideShowPanel", categorySlideShowPanel)
+      .Field("categoryGoodMannersHabitsPanel", categoryGoodMannersHabitsPanel)
+      .Field("categoryArticulationPanel", categoryArticulationPanel)
+      .Field("categorySocialNarrativesPanel", categorySocialNarrativesPanel)
+      .Field("categorySpinnersPanel", categorySpinnersPanel)
+      .Field("addDailyActivitiesPopupPanel", addDailyActivitiesPopupPanel)
+      .Field("addDailyLessonsPopupPanel", addDailyLessonsPopupPanel)
+      .Field("parentCornerPanel", parentCornerPanel)
+      .Field("assignCategoryPanel", assignCategoryPanel)
+      .Field("assignLevelsPanel", assignLevelsPanel)
+      .Field("assignDATimePanel", assignDATimePanel)
+      .Field("assignLessonsCategoryPanel", assignLessonsCategoryPanel)
+      .Field("assignLessonsLevelPanel", assignLessonsLevelPanel)
+      .Field("dmListPanel", dmListPanel)
+      .Field("dmVideoPanel", dmVideoPanel)
+      .Field("servicesPanel", servicesPanel)
+      .Field("popupPanel", popupPanel)
+      .Field("messagePanel", messagePanel)
+      .Field("MainCamera", MainCamera)
+      .Field("eventSystem", eventSystem)
+      .Field("mainCanvas", mainCanvas)
+      .Field("loading", loading)
+      .Field("dateFormatTest", dateFormatTest);
+}
+
+void GameManager::Bind(engine::Methods& m) {}
+
+void GameManager::Awake() {
+  // The device must not dim or lock while a child plays.
+  engine().keepAwake = true;
+  engine::TestHooks::RegisterReset([] { rng.Seed(12345); });
+}
+
+void GameManager::Start() {
+  OpenSplashScreenPanel();
+  InitManagers();
+  ResolutionAdjustment();
+  InitSetsUi();
+}
+
+void GameManager::OpenSplashScreenPanel() { ShowPanel(splashScreenPanel, true); }
+
+void GameManager::InitManagers() { InitWebSocketsManager(); }
+
+void GameManager::InitWebSocketsManager() {
+  _webSocketsManager = engine().scenes().FindFirst<WebSocketsManager>();
+  if (!_webSocketsManager) engine::Log::Debug("no mirroring component: nothing will be sent");
+}
+
+void GameManager::ResolutionAdjustment() {
+  const engine::ScreenSize s = engine().screenSize();
+  resolutionAdjustFactor =
+      (static_cast<float>(s.width) / static_cast<float>(s.height)) / 1.7777778f;
+}
+
+void GameManager::InitSetsUi() {
+  for (const StructSetsAll& entry : setsAll) {
+    if (!entry.setUi || entry.setUi->childCount() == 0) continue;
+    (void)bgSetOpen;  // the set tile's picture is applied by the image component
+  }
+}
+
+void GameManager::SplashScreenFinished() { ShowPanel(splashScreenPanel, false); }
+
+void GameManager::ShowPanel(engine::GameObject* panel, bool on) {
+  if (panel) panel->SetActive(on);
+}
+
+void GameManager::Send(const std::string& text) {
+  if (_webSocketsManager) _webSocketsManager->SendThisMessage(text);
+}
+
+}  // namespace lumora

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/core/game_manager.h"
+#include "app/mirror/web_sockets_manager.h"
+#include "tests/support/test_engine.h"
+
+namespace lumora::testing {
+
+// The real main scene on the headless engine, with a temporary data folder.
+class TestApp : public TestEngine {
+ public:
+  // Boots the main scene and steps one frame so every component has started.
+  explicit TestApp(engine::ScreenSize size = {1920, 1080});
+
+  GameManager& gm() { return *gm_; }
+  WebSocketsManager& mirror() { return *mirror_; }
+  // The mirroring texts sent so far.
+  const std::vector<std::string>& sent();
+  void ClearSent();
+
+  // A main-scene panel by its object name ("LibraryPanel"), and whether it is on.
+  engine::GameObject* Panel(const std::string& name);
+  bool PanelOn(const std::string& name);
+  // Gives an empty scene in place of the named activity or lesson scene.
+  void StandInScene(const std::string& name);
+  // Whether a scene (an activity or lesson) is loaded.
+  bool SceneLoaded(const std::string& name) { return scenes().IsLoaded(name); }
+
+ private:
+  GameManager* gm_ = nullptr;
+  WebSocketsManager* mirror_ = nullptr;
+};
+
+}  // namespace lumora::testing

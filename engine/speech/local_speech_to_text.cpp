@@ -2,9 +2,9 @@
 
 #include <pocketsphinx.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <sstream>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -88,34 +88,59 @@ bool LocalSpeechToText::Ready() {
   return decoder_ != nullptr;
 }
 
-std::string LocalSpeechToText::Grammar() {
-  if (!Ready()) return {};
-  std::vector<std::string> alternatives;
+std::vector<std::string> LocalSpeechToText::GrammarPhrases() {
+  std::vector<std::string> out;
+  if (!Ready()) return out;
   for (const std::string& phrase : phrases()) {
     const std::vector<std::string> words = Words(phrase);
     if (words.empty()) continue;
-    std::string alternative;
-    bool known = true;
+    std::string known;
     for (const std::string& w : words) {
       char* phones = ps_lookup_word(decoder_, w.c_str());
       if (!phones) {
         Log::Info("speech: \"" + w + "\" is not in the dictionary; \"" + phrase +
                   "\" is left out of the grammar");
-        known = false;
+        known.clear();
         break;
       }
       ckd_free(phones);
-      if (!alternative.empty()) alternative += ' ';
-      alternative += w.find('\'') == std::string::npos ? w : "\"" + w + "\"";
+      known += (known.empty() ? "" : " ") + w;
     }
-    if (known) alternatives.push_back(std::move(alternative));
+    if (!known.empty() && std::find(out.begin(), out.end(), known) == out.end()) {
+      out.push_back(std::move(known));
+    }
   }
-  if (alternatives.empty()) return {};
-  std::ostringstream g;
-  g << "#JSGF V1.0;\ngrammar lumora;\npublic <phrase> = ";
-  for (std::size_t i = 0; i < alternatives.size(); ++i) g << (i ? " | " : "") << alternatives[i];
-  g << ";\n";
-  return g.str();
+  return out;
+}
+
+bool LocalSpeechToText::LoadGrammar() {
+  const std::vector<std::string> phrases = GrammarPhrases();
+  if (phrases.empty()) return false;
+  // A finite-state grammar: from the start state, one path of words per phrase to the end.
+  std::vector<std::vector<std::string>> paths;
+  int32 states = 2;
+  for (const std::string& p : phrases) {
+    paths.push_back(Words(p));
+    states += static_cast<int32>(paths.back().size()) - 1;
+  }
+  logmath_t* lmath = ps_get_logmath(decoder_);
+  fsg_model_t* fsg = fsg_model_init(kSearch, lmath, cmd_ln_float32_r(config_, "-lw"), states);
+  fsg->start_state = 0;
+  fsg->final_state = 1;
+  const int32 choice = logmath_log(lmath, 1.0 / static_cast<double>(paths.size()));
+  int32 next = 2;
+  for (const auto& words : paths) {
+    int32 from = 0;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      const int32 to = i + 1 == words.size() ? 1 : next++;
+      fsg_model_trans_add(fsg, from, to, i == 0 ? choice : 0,
+                          fsg_model_word_add(fsg, words[i].c_str()));
+      from = to;
+    }
+  }
+  const bool ok = ps_set_fsg(decoder_, kSearch, fsg) == 0 && ps_set_search(decoder_, kSearch) == 0;
+  fsg_model_free(fsg);
+  return ok;
 }
 
 void LocalSpeechToText::Recognize(std::vector<int16_t> samples, int sampleRate) {
@@ -133,10 +158,7 @@ void LocalSpeechToText::Pump() {
   if (!job.started) {
     if (!Ready()) return Fail("the local recogniser could not start");
     if (grammarDirty_) {
-      const std::string grammar = Grammar();
-      hasGrammar_ = !grammar.empty() &&
-                    ps_set_jsgf_string(decoder_, kSearch, grammar.c_str()) == 0 &&
-                    ps_set_search(decoder_, kSearch) == 0;
+      hasGrammar_ = LoadGrammar();
       grammarDirty_ = false;
     }
     if (!hasGrammar_) return Fail("no expected phrase to listen for");

@@ -24,8 +24,9 @@ class LocalSpeechToText : public SpeechToText {
   void SetPhrases(std::vector<std::string> phrases) override;
   void Recognize(std::vector<int16_t> samples, int sampleRate = kSampleRate) override;
 
-  // The JSGF grammar for the phrases with every word in the dictionary; "" when none is.
-  std::string Grammar();
+  // The phrases the grammar holds: those whose every word is in the dictionary, as
+  // lower-case words joined by blanks.
+  std::vector<std::string> GrammarPhrases();
 
   // Decodes the next stretch of audio; the engine pump calls it.
   void Pump();
@@ -37,6 +38,7 @@ class LocalSpeechToText : public SpeechToText {
     bool started = false;
   };
   bool Ready();
+  bool LoadGrammar();
   void Finish();
   void Fail(const std::string& error);
 

@@ -37,6 +37,10 @@ struct SentCase {
   const char* contentType;  // nullptr: none given
 };
 
+void PrintTo(const SentCase& c, std::ostream* os) {
+  *os << HttpMethodName(c.method) << (c.body ? " with a body" : "")
+      << (c.contentType ? " with a content type" : "");
+}
 class HttpClientSends : public HttpClientTest, public ::testing::WithParamInterface<SentCase> {};
 
 TEST_P(HttpClientSends, RequestLineHeadersAndBodyExactlyAsGiven) {
@@ -198,6 +202,9 @@ struct DownloadFailure {
   std::string body;
   ImageLimits limits;
 };
+void PrintTo(const DownloadFailure& c, std::ostream* os) {
+  *os << c.status << ", " << c.body.size() << " bytes, at most " << c.limits.maxWidth << " wide";
+}
 class HttpClientDownloadFails : public HttpClientTest,
                                 public ::testing::WithParamInterface<DownloadFailure> {};
 

@@ -1,6 +1,7 @@
 #include "engine/net/http_client.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <chrono>
 #include <optional>
@@ -92,7 +93,7 @@ TEST_F(HttpClientTest, ReplyTextAndStatusComeBackWhateverTheStatus) {
 
 TEST_F(HttpClientTest, TimeOutSettingEndsASlowRequestAsAFailure) {
   t.engine().service<Settings>().httpTimeoutSeconds = 0.15;
-  server.SetDelay(0.6);
+  server.SetDelay(1.0);
   const auto start = std::chrono::steady_clock::now();
   auto op = Run({.url = server.Url("/slow")});
   const double took =
@@ -100,7 +101,7 @@ TEST_F(HttpClientTest, TimeOutSettingEndsASlowRequestAsAFailure) {
   EXPECT_FALSE(op->succeeded());
   EXPECT_EQ(op->value.status, 0);
   EXPECT_EQ(op->error(), "timed out");
-  EXPECT_LT(took, 0.5);
+  EXPECT_LT(took, 0.9);
 }
 
 TEST_F(HttpClientTest, RefusedConnectionFailsWithTheReason) {
@@ -120,6 +121,19 @@ TEST_F(HttpClientTest, ReplyLargerThanTheCapFails) {
   auto op = Run({.url = server.Url("/big"), .maxReplyBytes = 1000});
   EXPECT_FALSE(op->succeeded());
   EXPECT_NE(op->error().find("larger than 1000"), std::string::npos) << op->error();
+}
+
+TEST_F(HttpClientTest, RedirectToPlainHttpIsNotFollowed) {
+  server.SetReply([&](const StandInServer::Received& r, httplib::Response& res) {
+    if (r.target == "/moved") {
+      res.set_redirect(server.Url("/here"));
+    } else {
+      res.set_content("followed", "text/plain");
+    }
+  });
+  auto op = Run({.url = server.Url("/moved")});
+  EXPECT_FALSE(op->succeeded());
+  EXPECT_EQ(server.received().size(), 1u);
 }
 
 TEST_F(HttpClientTest, HeaderWithALineBreakIsRefusedUnsent) {

@@ -23,6 +23,8 @@ def main():
     writer = Writer(args.out)
     main_scene.write(writer, args.content)
     fixtures.write(writer, args.content)
+    # The settings' defaults travel with the generated content (Settings reads them there).
+    writer.copy_json("settings.json", os.path.join(args.content, "settings.json"))
     writer.finish()
     return 0
 

@@ -30,6 +30,20 @@ void Engine::RemovePump(int id) {
   std::erase_if(pumps_, [id](const auto& p) { return p.first == id; });
 }
 
+void Engine::RunPumps() {
+  // A pump may add pumps (a service made on first use adds its own) or remove them: the ones
+  // there when the frame began run, each from a copy, and one removed meanwhile is skipped.
+  std::vector<int> ids;
+  ids.reserve(pumps_.size());
+  for (const auto& p : pumps_) ids.push_back(p.first);
+  for (int id : ids) {
+    auto it = std::find_if(pumps_.begin(), pumps_.end(), [id](const auto& p) { return p.first == id; });
+    if (it == pumps_.end()) continue;
+    const std::function<void()> pump = it->second;
+    pump();
+  }
+}
+
 void Engine::Frame() {
   const double dt = backend_->NextFrameDelta();
   time_.frameCount++;
@@ -39,7 +53,7 @@ void Engine::Frame() {
   backend_->PollEvents(input_);
   input_.BeginFrame();
   if (backend_->quitRequested()) quit_ = true;
-  for (std::size_t i = 0; i < pumps_.size(); ++i) pumps_[i].second();
+  RunPumps();
   scenes_->CompleteLoads();
   scenes_->UpdateScenes();
   routines_.ResumeDue();

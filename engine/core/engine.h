@@ -89,6 +89,8 @@ class Engine {
   bool keepAwake = false;
 
  private:
+  void RunPumps();
+
   std::unique_ptr<Backend> backend_;
   EngineOptions options_;
   ScreenSize screen_;

@@ -1,5 +1,6 @@
 #include "engine/json/json_fields.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -57,6 +58,17 @@ int64_t Integer(const Json& v, const std::string& path, int64_t lo, int64_t hi) 
     return static_cast<int64_t>(d);
   }
   Fail(path, "expected a whole number");
+}
+
+// The double that prints as the float's shortest form, so 0.1f is written 0.1 and not
+// 0.100000001490116.
+double ShortestDouble(float f) {
+  if (!std::isfinite(f)) return static_cast<double>(f);
+  char text[32];
+  const char* end = std::to_chars(text, text + sizeof text, f).ptr;
+  double d = 0;
+  std::from_chars(text, end, d);
+  return d;
 }
 
 }  // namespace
@@ -164,7 +176,7 @@ Json WriteValue(ValueRef ref, const JsonWriteOptions& options) {
     case FieldKind::kInt64:
       return ref.As<int64_t>();
     case FieldKind::kFloat:
-      return ref.As<float>();
+      return ShortestDouble(ref.As<float>());
     case FieldKind::kDouble:
       return ref.As<double>();
     case FieldKind::kChar:

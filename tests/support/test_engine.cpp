@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <stdexcept>
 
 #include "app/app.h"
@@ -56,6 +58,16 @@ void TestEngine::LongFrame(double seconds) {
 void TestEngine::Step(double seconds) {
   const long frames = std::lround(seconds / backend_->frameDelta());
   for (long i = 0; i < frames; ++i) engine_->Frame();
+}
+
+bool TestEngine::RunUntil(const std::function<bool()>& pred, double wallSeconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+  while (!pred()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    engine_->Frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
 }
 
 bool TestEngine::LoadScene(const std::string& name) {

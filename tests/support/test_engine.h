@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,9 @@ class TestEngine {
   void LongFrame(double seconds);
   // Frames for this many seconds of app time (rounded to whole frames).
   void Step(double seconds);
+  // Runs frames, a millisecond of real time apart, until pred holds or wallSeconds of real
+  // time have passed (for work outside the app's clock: sockets, child processes); pred().
+  bool RunUntil(const std::function<bool()>& pred, double wallSeconds = 10);
   // Loads a scene and steps until it is live; false if it failed.
   bool LoadScene(const std::string& name);
 
@@ -74,6 +78,24 @@ class TestEngine {
 
 // A new empty temporary folder.
 std::filesystem::path MakeTempDir();
+
+// A new empty temporary folder, removed with everything in it when this ends.
+class TempDir {
+ public:
+  TempDir() : path_(MakeTempDir()) {}
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
 
 // The generated content folder the tests read.
 std::string TestContentDir();

@@ -24,6 +24,8 @@ def main():
     main_scene.write(writer, args.content)
     fixtures.write(writer, args.content)
     engine_fixtures_ui.write(writer, args.content)
+    # The settings' defaults travel with the generated content (Settings reads them there).
+    writer.copy_json("settings.json", os.path.join(args.content, "settings.json"))
     writer.finish()
     return 0
 

@@ -9,8 +9,10 @@ class Writer:
         self.written = set()
 
     def _write(self, rel_path, document):
+        self._write_text(rel_path, json.dumps(document, ensure_ascii=False, separators=(",", ":")))
+
+    def _write_text(self, rel_path, text):
         path = os.path.join(self.out_dir, rel_path)
-        text = json.dumps(document, ensure_ascii=False, separators=(",", ":"))
         os.makedirs(os.path.dirname(path), exist_ok=True)
         try:
             with open(path, encoding="utf-8") as f:
@@ -30,6 +32,13 @@ class Writer:
 
     def prefab(self, name, root):
         self._write(os.path.join("prefabs", name + ".json"), {"object": root})
+
+    def copy_json(self, rel_path, source):
+        """Copies a hand-written JSON file as it is, after checking that it parses."""
+        with open(source, encoding="utf-8") as f:
+            text = f.read()
+        json.loads(text)
+        self._write_text(rel_path, text)
 
     def finish(self):
         """Removes generated files that no generator wrote this time."""

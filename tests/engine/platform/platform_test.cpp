@@ -1,0 +1,114 @@
+#include "engine/platform/platform.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "engine/backend/headless/headless_backend.h"
+#include "engine/core/engine.h"
+#include "tests/support/test_engine.h"
+
+namespace lumora::engine {
+namespace {
+
+struct OpenCase {
+  const char* url;
+  bool opened;
+};
+class PlatformOpensUrl : public ::testing::TestWithParam<OpenCase> {};
+
+TEST_P(PlatformOpensUrl, OnlyHttpHttpsAndMailto) {
+  testing::TestEngine t;
+  Platform& p = t.engine().service<Platform>();
+  EXPECT_EQ(p.OpenUrl(GetParam().url), GetParam().opened);
+  EXPECT_EQ(p.openedUrls().size(), GetParam().opened ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, PlatformOpensUrl,
+                         ::testing::Values(OpenCase{"https://lumora.example/app", true},
+                                           OpenCase{"HTTP://lumora.example/", true},
+                                           OpenCase{"mailto:hello@lumora.example", true},
+                                           OpenCase{"javascript:alert(1)", false},
+                                           OpenCase{"file:///etc/passwd", false},
+                                           OpenCase{"ftp://lumora.example/", false},
+                                           OpenCase{"https:", false}, OpenCase{"--help", false},
+                                           OpenCase{"", false},
+                                           OpenCase{"https://lumora.example/a b", false},
+                                           OpenCase{"https://lumora.example/\n", false}));
+
+// A stand-in xdg-open on PATH that writes each argument it gets on a line of its own.
+class FakeXdgOpen {
+ public:
+  FakeXdgOpen() : oldPath_(getenv("PATH") ? getenv("PATH") : "") {
+    std::ofstream script(dir_ / "xdg-open");
+    script << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" << out().string()
+           << ".tmp\"\nmv \"" << out().string() << ".tmp\" \"" << out().string() << "\"\n";
+    script.close();
+    ::chmod((dir_ / "xdg-open").c_str(), 0700);
+    setenv("PATH", (dir_.path().string() + ":" + oldPath_).c_str(), 1);
+  }
+  ~FakeXdgOpen() { setenv("PATH", oldPath_.c_str(), 1); }
+  std::filesystem::path out() const { return dir_ / "args"; }
+  const std::filesystem::path& dir() const { return dir_.path(); }
+
+ private:
+  testing::TempDir dir_;
+  std::string oldPath_;
+};
+
+TEST(Platform, BrowserGetsTheAddressAsOneArgumentNeverThroughAShell) {
+  FakeXdgOpen fake;
+  const testing::TempDir data;
+  Engine engine(
+      std::make_unique<HeadlessBackend>(),
+      {.contentDir = testing::TestContentDir(), .dataDir = data.path(), .headless = false});
+  const std::string url = "https://lumora.example/?q=1;touch${IFS}pwned&x=$(id)|`id`";
+  ASSERT_TRUE(engine.service<Platform>().OpenUrl(url));
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!std::filesystem::exists(fake.out()) && std::chrono::steady_clock::now() < end) {
+    engine.Frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  std::ifstream in(fake.out());
+  std::stringstream got;
+  got << in.rdbuf();
+  EXPECT_EQ(got.str(), url + "\n");
+  EXPECT_FALSE(std::filesystem::exists(fake.dir() / "pwned"));
+  EXPECT_FALSE(std::filesystem::exists("pwned"));
+}
+
+TEST(Platform, MicrophonePermissionIsGrantedOnALaterFrameOrRefusedWhenSet) {
+  testing::TestEngine t;
+  Platform& p = t.engine().service<Platform>();
+  EXPECT_TRUE(p.HasPermission(Permission::kMicrophone));
+  auto granted = p.RequestPermission(Permission::kMicrophone);
+  EXPECT_FALSE(granted->done());
+  t.Frame();
+  ASSERT_TRUE(granted->done());
+  EXPECT_TRUE(granted->value);
+
+  p.SetPermissionAnswer(Permission::kMicrophone, false);
+  auto refused = p.RequestPermission(Permission::kMicrophone);
+  t.Frame();
+  ASSERT_TRUE(refused->done());
+  EXPECT_FALSE(refused->value);
+  EXPECT_FALSE(p.HasPermission(Permission::kMicrophone));
+}
+
+TEST(Platform, DataFolderAndScreenAwake) {
+  testing::TestEngine t;
+  Platform& p = t.engine().service<Platform>();
+  EXPECT_EQ(p.dataFolder(), t.dataDir());
+  p.KeepScreenAwake(true);
+  EXPECT_TRUE(t.engine().keepAwake);
+  p.KeepScreenAwake(false);
+  EXPECT_FALSE(p.screenKeptAwake());
+}
+
+}  // namespace
+}  // namespace lumora::engine

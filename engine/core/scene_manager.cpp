@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/asset_catalogue.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 
@@ -49,11 +50,14 @@ bool SceneManager::IsLoaded(std::string_view name) const {
 }
 
 bool SceneManager::IsLoading(std::string_view name) const {
-  return std::any_of(loads_.begin(), loads_.end(), [&](const Pending& p) { return p.name == name; });
+  return std::any_of(loads_.begin(), loads_.end(),
+                     [&](const Pending& p) { return p.name == name; });
 }
 
 void SceneManager::CompleteLoads() {
   if (loads_.empty()) return;
+  // Scene data names sprites and clips by catalogue key.
+  loader_.SetAssets(&engine_.service<AssetCatalogue>());
   std::vector<Pending> loads = std::move(loads_);
   loads_.clear();
   for (Pending& p : loads) {

@@ -45,6 +45,7 @@ def main():
               file=sys.stderr)
         return 2
     svg.set_twemoji_dir(args.twemoji)
+    args.out = os.path.abspath(args.out)
     os.makedirs(args.out, exist_ok=True)
     started = time.monotonic()
     cat = build_catalog(args.content)

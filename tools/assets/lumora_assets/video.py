@@ -54,4 +54,4 @@ def write(cat, out_dir_rel="video"):
         ["ffmpeg", "-y", "-loglevel", "error", "-f", "lavfi", "-i",
          "color=c=black:s=64x64:r=25:d=2,format=gray,geq=lum='16+4*N'", "-c:v", "libx264",
          "-preset", "medium", "-qp", "0", "-pix_fmt", "yuv420p", "-g", "10", "-bf", "2",
-         "-frames:v", "50", "{out}"]]))
+         "-frames:v", "50", "-movflags", "+faststart", "{out}"]]))

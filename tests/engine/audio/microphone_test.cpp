@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <vector>
 
+#include "engine/core/engine.h"
 #include "tests/support/test_engine.h"
 
 namespace lumora::engine {
@@ -86,6 +88,19 @@ TEST_F(FakeMicrophone, WithoutInputThereIsNoDevice) {
   EXPECT_TRUE(mic.Stop().empty());
   mic.SetFakeInput(t.dataDir() / "missing.wav");
   EXPECT_FALSE(mic.Start());
+}
+
+TEST(Microphone, RecordsFromAnSdlCaptureDevice) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  Engine engine(std::make_unique<HeadlessBackend>(), EngineOptions{.headless = false});
+  Microphone mic(engine);
+  if (!mic.Start(16000)) GTEST_SKIP() << "no capture device on this machine";
+  EXPECT_TRUE(mic.recording());
+  EXPECT_EQ(mic.rate(), 16000);
+  const auto samples = mic.Stop();  // whatever the device gave: it opened, ran and closed
+  EXPECT_FALSE(mic.recording());
+  EXPECT_TRUE(mic.Start(16000));  // and it opens again
+  mic.Stop();
 }
 
 }  // namespace

@@ -13,9 +13,12 @@ import math
 from . import letter_strokes, svg
 from .svg import ease_in_out, ease_out_back, fmt, lerp, phase
 
-FRAME_SIZE = 256          # pixels of a shared animation frame
+FRAME_SIZE = 224          # pixels of a shared animation frame
 LETTER_FRAME_SIZE = 192   # pixels of a letter frame
 LETTER_FRAMES = 25
+# Every preloaded frame stays in memory for the life of the app, so the calm loops hold each
+# pose for two frames (12.5 poses a second): half the pictures, the same gentle motion.
+HOLD = 2
 
 PENGUIN = "1f427"
 HAND = "1f446"
@@ -39,8 +42,9 @@ def _mascot(code, t, rotate=0.0, sx=1.0, sy=1.0, lift=0.0, size=74, extra=""):
 
 
 def penguin_wave(t):
-    # A gentle tilt from side to side, pivoting on the feet.
-    return _mascot(PENGUIN, t, rotate=7 * math.sin(2 * math.pi * t))
+    # A gentle tilt from side to side, pivoting on the feet; symmetric, so the way back
+    # reuses the pictures of the way there.
+    return _mascot(PENGUIN, t, rotate=7 * math.cos(2 * math.pi * t))
 
 
 def penguin_jump(t):
@@ -240,30 +244,36 @@ def card_flip(t):
     return _frame(body + _hand(fx, fy, press, t))
 
 
-# name -> (frame count, drawing of one frame at t in [0, 1))
+# name -> (frame count, frames a pose is held, drawing of one frame at t in [0, 1))
 ANIMATIONS = {
-    "penguinWave": (25, lambda t: _frame(penguin_wave(t))),
-    "penguinJump": (25, lambda t: _frame(penguin_jump(t))),
-    "penguinHappy": (25, lambda t: _frame(penguin_happy(t))),
-    "penguinSad": (50, lambda t: _frame(penguin_sad(t))),
-    "turtleThumbsUp": (25, lambda t: _frame(turtle_thumbs_up(t))),
-    "snakeIdle": (50, lambda t: _frame(_idle("1f40d", sway=4)(t))),
-    "owlIdle": (50, lambda t: _frame(_idle("1f989", sway=5)(t))),
-    "elephantIdle": (50, lambda t: _frame(_idle("1f418", breathe=0.04)(t))),
-    "cheetahIdle": (50, lambda t: _frame(_idle("1f406", bob=2)(t))),
-    "yakIdle": (50, lambda t: _frame(_idle("1f9ac", breathe=0.035)(t))),
-    "gorillaIdle": (50, lambda t: _frame(_idle("1f98d", sway=3)(t))),
-    "cardFlip": (50, card_flip),
-    "clickOption": (50, click_option),
-    "dragFromBottom": (50, drag_from_bottom),
-    "dragObject": (50, drag_object),
-    "lineDraw": (50, line_draw),
+    "penguinWave": (25, 1, lambda t: _frame(penguin_wave(t))),
+    "penguinJump": (25, 1, lambda t: _frame(penguin_jump(t))),
+    "penguinHappy": (25, 1, lambda t: _frame(penguin_happy(t))),
+    "penguinSad": (40, HOLD, lambda t: _frame(penguin_sad(t))),
+    "turtleThumbsUp": (25, 1, lambda t: _frame(turtle_thumbs_up(t))),
+    "snakeIdle": (50, HOLD, lambda t: _frame(_idle("1f40d", sway=4)(t))),
+    "owlIdle": (50, HOLD, lambda t: _frame(_idle("1f989", sway=5)(t))),
+    "elephantIdle": (50, HOLD, lambda t: _frame(_idle("1f418", breathe=0.04)(t))),
+    "cheetahIdle": (50, HOLD, lambda t: _frame(_idle("1f406", bob=2)(t))),
+    "yakIdle": (50, HOLD, lambda t: _frame(_idle("1f9ac", breathe=0.035)(t))),
+    "gorillaIdle": (50, HOLD, lambda t: _frame(_idle("1f98d", sway=3)(t))),
+    "cardFlip": (50, HOLD, card_flip),
+    "clickOption": (50, HOLD, click_option),
+    "dragFromBottom": (50, HOLD, drag_from_bottom),
+    "dragObject": (50, HOLD, drag_object),
+    "lineDraw": (50, HOLD, line_draw),
 }
+
+
+def _pose(n, hold):
+    """The pose frame n (from 1) shows: the first frame of its group of `hold`."""
+    return ((n - 1) // hold) * hold + 1
 
 
 def letter_frame(letter, n):
     """Frame n (1-25) of a letter: frames 1-17 draw its strokes in over a faint guide, 18-25
     bounce it once and let it settle."""
+    n = _pose(n, HOLD) if n <= 17 else n
     draw = ease_in_out((n - 1) / 16.0) if n <= 17 else 1.0
     lift, sx, sy = 0.0, 1.0, 1.0
     if n > 17:
@@ -277,9 +287,10 @@ def letter_frame(letter, n):
 
 
 def write(cat):
-    for name, (count, draw) in ANIMATIONS.items():
+    for name, (count, hold, draw) in ANIMATIONS.items():
         for n in range(1, count + 1):
-            cat.svg_picture("%s%d" % (name, n), "animations/" + name, draw((n - 1) / count),
+            t = (_pose(n, hold) - 1) / count
+            cat.svg_picture("%s%d" % (name, n), "animations/" + name, draw(t),
                             FRAME_SIZE, FRAME_SIZE, ["Animations", "Animation_" + name],
                             share=True)
     for i in range(26):

@@ -39,9 +39,9 @@ def twemoji_inner(code):
     return m.group(1)
 
 
-def fmt(v):
+def fmt(v, places=2):
     """A number written short and stable, so that equal frames give equal text."""
-    s = "%.2f" % v
+    s = "%.*f" % (places, v)
     s = s.rstrip("0").rstrip(".")
     return "0" if s in ("-0", "") else s
 
@@ -62,7 +62,7 @@ def emoji(code, cx, bottom, size, rotate=0.0, sx=1.0, sy=1.0, opacity=1.0, pivot
     if rotate:
         parts.append("rotate(%s)" % fmt(rotate))
     if sx != 1.0 or sy != 1.0:
-        parts.append("scale(%s %s)" % (fmt(sx), fmt(sy)))
+        parts.append("scale(%s %s)" % (fmt(sx, 3), fmt(sy, 3)))
     parts.append("translate(%s %s)" % (fmt(-size / 2), fmt(-size + py)))
     parts.append("scale(%s)" % fmt(k))
     op = ' opacity="%s"' % fmt(opacity) if opacity < 1 else ""

@@ -110,7 +110,11 @@ struct VideoPlayer::Stream {
   }
 
   ~Stream() {
-    abort = true;
+    {
+      // Under the lock, so the thread cannot miss it between testing and waiting.
+      std::lock_guard lock(mutex);
+      abort = true;
+    }
     changed.notify_all();
     if (thread.joinable()) thread.join();
   }

@@ -13,7 +13,7 @@ from .svg import fmt
 
 FONT_SIZE = 60
 BASELINE = 75
-STROKE_WIDTH = 15
+STROKE_WIDTH = 17
 LETTER_SCALE = 1.3  # the writing area (y 28-88) fills most of the frame
 
 STROKES = {
@@ -126,8 +126,8 @@ def drawn_letter(letter, progress, lift=0.0, sx=1.0, sy=1.0, colour=svg.INK):
         dash = ' stroke-dasharray="%s %s"' % (fmt(shown + 0.01), fmt(n + 50)) if shown < n else ""
         mask += ('<path d="%s" fill="none" stroke="#FFFFFF" stroke-width="%d" '
                  'stroke-linecap="round" stroke-linejoin="round"%s/>' % (d, STROKE_WIDTH, dash))
-    glyph = svg.text(50, BASELINE, FONT_SIZE, letter, fill=colour)
-    guide = svg.text(50, BASELINE, FONT_SIZE, letter, fill="#D9DDF0")
+    glyph = svg.text(50, BASELINE, FONT_SIZE, letter, fill=colour, weight="bold")
+    guide = svg.text(50, BASELINE, FONT_SIZE, letter, fill="#D9DDF0", weight="bold")
     mask_id = "m_%s" % letter
     defs = '<mask id="%s" maskUnits="userSpaceOnUse" x="0" y="0" width="100" height="100">%s</mask>' % (
         mask_id, mask)

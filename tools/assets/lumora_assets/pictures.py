@@ -35,7 +35,7 @@ def nouns(cat, content_dir):
 
 
 def glyph_picture(content, size=LETTER_SIZE, fill=svg.INK):
-    return _picture_doc(svg.text(SIZE / 2, BASELINE, size, content, fill=fill))
+    return _picture_doc(svg.text(SIZE / 2, BASELINE, size, content, fill=fill, weight="bold"))
 
 
 def letters(cat):

@@ -144,7 +144,9 @@ def _digital_clock(hour, minute):
                             border_width=10)
     body += ('<rect x="64" y="172" width="%s" height="168" rx="30" fill="#FFFFFF"/>'
              % fmt(SIZE - 128))
-    body += svg.text(SIZE / 2, 300, 150, "%d:%02d" % (hour, minute), weight="bold")
+    shown = "%d:%02d" % (hour, minute)
+    size = 150 if len(shown) <= 4 else 122  # four digits fit the same panel as three
+    body += svg.text(SIZE / 2, 300 if len(shown) <= 4 else 294, size, shown, weight="bold")
     return _picture_doc(body, defs=svg.shadow_filter())
 
 

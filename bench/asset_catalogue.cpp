@@ -48,6 +48,17 @@ void BM_ResolveLabelOf650Keys(benchmark::State& state) {
 }
 BENCHMARK(BM_ResolveLabelOf650Keys)->Unit(benchmark::kMicrosecond);
 
+// Reading catalog.json, once per engine when the first scene loads.
+void BM_ReadCatalogue(benchmark::State& state) {
+  for (auto _ : state) {
+    engine::CatalogueIndex index;
+    index.Read(DefaultAssetsDir());
+    if (!index.loaded()) state.SkipWithError("no catalogue");
+    benchmark::DoNotOptimize(index.size());
+  }
+}
+BENCHMARK(BM_ReadCatalogue)->Unit(benchmark::kMillisecond);
+
 // The frame alone, to read the two figures above without it.
 void BM_EmptyFrame(benchmark::State& state) {
   auto eng = MakeEngine();

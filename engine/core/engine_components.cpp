@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/core/component_registry.h"
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
@@ -15,6 +16,7 @@
 #include "engine/world2d/confetti.h"
 #include "engine/world2d/line_renderer.h"
 #include "engine/world2d/sprite_renderer.h"
+#include "engine/video/video_player.h"
 
 namespace lumora::engine {
 
@@ -36,6 +38,9 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<BoxCollider2D>("BoxCollider2D");
   registry.Register<LineRenderer>("LineRenderer");
   registry.Register<Confetti>("Confetti");
+  // Sound and video
+  registry.Register<AudioSource>("AudioSource");
+  registry.Register<VideoPlayer>("VideoPlayer");
 }
 
 }  // namespace lumora::engine

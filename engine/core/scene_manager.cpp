@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/asset_catalogue.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 
@@ -56,6 +57,8 @@ bool SceneManager::IsLoading(std::string_view name) const {
 
 void SceneManager::CompleteLoads() {
   if (loads_.empty()) return;
+  // Scene data names sprites and clips by catalogue key.
+  loader_.SetAssets(&engine_.service<AssetCatalogue>());
   std::vector<Pending> loads = std::move(loads_);
   loads_.clear();
   for (Pending& p : loads) {

@@ -1,0 +1,169 @@
+#include "engine/video/video_decoder.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
+#include <libswscale/swscale.h>
+}
+
+#include <chrono>
+#include <cmath>
+
+namespace lumora::engine {
+
+namespace {
+
+struct Interrupt {
+  const std::atomic<bool>* abort;
+  std::chrono::steady_clock::time_point deadline;
+};
+
+int InterruptCallback(void* opaque) {
+  auto* i = static_cast<Interrupt*>(opaque);
+  if (i->abort && i->abort->load()) return 1;
+  return std::chrono::steady_clock::now() > i->deadline ? 1 : 0;
+}
+
+std::string AvError(int code) {
+  char buf[AV_ERROR_MAX_STRING_SIZE] = {0};
+  av_strerror(code, buf, sizeof(buf));
+  return buf;
+}
+
+}  // namespace
+
+VideoDecoder::~VideoDecoder() {
+  if (sws_) sws_freeContext(sws_);
+  if (frame_) av_frame_free(&frame_);
+  if (packet_) av_packet_free(&packet_);
+  if (codec_) avcodec_free_context(&codec_);
+  if (format_) {
+    auto* interrupt = static_cast<Interrupt*>(format_->interrupt_callback.opaque);
+    avformat_close_input(&format_);
+    delete interrupt;
+  }
+}
+
+bool VideoDecoder::Open(const std::string& url, const std::atomic<bool>* abort,
+                        double timeoutSeconds, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  format_ = avformat_alloc_context();
+  if (!format_) return fail("out of memory");
+  auto* interrupt = new Interrupt{
+      abort, std::chrono::steady_clock::now() +
+                 std::chrono::milliseconds(static_cast<int64_t>(timeoutSeconds * 1000))};
+  format_->interrupt_callback.callback = &InterruptCallback;
+  format_->interrupt_callback.opaque = interrupt;
+  AVDictionary* options = nullptr;
+  // Only local files and web addresses: no other protocols (pipes, concatenation lists...).
+  av_dict_set(&options, "protocol_whitelist", "file,http,https,tcp,tls", 0);
+  av_dict_set(&options, "rw_timeout",
+              std::to_string(static_cast<int64_t>(timeoutSeconds * 1e6)).c_str(), 0);
+  int rc = avformat_open_input(&format_, url.c_str(), nullptr, &options);
+  av_dict_free(&options);
+  if (rc < 0) {
+    delete interrupt;  // format_ is freed by a failed open
+    format_ = nullptr;
+    return fail("cannot open video: " + AvError(rc));
+  }
+  if ((rc = avformat_find_stream_info(format_, nullptr)) < 0)
+    return fail("no stream info: " + AvError(rc));
+  // From here on the deadline only guards each later read (refreshed in Next).
+  const AVCodec* decoder = nullptr;
+  stream_ = av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+  if (stream_ < 0 || !decoder) return fail("no video stream");
+  AVStream* st = format_->streams[stream_];
+  codec_ = avcodec_alloc_context3(decoder);
+  if (!codec_) return fail("out of memory");
+  avcodec_parameters_to_context(codec_, st->codecpar);
+  codec_->thread_count = 2;
+  if ((rc = avcodec_open2(codec_, decoder, nullptr)) < 0)
+    return fail("cannot decode: " + AvError(rc));
+  width_ = codec_->width;
+  height_ = codec_->height;
+  if (width_ <= 0 || height_ <= 0 || width_ > 4096 || height_ > 4096) return fail("bad video size");
+  AVRational fr = st->avg_frame_rate.num > 0 ? st->avg_frame_rate : st->r_frame_rate;
+  frameRate_ = fr.num > 0 && fr.den > 0 ? av_q2d(fr) : 25.0;
+  timeBase_ = av_q2d(st->time_base);
+  startPts_ = st->start_time != AV_NOPTS_VALUE ? st->start_time : 0;
+  if (st->nb_frames > 0) {
+    frameCount_ = st->nb_frames;
+  } else if (st->duration != AV_NOPTS_VALUE && st->duration > 0) {
+    frameCount_ = std::llround(static_cast<double>(st->duration) * timeBase_ * frameRate_);
+  } else if (format_->duration > 0) {
+    frameCount_ = std::llround(static_cast<double>(format_->duration) / AV_TIME_BASE * frameRate_);
+  }
+  frame_ = av_frame_alloc();
+  packet_ = av_packet_alloc();
+  if (!frame_ || !packet_) return fail("out of memory");
+  sws_ = sws_getContext(width_, height_, codec_->pix_fmt, width_, height_, AV_PIX_FMT_RGBA,
+                        SWS_BILINEAR, nullptr, nullptr, nullptr);
+  if (!sws_) return fail("cannot convert the video's pixels");
+  return true;
+}
+
+int64_t VideoDecoder::IndexOf(int64_t pts) const {
+  if (pts == AV_NOPTS_VALUE) return lastIndex_ + 1;
+  return std::llround(static_cast<double>(pts - startPts_) * timeBase_ * frameRate_);
+}
+
+bool VideoDecoder::Receive(std::vector<uint8_t>& rgba, int64_t& index) {
+  while (true) {
+    const int rc = avcodec_receive_frame(codec_, frame_);
+    if (rc != 0) return false;
+    const int64_t i = IndexOf(frame_->best_effort_timestamp);
+    if (i < skipBelow_) {
+      av_frame_unref(frame_);
+      continue;
+    }
+    skipBelow_ = -1;
+    lastIndex_ = i;
+    index = i;
+    rgba.resize(static_cast<std::size_t>(width_) * height_ * 4);
+    uint8_t* dst[4] = {rgba.data(), nullptr, nullptr, nullptr};
+    int stride[4] = {width_ * 4, 0, 0, 0};
+    sws_scale(sws_, frame_->data, frame_->linesize, 0, height_, dst, stride);
+    av_frame_unref(frame_);
+    return true;
+  }
+}
+
+bool VideoDecoder::Next(std::vector<uint8_t>& rgba, int64_t& index) {
+  if (!codec_ || ended_) return false;
+  auto* interrupt = static_cast<Interrupt*>(format_->interrupt_callback.opaque);
+  while (true) {
+    if (Receive(rgba, index)) return true;
+    if (draining_) {
+      ended_ = true;
+      return false;
+    }
+    interrupt->deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    const int rc = av_read_frame(format_, packet_);
+    if (rc < 0) {
+      avcodec_send_packet(codec_, nullptr);  // flush the frames still inside the decoder
+      draining_ = true;
+      continue;
+    }
+    if (packet_->stream_index == stream_) avcodec_send_packet(codec_, packet_);
+    av_packet_unref(packet_);
+  }
+}
+
+bool VideoDecoder::Seek(int64_t frame) {
+  if (!codec_) return false;
+  if (frame < 0) frame = 0;
+  const int64_t ts = startPts_ + std::llround(static_cast<double>(frame) / frameRate_ / timeBase_);
+  if (av_seek_frame(format_, stream_, ts, AVSEEK_FLAG_BACKWARD) < 0) return false;
+  avcodec_flush_buffers(codec_);
+  skipBelow_ = frame;
+  lastIndex_ = frame - 1;
+  draining_ = false;
+  ended_ = false;
+  return true;
+}
+
+}  // namespace lumora::engine

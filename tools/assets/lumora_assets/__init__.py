@@ -1,0 +1,1 @@
+"""The asset bake: pictures, frame animations, sounds and the splash video."""

@@ -1,0 +1,86 @@
+"""The catalogue the engine reads: labels -> keys, and per key its file and type."""
+import hashlib
+import json
+import os
+
+from .jobs import Job
+
+
+# How keys are named, written into the catalogue for whoever writes scene data.
+NAMING = {
+    "pictures": "<noun> (content/pictures.json), e.g. lion, apple; labels Pictures, Pictures_<group>",
+    "words": "<noun>_audio: the noun said once, e.g. lion_audio; labels Words, Words_<group>",
+    "letters": "a-z: the lower-case letter; a_upper-z_upper: the capital; label Letters",
+    "letterSounds": "<letter>_pronunciation, e.g. a_pronunciation; label Pronunciations",
+    "letterFrames": "<letter><1-25>, e.g. a7: the letter written in, then a bounce; label Alphabets",
+    "animations": "<name><1-N>, e.g. penguinWave12, 25 frames a second; label Animations",
+    "numbers": "num_<0-20>; label Numbers",
+    "blocks": "tile_white, tile_white_F, bgCorrect, block_yellow, block_yellow_filled, "
+              "bg_block_yellow_F3, bg_block_yellow_F5, al_bgBox1, al_bgBox1_F1, pm_bgBox2, "
+              "pm_bgBox2_F, sp_box_O (empty slot); label Blocks",
+    "cards": "bg_card_blue and cardBack (the back), card_front; label Cards",
+    "clocks": "clock_<h>_<mm> (analog) and digital_<h>_<mm>, every five minutes, e.g. clock_3_05",
+    "shapes": "shape_<shape> (blue) and shape_<shape>_<colour>; label Shapes",
+    "colours": "color_<colour>: a paint drop; label Colors",
+    "feedback": "activityWin, victory, wrong, amazing2, excellent4, good1, nice6, wellDone4, wow1; "
+                "labels Resources, Feedback",
+    "video": "splash: the opening video; labels Resources, Video",
+}
+
+
+class Catalog:
+    """Collects catalogue entries and the jobs that make their files.
+
+    Frames whose picture is the same (the held frames of an animation, the two halves of a
+    symmetric sway) share one file, so the engine loads and keeps that texture once."""
+
+    def __init__(self):
+        self.entries = {}   # key -> {"file", "type"}
+        self.labels = {}    # label -> [keys]
+        self.jobs = []
+        self._by_output = {}
+        self._svg_files = {}
+
+    def add(self, key, file, kind, labels):
+        if key in self.entries:
+            raise ValueError("catalogue key twice: " + key)
+        self.entries[key] = {"file": file, "type": kind}
+        for label in labels:
+            self.labels.setdefault(label, []).append(key)
+
+    def job(self, job):
+        if job.output in self._by_output:
+            return
+        self._by_output[job.output] = job
+        self.jobs.append(job)
+
+    def svg_picture(self, key, folder, svg, width, height, labels, share=False):
+        """A picture made from SVG. With share, an identical picture baked before is reused."""
+        file = "%s/%s.png" % (folder, key)
+        if share:
+            digest = hashlib.sha256(("%dx%d" % (width, height) + svg).encode()).hexdigest()
+            file = self._svg_files.setdefault(digest, file)
+        self.job(Job(output=file, kind="svg", svg=svg, width=width, height=height))
+        self.add(key, file, "sprite", labels)
+        return file
+
+    def write(self, out_dir):
+        doc = {
+            "version": 1,
+            "naming": NAMING,
+            "labels": self.labels,
+            "entries": self.entries,
+        }
+        text = json.dumps(doc, indent=1, sort_keys=False) + "\n"
+        path = os.path.join(out_dir, "catalog.json")
+        try:
+            with open(path, encoding="utf-8") as f:
+                if f.read() == text:
+                    return False
+        except OSError:
+            pass
+        tmp = path + ".tmp"
+        with open(tmp, "w", encoding="utf-8") as f:
+            f.write(text)
+        os.replace(tmp, path)
+        return True

@@ -1,0 +1,247 @@
+"""Still pictures: nouns from Twemoji, and templated SVG for letters, numbers, tiles, cards,
+option blocks, clock faces, shapes, colours and backgrounds.
+
+Every picture but the backgrounds is a 512 px square on a transparent ground, its drawing
+centred in the same 448 px area, so pictures line up when scenes show them on tiles.
+"""
+import json
+import math
+import os
+
+from . import svg
+from .svg import fmt
+
+SIZE = 512
+MARGIN = 32
+LETTER_SIZE = 400       # font size of letter and number pictures
+BASELINE = 372          # shared baseline, so letters sit on one line like in a book
+
+
+def _picture_doc(body, defs=""):
+    return svg.doc(SIZE, SIZE, body, defs=defs)
+
+
+def load_nouns(content_dir):
+    with open(os.path.join(content_dir, "pictures.json"), encoding="utf-8") as f:
+        return json.load(f)["pictures"]
+
+
+def nouns(cat, content_dir):
+    inner = SIZE - 2 * MARGIN
+    for p in load_nouns(content_dir):
+        body = svg.emoji(p["emoji"], SIZE / 2, SIZE - MARGIN, inner)
+        cat.svg_picture(p["key"], "pictures", _picture_doc(body), SIZE, SIZE,
+                        ["Pictures", "Pictures_" + p["group"]])
+
+
+def glyph_picture(content, size=LETTER_SIZE, fill=svg.INK):
+    return _picture_doc(svg.text(SIZE / 2, BASELINE, size, content, fill=fill, weight="bold"))
+
+
+def letters(cat):
+    for i in range(26):
+        lower = chr(ord("a") + i)
+        cat.svg_picture(lower, "letters", glyph_picture(lower), SIZE, SIZE, ["Letters"])
+        cat.svg_picture(lower + "_upper", "letters", glyph_picture(lower.upper()), SIZE, SIZE,
+                        ["Letters", "LettersUpper"])
+
+
+def numbers(cat):
+    for n in range(21):
+        size = LETTER_SIZE if n < 10 else 330
+        cat.svg_picture("num_%d" % n, "numbers", glyph_picture(str(n), size=size), SIZE, SIZE,
+                        ["Numbers"])
+
+
+def _tile(fill, border=svg.TILE_BORDER, border_width=12, dash=None, mark=None):
+    pad = 24
+    body = svg.rounded_tile(pad, pad, SIZE - 2 * pad, SIZE - 2 * pad - 12, 64, fill,
+                            border=border, border_width=border_width, dash=dash)
+    if mark == "tick":
+        body += ('<circle cx="420" cy="100" r="58" fill="#FFFFFF" opacity="0.95"/>'
+                 + svg.tick(420, 100, 64, colour=svg.CORRECT, width=14))
+    return _picture_doc(body, defs=svg.shadow_filter())
+
+
+def _card(back):
+    w, h = 384, 512
+    pad = 20
+    body = svg.rounded_tile(pad, pad, w - 2 * pad, h - 2 * pad - 10, 44,
+                            svg.CARD_BACK if back else svg.TILE,
+                            border="#FFFFFF" if back else svg.TILE_BORDER, border_width=12)
+    if back:
+        # A calm pattern of white stars: one large in the middle, small ones around it.
+        body += '<polygon points="%s" fill="#FFFFFF"/>' % svg.star_points(w / 2, h / 2 - 6, 78, 34)
+        for sx, sy in ((96, 110), (288, 110), (96, 390), (288, 390), (192, 70), (192, 430)):
+            body += ('<polygon points="%s" fill="#FFFFFF" opacity="0.75"/>'
+                     % svg.star_points(sx, sy, 22, 10))
+    return svg.doc(w, h, body, defs=svg.shadow_filter())
+
+
+def blocks_and_cards(cat):
+    """Tiles, cards and option blocks, with the fixed keys the activity scenes load."""
+    plain_tile = _tile(svg.TILE)
+    correct = _tile(svg.CORRECT, border="#FFFFFF", mark="tick")
+    sunflower = _tile(svg.SUNFLOWER, border=svg.SUNFLOWER_FILLED)
+    filled = _tile(svg.SUNFLOWER_FILLED, border="#F2A01E")
+    empty_box = _tile("#FFFFFF", border="#CDBFA6", border_width=10, dash="28 22")
+    for key, doc in (
+            ("tile_white", plain_tile),
+            ("bgCorrect", correct),
+            ("tile_white_F", correct),
+            ("block_yellow", sunflower),
+            ("block_yellow_filled", filled),
+            ("bg_block_yellow_F3", sunflower),
+            ("bg_block_yellow_F5", correct),
+            ("al_bgBox1", sunflower),
+            ("al_bgBox1_F1", correct),
+            ("pm_bgBox2", sunflower),
+            ("pm_bgBox2_F", correct),
+            ("sp_box_O", empty_box)):
+        cat.svg_picture(key, "blocks", doc, SIZE, SIZE, ["Blocks"], share=True)
+    back = _card(True)
+    for key in ("bg_card_blue", "cardBack"):
+        cat.svg_picture(key, "cards", back, 384, 512, ["Blocks", "Cards"], share=True)
+    cat.svg_picture("card_front", "cards", _card(False), 384, 512, ["Blocks", "Cards"])
+
+
+def _analog_clock(hour, minute):
+    c = SIZE / 2
+    r = 216
+    body = ('<circle cx="%s" cy="%s" r="%s" fill="%s" opacity="0.18" filter="url(#soft)"/>'
+            % (fmt(c), fmt(c + 8), fmt(r), svg.SHADOW))
+    body += ('<circle cx="%s" cy="%s" r="%s" fill="#FFFFFF" stroke="%s" stroke-width="18"/>'
+             % (fmt(c), fmt(c), fmt(r - 9), svg.PRIMARY))
+    for m in range(60):
+        a = math.radians(m * 6 - 90)
+        inner = r - 34 if m % 5 else r - 44
+        body += ('<line x1="%s" y1="%s" x2="%s" y2="%s" stroke="%s" stroke-width="%s" '
+                 'stroke-linecap="round"/>'
+                 % (fmt(c + inner * math.cos(a)), fmt(c + inner * math.sin(a)),
+                    fmt(c + (r - 26) * math.cos(a)), fmt(c + (r - 26) * math.sin(a)),
+                    "#B9C3D6" if m % 5 else "#8C98B3", 3 if m % 5 else 6))
+    for h in range(1, 13):
+        a = math.radians(h * 30 - 90)
+        body += svg.text(c + 128 * math.cos(a), c + 128 * math.sin(a) + 20, 56, str(h))
+    hour_angle = (hour % 12) * 30 + minute * 0.5
+    minute_angle = minute * 6
+
+    def hand(angle, length, width, colour):
+        a = math.radians(angle - 90)
+        return ('<line x1="%s" y1="%s" x2="%s" y2="%s" stroke="%s" stroke-width="%s" '
+                'stroke-linecap="round"/>'
+                % (fmt(c - 18 * math.cos(a)), fmt(c - 18 * math.sin(a)),
+                   fmt(c + length * math.cos(a)), fmt(c + length * math.sin(a)), colour,
+                   fmt(width)))
+    body += hand(hour_angle, 104, 22, svg.INK)
+    body += hand(minute_angle, 158, 14, svg.PRIMARY)
+    body += '<circle cx="%s" cy="%s" r="16" fill="%s"/>' % (fmt(c), fmt(c), svg.INK)
+    return _picture_doc(body, defs=svg.shadow_filter())
+
+
+def _digital_clock(hour, minute):
+    body = svg.rounded_tile(28, 136, SIZE - 56, 240, 56, svg.PRIMARY, border="#FFFFFF",
+                            border_width=10)
+    body += ('<rect x="64" y="172" width="%s" height="168" rx="30" fill="#FFFFFF"/>'
+             % fmt(SIZE - 128))
+    shown = "%d:%02d" % (hour, minute)
+    size = 150 if len(shown) <= 4 else 122  # four digits fit the same panel as three
+    body += svg.text(SIZE / 2, 300 if len(shown) <= 4 else 294, size, shown, weight="bold")
+    return _picture_doc(body, defs=svg.shadow_filter())
+
+
+def clocks(cat):
+    """Analog faces clock_H_MM and digital faces digital_H_MM, every five minutes."""
+    for hour in range(1, 13):
+        for minute in range(0, 60, 5):
+            suffix = "%d_%02d" % (hour, minute)
+            cat.svg_picture("clock_" + suffix, "clocks", _analog_clock(hour, minute), SIZE, SIZE,
+                            ["Clocks", "ClocksAnalog"])
+            cat.svg_picture("digital_" + suffix, "clocks", _digital_clock(hour, minute), SIZE,
+                            SIZE, ["Clocks", "ClocksDigital"])
+
+
+COLOURS = {
+    "red": "#EB5757", "orange": "#F2994A", "yellow": "#F2C94C", "green": "#27AE60",
+    "blue": "#2F80ED", "purple": "#9B51E0", "pink": "#FF8FA3", "brown": "#A0694B",
+    "black": "#333333", "white": "#FFFFFF", "grey": "#BDBDBD",
+}
+
+
+def _shape_path(name):
+    c = SIZE / 2
+    if name == "circle":
+        return '<circle cx="%s" cy="%s" r="200"/>' % (fmt(c), fmt(c))
+    if name == "oval":
+        return '<ellipse cx="%s" cy="%s" rx="214" ry="150"/>' % (fmt(c), fmt(c))
+    if name == "square":
+        return '<rect x="66" y="66" width="380" height="380" rx="28"/>'
+    if name == "rectangle":
+        return '<rect x="40" y="126" width="432" height="260" rx="28"/>'
+    if name == "star":
+        return '<polygon points="%s" stroke-linejoin="round"/>' % svg.star_points(c, c + 16, 220, 96)
+    if name == "heart":
+        return ('<path d="M256 440 C120 350 48 270 48 184 C48 118 98 70 160 70 C206 70 238 98 256 '
+                '134 C274 98 306 70 352 70 C414 70 464 118 464 184 C464 270 392 350 256 440 Z"/>')
+    if name == "diamond":
+        return '<polygon points="256,40 440,256 256,472 72,256" stroke-linejoin="round"/>'
+    corners = {"triangle": 3, "pentagon": 5, "hexagon": 6}[name]
+    r = 224 if corners == 3 else 212
+    cy = c + (36 if corners == 3 else 8)
+    pts = " ".join("%s,%s" % (fmt(c + r * math.cos(math.radians(-90 + i * 360 / corners))),
+                              fmt(cy + r * math.sin(math.radians(-90 + i * 360 / corners))))
+                   for i in range(corners))
+    return '<polygon points="%s" stroke-linejoin="round"/>' % pts
+
+
+SHAPES = ["circle", "square", "triangle", "rectangle", "star", "heart", "oval", "diamond",
+          "pentagon", "hexagon"]
+
+
+def _shape(name, colour):
+    edge = "#D9D2C3" if colour == "#FFFFFF" else "none"
+    body = ('<g fill="%s" opacity="0.18" filter="url(#soft)" transform="translate(0 10)">%s</g>'
+            % (svg.SHADOW, _shape_path(name)))
+    body += ('<g fill="%s" stroke="%s" stroke-width="10">%s</g>' % (colour, edge, _shape_path(name)))
+    return _picture_doc(body, defs=svg.shadow_filter(blur=8))
+
+
+def shapes_and_colours(cat):
+    """shape_<name> (blue), shape_<name>_<colour>, and a paint drop color_<colour> per colour."""
+    for name in SHAPES:
+        cat.svg_picture("shape_" + name, "shapes", _shape(name, COLOURS["blue"]), SIZE, SIZE,
+                        ["Shapes"], share=True)
+        for cname, colour in COLOURS.items():
+            cat.svg_picture("shape_%s_%s" % (name, cname), "shapes", _shape(name, colour), SIZE,
+                            SIZE, ["Shapes", "ShapesColoured"], share=True)
+    for cname, colour in COLOURS.items():
+        edge = ' stroke="#D9D2C3" stroke-width="10"' if colour == "#FFFFFF" else ""
+        body = ('<path d="M256 40 C256 40 96 220 96 320 C96 410 168 472 256 472 C344 472 416 410 '
+                '416 320 C416 220 256 40 256 40 Z" fill="%s"%s/>' % (colour, edge))
+        body += ('<ellipse cx="196" cy="330" rx="34" ry="58" fill="#FFFFFF" opacity="0.35" '
+                 'transform="rotate(-20 196 330)"/>')
+        cat.svg_picture("color_" + cname, "colors", _picture_doc(body), SIZE, SIZE, ["Colors"])
+
+
+def backgrounds(cat):
+    """Full-screen grounds: cream with soft shapes at the edges for the child, plain for the
+    caregiver."""
+    w, h = 1920, 1080
+    soft = [("#FFE3B3", 120, 120, 260), ("#FFD9C7", 1840, 140, 220), ("#E1F1DA", 100, 1000, 240),
+            ("#DDEBFA", 1800, 980, 280), ("#FFEFC2", 960, 1160, 260)]
+    body = '<rect width="%d" height="%d" fill="%s"/>' % (w, h, svg.CREAM)
+    for colour, x, y, r in soft:
+        body += '<circle cx="%d" cy="%d" r="%d" fill="%s" opacity="0.7"/>' % (x, y, r, colour)
+    cat.svg_picture("bg_child", "backgrounds", svg.doc(w, h, body), w, h, ["Backgrounds"])
+    body = '<rect width="%d" height="%d" fill="%s"/>' % (w, h, svg.CAREGIVER_BG)
+    cat.svg_picture("bg_caregiver", "backgrounds", svg.doc(w, h, body), w, h, ["Backgrounds"])
+
+
+def write(cat, content_dir):
+    nouns(cat, content_dir)
+    letters(cat)
+    numbers(cat)
+    blocks_and_cards(cat)
+    clocks(cat)
+    shapes_and_colours(cat)
+    backgrounds(cat)

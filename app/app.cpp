@@ -2,14 +2,14 @@
 
 #include <cstdlib>
 
-#include "app/core/game_manager.h"
-#include "app/mirror/web_sockets_manager.h"
+#include "app/registration.h"
 
 namespace lumora {
 
 void RegisterAppComponents(engine::ComponentRegistry& registry) {
-  registry.Register<GameManager>("GameManager");
-  registry.Register<WebSocketsManager>("WebSocketsManager");
+  RegisterCoreComponents(registry);
+  RegisterMirrorComponents(registry);
+  RegisterChoiceActivities(registry);
 }
 
 namespace {

@@ -1,5 +1,8 @@
 #include "app/core/game_manager.h"
 
+#include "app/core/category_manager.h"
+#include "app/core/day_stamp.h"
+#include "app/core/objects_manager.h"
 #include "app/mirror/web_sockets_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -7,6 +10,8 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/test_hooks.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace lumora {
 
@@ -34,7 +39,8 @@ void GameManager::Describe(engine::Fields& f) {
       .Field("lessonsCategoryLevelsInfoList", lessonsCategoryLevelsInfoList)
       .Field("assignTimeInfoList", assignTimeInfoList)
       .Field("categories", categories)
-      .Field("bgSetOpen", bgSetOpen);
+      .Field("bgSetOpen", bgSetOpen)
+      .Field("alphabets", alphabets);
   f.Field("splashScreenPanel", splashScreenPanel)
       .Field("categoryPanel", categoryPanel)
       .Field("objectsPanel", objectsPanel)
@@ -95,10 +101,41 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
+  // 1. The voice: four handlers, then the voices of "en-US" (they arrive on a later frame).
+  _gcTextToSpeech = engine::TextToSpeech::Create(engine());
+  _gcTextToSpeech->voicesReceived.Connect([this](const std::vector<engine::Voice>& voices) {
+    _voices = voices;
+    FillVoicesList();
+  });
+  _gcTextToSpeech->synthesisDone.Connect(
+      [this](int request, const engine::AudioClipPtr& clip) { SpeechArrived(request, clip); });
+  _gcTextToSpeech->voicesFailed.Connect(
+      [](const std::string& error) { engine::Log::Debug("voices: " + error); });
+  _gcTextToSpeech->synthesisFailed.Connect(
+      [](int, const std::string& error) { engine::Log::Debug("speech: " + error); });
+  GetVoices();
+  // 2-4.
+  audioSource = Get<engine::AudioSource>();
   OpenSplashScreenPanel();
   InitManagers();
+  // 5. The stored file, the silent login and the level counters.
+  FirstLoadSave();
+  // 6-10.
+  LoadAudios();
+  if (categoryPanel && categoryPanel->Child(1) && categoryPanel->Child(1)->Child(0)) {
+    _categoryManager = categoryPanel->Child(1)->Child(0)->Get<CategoryManager>();
+  }
+  if (objectsPanel && objectsPanel->Child(1) && objectsPanel->Child(1)->Child(0)) {
+    _objectsManager = objectsPanel->Child(1)->Child(0)->Get<ObjectsManager>();
+  }
   ResolutionAdjustment();
   InitSetsUi();
+  if (dateFormatTest) {
+    if (auto* label = dateFormatTest->Get<engine::Text>()) label->text = TodayStamp();
+  }
+  // 11. The two preloads, side by side from here on.
+  StartRoutine(DownloadAnimationSprites());
+  StartRoutine(DownloadAlphabetsAnimSprites());
 }
 
 void GameManager::OpenSplashScreenPanel() { ShowPanel(splashScreenPanel, true); }
@@ -119,7 +156,16 @@ void GameManager::ResolutionAdjustment() {
 void GameManager::InitSetsUi() {
   for (const StructSetsAll& entry : setsAll) {
     if (!entry.setUi || entry.setUi->childCount() == 0) continue;
-    (void)bgSetOpen;  // the set tile's picture is applied by the image component
+    if (auto* image = entry.setUi->Child(0)->Get<engine::Image>()) image->sprite = bgSetOpen;
+  }
+}
+
+void GameManager::MarkDoneSets() {
+  for (int id : doneSetIds) {
+    if (id < 0 || id >= static_cast<int>(setsAll.size())) continue;
+    engine::GameObject* button = setsAll[static_cast<std::size_t>(id)].setUi;
+    if (!button) continue;
+    if (auto* image = button->Get<engine::Image>()) image->color = engine::Color(0, 1, 0, 1);
   }
 }
 

@@ -1,15 +1,22 @@
 #pragma once
 
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/caregiver/my_flashcards_options.h"
 #include "app/core/backend_records.h"
 #include "app/core/levels.h"
 #include "app/core/shell_records.h"
 #include "engine/assets/sprite.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/random.h"
+#include "engine/speech/text_to_speech.h"
+#include "engine/speech/voice.h"
 
 namespace lumora {
 
@@ -105,11 +112,43 @@ class GameManager : public engine::Component {
   std::vector<ObjectModel> playlistObjects;
   std::string dmVideo;
 
+  // --- Flashcards: the caregiver's selection, stored; never absent.
+  std::vector<MyFlashcardsOptions> myFlashcardsSelected;
+
   // --- What the next popup or gate is for.
   std::string _assignDailyExercisesPopupInfo;
   std::string _assignDailyLessonsPopupInfo;
   std::string parentLockInfo;
   std::string popupInfo;
+
+  // --- Preloaded media and speech.
+  std::vector<engine::SpritePtr> alphabetAnimSprites;  // 25 frame slots per letter of alphabets
+  std::vector<engine::SpritePtr> animationSprites;
+  std::vector<engine::SpritePtr> cardFlipAnimation;
+  std::vector<engine::SpritePtr> cheetahIdleAnimation;
+  std::vector<engine::SpritePtr> clickOptionAnimation;
+  std::vector<engine::SpritePtr> dragFromBottomAnimation;
+  std::vector<engine::SpritePtr> dragObjectAnimation;
+  std::vector<engine::SpritePtr> elephantIdleAnimation;
+  std::vector<engine::SpritePtr> gorillaIdleAnimation;
+  std::vector<engine::SpritePtr> lineDrawAnimation;
+  std::vector<engine::SpritePtr> owlIdleAnimation;
+  std::vector<engine::SpritePtr> penguinWaveAnimation;
+  std::vector<engine::SpritePtr> penguinHappyAnimation;
+  std::vector<engine::SpritePtr> penguinJumpAnimation;
+  std::vector<engine::SpritePtr> penguinSadAnimation;
+  std::vector<engine::SpritePtr> snakeIdleAnimation;
+  std::vector<engine::SpritePtr> turtleThumbsUpAnimation;
+  std::vector<engine::SpritePtr> yakIdleAnimation;
+  bool downloadedAnimations = false;
+  bool alphabetsAnimLoaded = false;
+  std::vector<char> alphabets;  // scene data: a to z
+  int counter = 0;              // letter frames loaded
+  engine::AudioSource* audioSource = nullptr;
+  engine::AudioClipPtr activityWin, setWin, wrong, amazing, excellent, good, nice, wellDone, wow;
+  std::unique_ptr<engine::TextToSpeech> _gcTextToSpeech;
+  std::vector<engine::Voice> _voices;
+  std::optional<engine::Voice> _currentVoice;
 
   // --- Layout: screen aspect divided by 16:9, computed once at start-up.
   float resolutionAdjustFactor = 1.0f;
@@ -326,6 +365,34 @@ class GameManager : public engine::Component {
   // Stores a state text in the mirroring component and sends it.
   void AnnounceState(const std::string& text);
 
+  // --- Speech, feedback sounds and preloaded animations.
+  void GetVoices();
+  void FillVoicesList();
+  void VoiceSelected(int index);
+  // Speaks a text with the chosen voice; an empty text or no voice says nothing.
+  void SpeechSynthesis(const std::string& content);
+  void StopSpeech();
+  void LoadAudios();
+  void PlayActivityWinAudio();
+  void PlaySetWinAudio();
+  void PlayWrongAudio();
+  void PlayActivity1DoneAudio();
+  void PlayActivity2DoneAudio();
+  void PlayActivity3DoneAudio();
+  void PlayActivity4DoneAudio();
+  void PlayActivity5DoneAudio();
+  void PlayActivity6DoneAudio();
+  void PlayButtonClickAudio() {}
+  engine::Routine DownloadAnimationSprites();
+  engine::Routine DownloadAlphabetsAnimSprites();
+  void ShowLoading();
+  void HideLoading();
+  // A preloaded frame list by animation name, or nullptr.
+  std::vector<engine::SpritePtr>* AnimationByName(std::string_view name);
+  // The frame slot of a letter ("a" to "z", ASCII case ignored) and frame 0-24; nullptr for
+  // any other name, an empty slot or a letter preload not yet run.
+  engine::SpritePtr LetterFrame(std::string_view letter, int frame) const;
+
   // --- Daily plan drawing.
   void AssignDailyExercises();
   void AddToLevelsSelected();
@@ -351,6 +418,12 @@ class GameManager : public engine::Component {
   void SaveData();
   void LoadData();
   void FirstLoadSave();
+  // The stored file's path in the data folder.
+  std::filesystem::path PlayerFile();
+
+  // --- Backend.
+  // The silent login with stored credentials; its replies arrive in later frames.
+  void LoginRequest(const std::string& email, const std::string& password);
 
   // --- Overlays and the home screen's buttons.
   void CloseAddDailyActivitiesPopupPanel();
@@ -402,6 +475,8 @@ class GameManager : public engine::Component {
   void CloseCategory(engine::GameObject* panel, const std::string& name);
   engine::Routine AssignDailyActivitiesPanelLater();
   engine::Routine MessagePanelOff();
+  void PlayOneShot(const engine::AudioClipPtr& clip);
+  void SpeechArrived(int request, const engine::AudioClipPtr& clip);
   void SlideHomeMenuButtonIn();
 
   // The scene of the set being opened or played, until it is asked to unload.

@@ -1,9 +1,6 @@
 #include "app/core/game_manager.h"
 namespace lumora {
-void GameManager::SaveData() {}
-void GameManager::LoadData() {}
-void GameManager::FirstLoadSave() {}
 void GameManager::CloseAddDailyActivitiesPopupPanel() {}
 void GameManager::SlideHomeMenuButtonIn() {}
-void GameManager::MarkDoneSets() {}
+void GameManager::LoginRequest(const std::string&, const std::string&) {}
 }  // namespace lumora

@@ -10,7 +10,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from lumora_content import engine_fixtures_ui, fixtures, main_scene  # noqa: E402
+from lumora_content import (activity_frame, engine_fixtures_ui, fixtures,  # noqa: E402
+                            identify_scenes, main_scene)
+from lumora_content.pictures import Pictures  # noqa: E402
 from lumora_content.writer import Writer  # noqa: E402
 
 
@@ -24,6 +26,9 @@ def main():
     main_scene.write(writer, args.content)
     fixtures.write(writer, args.content)
     engine_fixtures_ui.write(writer, args.content)
+    pictures = Pictures(args.content)
+    activity_frame.write_prefab(writer)
+    identify_scenes.write_level1(writer, pictures)
     # The settings' defaults travel with the generated content (Settings reads them there).
     writer.copy_json("settings.json", os.path.join(args.content, "settings.json"))
     writer.finish()

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/audio/microphone.h"
 #include "engine/platform/platform.h"
 #include "engine/speech/linear16.h"
 #include "engine/speech/local_speech_to_text.h"
@@ -136,6 +138,12 @@ TEST_F(LocalSpeechTest, RecordingNeedsTheMicrophonePermission) {
   EXPECT_FALSE(stt.RecognizeLastRecording());
 
   t.engine().service<Platform>().SetPermissionAnswer(Permission::kMicrophone, true);
+  const auto wav = t.dataDir() / "voice.wav";
+  {
+    const std::string bytes = linear16::EncodeWav(std::vector<int16_t>(1600, 100), 16000);
+    std::ofstream(wav, std::ios::binary) << bytes;
+  }
+  t.engine().service<Microphone>().SetFakeInput(wav);
   ASSERT_TRUE(stt.StartRecording());
   EXPECT_EQ(started, 1);
   stt.StopRecording();

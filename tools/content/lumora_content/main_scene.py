@@ -99,6 +99,8 @@ def game_manager_fields(data):
         {"category": cat["name"], "levels": [{"level": l["name"], "keyword": l["keyword"]}
                                               for l in cat["levels"]]}
         for cat in data["lessonCategories"]]
+    fields["alphabets"] = [chr(c) for c in range(ord("a"), ord("z") + 1)]
+    fields["bgSetOpen"] = "tile_white"
     fields["assignTimeInfoList"] = [{"timeLabel": a["label"], "time": a["time"]}
                                     for a in data["amounts"]]
     for name, field in PANELS:
@@ -119,10 +121,11 @@ def panels():
 def write(writer, content_dir):
     data = sources.levels(content_dir)
     objects = [
-        obj("GameManager", components=[comp("GameManager", **game_manager_fields(data))]),
+        obj("GameManager", components=[comp("GameManager", **game_manager_fields(data)),
+                                       comp("AudioSource")]),
         obj("WebSocketsManager", components=[comp("WebSocketsManager")]),
-        obj("MainCamera"),
-        obj("EventSystem"),
-        obj("Canvas", rect=stretch(), children=panels()),
+        obj("MainCamera", position=(0, 0, -10), components=[comp("Camera", orthographicSize=5.4)]),
+        obj("EventSystem", components=[comp("EventSystem")]),
+        obj("Canvas", rect=stretch(), components=[comp("Canvas")], children=panels()),
     ]
     writer.scene("Main", objects)

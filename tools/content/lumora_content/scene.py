@@ -21,8 +21,10 @@ def obj(name, *, active=True, position=None, euler=None, scale=None, rect=None,
     return o
 
 
-def comp(type_name, **fields):
+def comp(type_name, enabled=True, **fields):
     c = {"type": type_name}
+    if not enabled:
+        c["enabled"] = False
     if fields:
         c["fields"] = fields
     return c

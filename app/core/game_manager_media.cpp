@@ -1,0 +1,180 @@
+// GameManager: the app's voice, the feedback sounds and the preloaded frame animations.
+#include <algorithm>
+#include <cctype>
+
+#include "app/core/game_manager.h"
+#include "engine/assets/asset_catalogue.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+
+namespace lumora {
+
+namespace {
+constexpr int kLetterFrames = 25;
+constexpr const char* kLanguage = "en-US";
+}  // namespace
+
+// --- Speech ---------------------------------------------------------------------------------
+
+void GameManager::GetVoices() {
+  if (_gcTextToSpeech) _gcTextToSpeech->GetVoices(kLanguage);
+}
+
+void GameManager::FillVoicesList() {
+  std::vector<const engine::Voice*> standard;
+  for (const engine::Voice& v : _voices) {
+    std::string lower = v.name;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (lower.find("standard") != std::string::npos) standard.push_back(&v);
+  }
+  if (standard.size() >= 5) _currentVoice = *standard[4];
+}
+
+void GameManager::VoiceSelected(int index) {
+  if (index >= 0 && index < static_cast<int>(_voices.size())) {
+    _currentVoice = _voices[static_cast<std::size_t>(index)];
+  }
+}
+
+void GameManager::SpeechSynthesis(const std::string& content) {
+  if (content.empty() || !_currentVoice || !_gcTextToSpeech) return;
+  _gcTextToSpeech->Synthesize(content, *_currentVoice, 1.0, 1.0);
+}
+
+void GameManager::SpeechArrived(int, const engine::AudioClipPtr& clip) {
+  if (!audioSource || !clip) return;
+  audioSource->clip = clip;  // a new speech replaces the one still playing
+  audioSource->Play();
+}
+
+void GameManager::StopSpeech() {
+  if (audioSource) audioSource->Stop();
+}
+
+// --- Feedback sounds ----------------------------------------------------------------------------
+
+void GameManager::LoadAudios() {
+  engine::AssetCatalogue& assets = engine().service<engine::AssetCatalogue>();
+  activityWin = assets.Resource("activityWin");
+  setWin = assets.Resource("victory");
+  wrong = assets.Resource("wrong");
+  nice = assets.Resource("nice6");
+  good = assets.Resource("good1");
+  wellDone = assets.Resource("wellDone4");
+  wow = assets.Resource("wow1");
+  amazing = assets.Resource("amazing2");
+  excellent = assets.Resource("excellent4");
+}
+
+void GameManager::PlayOneShot(const engine::AudioClipPtr& clip) {
+  if (audioSource && clip) audioSource->PlayOneShot(clip);
+}
+
+void GameManager::PlayActivityWinAudio() { PlayOneShot(activityWin); }
+void GameManager::PlaySetWinAudio() { PlayOneShot(setWin); }
+void GameManager::PlayWrongAudio() { PlayOneShot(wrong); }
+void GameManager::PlayActivity1DoneAudio() { PlayOneShot(nice); }
+void GameManager::PlayActivity2DoneAudio() { PlayOneShot(good); }
+void GameManager::PlayActivity3DoneAudio() { PlayOneShot(wellDone); }
+void GameManager::PlayActivity4DoneAudio() { PlayOneShot(wow); }
+void GameManager::PlayActivity5DoneAudio() { PlayOneShot(amazing); }
+void GameManager::PlayActivity6DoneAudio() { PlayOneShot(excellent); }
+
+// --- Preloads
+// -------------------------------------------------------------------------------------
+
+std::vector<engine::SpritePtr>* GameManager::AnimationByName(std::string_view name) {
+  struct Entry {
+    std::string_view name;
+    std::vector<engine::SpritePtr> GameManager::*list;
+  };
+  static constexpr Entry kLists[] = {
+      {"penguinWave", &GameManager::penguinWaveAnimation},
+      {"penguinJump", &GameManager::penguinJumpAnimation},
+      {"penguinHappy", &GameManager::penguinHappyAnimation},
+      {"penguinSad", &GameManager::penguinSadAnimation},
+      {"turtleThumbsUp", &GameManager::turtleThumbsUpAnimation},
+      {"snakeIdle", &GameManager::snakeIdleAnimation},
+      {"owlIdle", &GameManager::owlIdleAnimation},
+      {"elephantIdle", &GameManager::elephantIdleAnimation},
+      {"cheetahIdle", &GameManager::cheetahIdleAnimation},
+      {"yakIdle", &GameManager::yakIdleAnimation},
+      {"gorillaIdle", &GameManager::gorillaIdleAnimation},
+      {"cardFlip", &GameManager::cardFlipAnimation},
+      {"clickOption", &GameManager::clickOptionAnimation},
+      {"dragFromBottom", &GameManager::dragFromBottomAnimation},
+      {"dragObject", &GameManager::dragObjectAnimation},
+      {"lineDraw", &GameManager::lineDrawAnimation},
+  };
+  for (const Entry& e : kLists) {
+    if (e.name == name) return &(this->*e.list);
+  }
+  return nullptr;
+}
+
+engine::Routine GameManager::DownloadAnimationSprites() {
+  engine::AssetCatalogue& assets = engine().service<engine::AssetCatalogue>();
+  auto located = assets.ResolveLocations("Animations");
+  co_await engine::Await(located);
+  if (!located->succeeded()) {
+    engine::Log::Info("no frame animations to preload");
+    co_return;
+  }
+  engine::Log::Debug("animation locations: " + std::to_string(located->count()));
+  co_await engine::Seconds(0.1);
+  const std::vector<AnimationList> entries = _animationList;  // copied, as scene records are
+  for (const AnimationList& entry : entries) {
+    std::vector<engine::SpritePtr>* list = AnimationByName(entry.animName);
+    for (int n = 1; n <= entry.frameCount; ++n) {
+      auto load = assets.LoadSprite(entry.animName + std::to_string(n));
+      co_await engine::Await(load);
+      if (!load->succeeded()) {
+        engine::Log::Debug("ERROR : Load fail");
+        continue;
+      }
+      if (list) list->push_back(load->value);
+    }
+  }
+  downloadedAnimations = true;
+}
+
+engine::Routine GameManager::DownloadAlphabetsAnimSprites() {
+  engine::AssetCatalogue& assets = engine().service<engine::AssetCatalogue>();
+  auto located = assets.ResolveLocations("Alphabets");
+  co_await engine::Await(located);
+  if (!located->succeeded()) {
+    engine::Log::Info("no letter animations to preload");
+    co_return;
+  }
+  engine::Log::Debug("letter locations: " + std::to_string(located->count()));
+  // Every letter keeps its 25 slots, so a frame that fails to load never shifts the frames
+  // of the letters after it; its slot stays empty.
+  alphabetAnimSprites.assign(alphabets.size() * kLetterFrames, nullptr);
+  const std::vector<char> letters = alphabets;
+  for (std::size_t k = 0; k < letters.size(); ++k) {
+    for (int n = 1; n <= kLetterFrames; ++n) {
+      auto load = assets.LoadSprite(std::string(1, letters[k]) + std::to_string(n));
+      co_await engine::Await(load);
+      if (!load->succeeded()) continue;
+      alphabetAnimSprites[k * kLetterFrames + static_cast<std::size_t>(n - 1)] = load->value;
+      ++counter;
+    }
+  }
+  alphabetsAnimLoaded = true;
+}
+
+engine::SpritePtr GameManager::LetterFrame(std::string_view letter, int frame) const {
+  if (letter.size() != 1 || frame < 0 || frame >= kLetterFrames) return nullptr;
+  const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(letter[0])));
+  if (c < 'a' || c > 'z') return nullptr;
+  const std::size_t slot =
+      static_cast<std::size_t>(c - 'a') * kLetterFrames + static_cast<std::size_t>(frame);
+  return slot < alphabetAnimSprites.size() ? alphabetAnimSprites[slot] : nullptr;
+}
+
+void GameManager::ShowLoading() { ShowPanel(loading, true); }
+void GameManager::HideLoading() { ShowPanel(loading, false); }
+
+}  // namespace lumora

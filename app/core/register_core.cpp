@@ -1,0 +1,26 @@
+#include "app/core/click_action_ui.h"
+#include "app/core/click_handler.h"
+#include "app/core/fading_image.h"
+#include "app/core/fading_sprite.h"
+#include "app/core/game_manager.h"
+#include "app/core/image_rotation.h"
+#include "app/core/moving_go.h"
+#include "app/core/moving_ui.h"
+#include "app/core/shake_object.h"
+#include "app/registration.h"
+
+namespace lumora {
+
+void RegisterCoreComponents(engine::ComponentRegistry& registry) {
+  registry.Register<GameManager>("GameManager");
+  registry.Register<MovingUI>("MovingUI");
+  registry.Register<MovingGO>("MovingGO");
+  registry.Register<FadingImage>("FadingImage");
+  registry.Register<FadingSprite>("FadingSprite");
+  registry.Register<ShakeObject>("ShakeObject");
+  registry.Register<ImageRotation>("ImageRotation");
+  registry.Register<ClickHandler>("ClickHandler");
+  registry.Register<ClickActionUI>("ClickActionUI");
+}
+
+}  // namespace lumora

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/component_registry.h"
+
+namespace lumora {
+
+// Each area of the app registers its component types by the names scene files use.
+void RegisterCoreComponents(engine::ComponentRegistry& registry);
+void RegisterMirrorComponents(engine::ComponentRegistry& registry);
+void RegisterChoiceActivities(engine::ComponentRegistry& registry);
+
+}  // namespace lumora

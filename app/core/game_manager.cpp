@@ -1,7 +1,18 @@
 #include "app/core/game_manager.h"
 
+#include <type_traits>
+
+#include "app/caregiver/assign_category_manager.h"
+#include "app/caregiver/assign_da_time_manager.h"
+#include "app/caregiver/assign_daily_activities_manager.h"
+#include "app/caregiver/assign_lessons_category_manager.h"
+#include "app/caregiver/assign_lessons_levels_manager.h"
+#include "app/caregiver/assign_levels_manager.h"
 #include "app/core/category_manager.h"
 #include "app/core/day_stamp.h"
+#include "app/core/home_manager.h"
+#include "app/core/library_manager.h"
+#include "app/core/login_manager.h"
 #include "app/core/objects_manager.h"
 #include "app/mirror/web_sockets_manager.h"
 #include "engine/core/engine.h"
@@ -140,7 +151,22 @@ void GameManager::Start() {
 
 void GameManager::OpenSplashScreenPanel() { ShowPanel(splashScreenPanel, true); }
 
-void GameManager::InitManagers() { InitWebSocketsManager(); }
+void GameManager::InitManagers() {
+  auto from = [](engine::GameObject* panel, auto*& out) {
+    using T = std::remove_pointer_t<std::remove_reference_t<decltype(out)>>;
+    out = panel ? panel->Get<T>() : nullptr;
+  };
+  from(homePanel, _homeManager);
+  from(loginPanel, _loginManager);
+  from(libraryPanel, _libraryManager);
+  from(assignDailyActivitiesPanel, _assignDailyActivitiesManager);
+  from(assignCategoryPanel, _assignCategoryManager);
+  from(assignLevelsPanel, _assignLevelsManager);
+  from(assignDATimePanel, _assignDaTimeManager);
+  from(assignLessonsCategoryPanel, _assignLessonsCategoryManager);
+  from(assignLessonsLevelPanel, _assignLessonsLevelsManager);
+  InitWebSocketsManager();
+}
 
 void GameManager::InitWebSocketsManager() {
   _webSocketsManager = engine().scenes().FindFirst<WebSocketsManager>();

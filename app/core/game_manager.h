@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -425,8 +426,43 @@ class GameManager : public engine::Component {
   // The silent login with stored credentials; its replies arrive in later frames.
   void LoginRequest(const std::string& email, const std::string& password);
 
-  // --- Overlays and the home screen's buttons.
+  // --- Overlay panels and popups: the panel on, its backdrop fading in over 0.5 s and its
+  // card sliding in over 0.25 s; closing slides and fades out and switches it off 0.5 s later.
+  void OpenOverlay(engine::GameObject* panel);
+  void CloseOverlay(engine::GameObject* panel, std::function<void()> whenClosed = {});
+  void OpenMenu();
+  void CloseMenu();
+  void OpenLogin();
+  void CloseLogin();
+  void OpenRegister();
+  void CloseRegister();
+  void OpenForgotPassword();
+  void CloseForgotPassword();
+  void OpenHowToUseThisApp();
+  void CloseHowToUseThisApp();
+  void OpenParentLock();
+  void CloseParentLock();
+  void OpenPopupPanel(const std::string& panelInfo);
+  void ClosePopupPanel(const std::string& panelInfo);
+  void OpenAddDailyActivitiesPopupPanel();
   void CloseAddDailyActivitiesPopupPanel();
+  void OpenAddDailyLessonsPopupPanel();
+  void CloseAddDailyLessonsPopupPanel();
+  void OpenAssignDailyExercisesPopupPanel();
+  void CloseAssignDailyActivitiesPopupPanel(const std::string& panelInfo);
+  void OpenAssignDailyLessonsPopupPanel();
+  void CloseAssignDailyLessonsPopupPanel(const std::string& panelInfo);
+  void LoginToRegister();
+  void RegisterToLogin();
+  void MenuRefresh();
+  void MenuLoginLogout();
+  void ActionAssignDailyActivitiesPopupPanel(const std::string& panelInfo);
+  void ActionAssignDailyLessonsPopupPanel(const std::string& panelInfo);
+  void ParentalLockPassed();
+  // Opens an address in the system browser.
+  void OpenWebsite(const std::string& url);
+  // The account deletion after the gate (its requests come with the backend client).
+  void LumoraAccountDeleteRequest();
 
   // --- Progress and level counters.
   void SetDone(int setId);
@@ -475,6 +511,10 @@ class GameManager : public engine::Component {
   void CloseCategory(engine::GameObject* panel, const std::string& name);
   engine::Routine AssignDailyActivitiesPanelLater();
   engine::Routine MessagePanelOff();
+  engine::Routine OverlayOff(engine::GameObject* panel, std::function<void()> whenClosed);
+  // The daily popups' picker steps, by key: the picker's MoveInUI, then (confirming a
+  // "Previous..." key) its Reassign.
+  void PickerStep(const std::string& panelInfo, bool reassign);
   void PlayOneShot(const engine::AudioClipPtr& clip);
   void SpeechArrived(int request, const engine::AudioClipPtr& clip);
   void SlideHomeMenuButtonIn();

@@ -1,5 +1,6 @@
 #include "app/core/parent_set.h"
 
+#include "app/core/back_key.h"
 #include "app/core/fading_image.h"
 #include "app/core/fading_sprite.h"
 #include "app/core/game_manager.h"
@@ -276,7 +277,7 @@ void ParentSet::StopInstructionPlaying() {
 }
 
 void ParentSet::AndroidCodeOnUpdate() {
-  if (engine().input().backWentDown()) GoBack();
+  if (engine().service<BackKey>().TakenBy(*this)) GoBack();
 }
 
 bool ParentSet::InputOpen() const {

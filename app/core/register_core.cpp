@@ -3,7 +3,10 @@
 #include "app/core/fading_image.h"
 #include "app/core/fading_sprite.h"
 #include "app/core/game_manager.h"
+#include "app/core/home_manager.h"
 #include "app/core/image_rotation.h"
+#include "app/core/library_manager.h"
+#include "app/core/login_manager.h"
 #include "app/core/moving_go.h"
 #include "app/core/moving_ui.h"
 #include "app/core/shake_object.h"
@@ -21,6 +24,9 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
   registry.Register<ImageRotation>("ImageRotation");
   registry.Register<ClickHandler>("ClickHandler");
   registry.Register<ClickActionUI>("ClickActionUI");
+  registry.Register<HomeManager>("HomeManager");
+  registry.Register<LibraryManager>("LibraryManager");
+  registry.Register<LoginManager>("LoginManager");
 }
 
 }  // namespace lumora

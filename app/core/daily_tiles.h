@@ -1,0 +1,30 @@
+#pragma once
+
+namespace lumora::engine {
+class GameObject;
+}
+
+namespace lumora {
+
+class GameManager;
+
+// The rules of the daily tiles that the home and library screens share.
+class DailyTiles {
+ public:
+  // Whether the daily-exercises tile is open: an amount is assigned and a plan is there, or
+  // the plan is empty and was not last played today, in which case a new one is drawn first
+  // (the tile then counts as open even if the draw gave no sets).
+  static bool ExercisesOpen(GameManager& gm);
+  // Whether the daily-lessons tile is open: a lesson level is assigned and its keyword is
+  // there, or it was not last played today, in which case the lesson is assigned again.
+  static bool LessonsOpen(GameManager& gm);
+  // The popup key that a press of the daily-exercises tile shows, or nullptr when the plan
+  // can be played.
+  static const char* ExercisesPressKey(const GameManager& gm);
+  // The same for the daily-lessons tile.
+  static const char* LessonsPressKey(const GameManager& gm);
+  // Greys a daily tile's first two children when it is not open (they stay clickable).
+  static void Grey(engine::GameObject* tile, bool open);
+};
+
+}  // namespace lumora

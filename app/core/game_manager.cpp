@@ -113,18 +113,7 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
   // 1. The voice: four handlers, then the voices of "en-US" (they arrive on a later frame).
-  _gcTextToSpeech = engine::TextToSpeech::Create(engine());
-  _gcTextToSpeech->voicesReceived.Connect([this](const std::vector<engine::Voice>& voices) {
-    _voices = voices;
-    FillVoicesList();
-  });
-  _gcTextToSpeech->synthesisDone.Connect(
-      [this](int request, const engine::AudioClipPtr& clip) { SpeechArrived(request, clip); });
-  _gcTextToSpeech->voicesFailed.Connect(
-      [](const std::string& error) { engine::Log::Debug("voices: " + error); });
-  _gcTextToSpeech->synthesisFailed.Connect(
-      [](int, const std::string& error) { engine::Log::Debug("speech: " + error); });
-  GetVoices();
+  UseTextToSpeech(engine::TextToSpeech::Create(engine()));
   // 2-4.
   audioSource = Get<engine::AudioSource>();
   OpenSplashScreenPanel();
@@ -147,6 +136,24 @@ void GameManager::Start() {
   // 11. The two preloads, side by side from here on.
   StartRoutine(DownloadAnimationSprites());
   StartRoutine(DownloadAlphabetsAnimSprites());
+}
+
+void GameManager::UseTextToSpeech(std::unique_ptr<engine::TextToSpeech> client) {
+  _gcTextToSpeech = std::move(client);
+  _voices.clear();
+  _currentVoice.reset();
+  if (!_gcTextToSpeech) return;
+  _gcTextToSpeech->voicesReceived.Connect([this](const std::vector<engine::Voice>& voices) {
+    _voices = voices;
+    FillVoicesList();
+  });
+  _gcTextToSpeech->synthesisDone.Connect(
+      [this](int request, const engine::AudioClipPtr& clip) { SpeechArrived(request, clip); });
+  _gcTextToSpeech->voicesFailed.Connect(
+      [](const std::string& error) { engine::Log::Debug("voices: " + error); });
+  _gcTextToSpeech->synthesisFailed.Connect(
+      [](int, const std::string& error) { engine::Log::Debug("speech: " + error); });
+  GetVoices();
 }
 
 void GameManager::OpenSplashScreenPanel() { ShowPanel(splashScreenPanel, true); }

@@ -367,6 +367,8 @@ class GameManager : public engine::Component {
   void AnnounceState(const std::string& text);
 
   // --- Speech, feedback sounds and preloaded animations.
+  // Takes a text-to-speech client, binds the four handlers and asks for the voices.
+  void UseTextToSpeech(std::unique_ptr<engine::TextToSpeech> client);
   void GetVoices();
   void FillVoicesList();
   void VoiceSelected(int index);

@@ -326,8 +326,9 @@ class Builder {
             Fail(p.ctx, p.where, "field " + p.field + ": a sprite is named by its key");
           } else {
             const std::string key = v.get<std::string>();
-            SpritePtr s = assets_ ? assets_->SpriteByKey(key) : nullptr;
-            if (!s) s = BuiltinSprite(key);
+            // Built-in shapes first: the catalogue does not know them.
+            SpritePtr s = BuiltinSprite(key);
+            if (!s && assets_) s = assets_->SpriteByKey(key);
             if (!s) {
               auto placeholder = std::make_shared<Sprite>();
               placeholder->key = key;

@@ -14,7 +14,9 @@ void Image::Describe(Fields& f) {
       .Field("fillMethod", fillMethod)
       .Field("fillOrigin", fillOrigin)
       .Field("fillAmount", fillAmount)
-      .Field("preserveAspect", preserveAspect);
+      .Field("preserveAspect", preserveAspect)
+      .Field("sliceBorder", sliceBorder)
+      .Field("cornerSize", cornerSize);
 }
 
 void Image::SetFillAmount(float amount) {
@@ -64,6 +66,24 @@ void Image::Render(const UiNode& node, DrawList& list) {
       ReportMissingPicture(sprite->key);
       c = {kPlaceholderColor.r, kPlaceholderColor.g, kPlaceholderColor.b, c.a};
     }
+  }
+  if (type == kSliced && texture) {
+    // Nine parts: rows from the bottom of the rectangle (the bottom of the picture, v = 1).
+    const Vec2 size = r.size();
+    const float k = std::max(0.0f, std::min({cornerSize, size.x / 2, size.y / 2}));
+    const float b = std::clamp(sliceBorder, 0.0f, 0.5f);
+    const float xs[4] = {r.min.x, r.min.x + k, r.max.x - k, r.max.x};
+    const float ys[4] = {r.min.y, r.min.y + k, r.max.y - k, r.max.y};
+    const float us[4] = {0, b, 1 - b, 1};
+    const float vs[4] = {1, 1 - b, b, 0};
+    for (int row = 0; row < 3; ++row) {
+      for (int col = 0; col < 3; ++col) {
+        const Rect part{{xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}};
+        if (part.max.x <= part.min.x || part.max.y <= part.min.y) continue;
+        AddQuad(node, list, part, texture, c, us[col], vs[row + 1], us[col + 1], vs[row]);
+      }
+    }
+    return;
   }
   AddQuad(node, list, r, std::move(texture), c, u0, v0, u1, v1);
 }

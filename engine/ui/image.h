@@ -12,7 +12,7 @@ namespace lumora::engine {
 class Image : public Graphic {
  public:
   // How the sprite covers the rectangle: all of it, or the fillAmount part.
-  enum Type : int32_t { kSimple = 0, kFilled = 1 };
+  enum Type : int32_t { kSimple = 0, kFilled = 1, kSliced = 2 };
   // Which way a filled image grows.
   enum FillMethod : int32_t { kHorizontal = 0, kVertical = 1 };
   // Where a filled image grows from.
@@ -24,9 +24,13 @@ class Image : public Graphic {
   int32_t fillOrigin = kLeftOrBottom;  // FillOrigin, when filled
   float fillAmount = 1;                // 0..1; values outside are clamped
   bool preserveAspect = false;         // fit the sprite inside the rectangle, keeping its shape
+  // Sliced: the sprite's corners (sliceBorder of its side) keep cornerSize canvas units
+  // whatever the rectangle's shape; edges and middle stretch. Rounded panels use it.
+  float sliceBorder = 0.25f;
+  float cornerSize = 48;
 
   // sprite, color, raycastTarget, greyed, type, fillMethod, fillOrigin, fillAmount,
-  // preserveAspect
+  // preserveAspect, sliceBorder, cornerSize
   void Describe(Fields& f) override;
   void Render(const UiNode& node, DrawList& list) override;
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/app.h"
+#include "engine/audio/audio_engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 
@@ -14,6 +15,28 @@ TestApp::TestApp(engine::ScreenSize size) : TestEngine(size) {
   gm_ = scenes().FindFirst<GameManager>();
   mirror_ = scenes().FindFirst<WebSocketsManager>();
   if (!gm_ || !mirror_) throw std::runtime_error("the main scene lacks its controller");
+  auto voice = std::make_unique<RecordingVoice>(engine(), RecordingVoice::StandardVoices());
+  voice_ = voice.get();
+  gm_->UseTextToSpeech(std::move(voice));
+  Frame();
+}
+
+std::vector<std::string> TestApp::playedClips() const {
+  std::vector<std::string> out;
+  for (const auto& p :
+       const_cast<TestApp*>(this)->engine().service<engine::AudioEngine>().plays()) {
+    out.push_back(p.clip);
+  }
+  return out;
+}
+
+bool TestApp::StepUntil(const std::function<bool()>& condition, double maxSeconds) {
+  const double end = now() + maxSeconds;
+  while (!condition()) {
+    if (now() >= end) return false;
+    Frame();
+  }
+  return true;
 }
 
 void TestApp::StandInScene(const std::string& name) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/core/game_manager.h"
 #include "app/mirror/web_sockets_manager.h"
+#include "tests/support/recording_voice.h"
 #include "tests/support/test_engine.h"
 
 namespace lumora::testing {
@@ -24,6 +26,12 @@ class TestApp : public TestEngine {
   // A main-scene panel by its object name ("LibraryPanel"), and whether it is on.
   engine::GameObject* Panel(const std::string& name);
   bool PanelOn(const std::string& name);
+  // The voice the app speaks with in tests (it records what it is asked to say).
+  RecordingVoice& voice() { return *voice_; }
+  // Every clip played so far (clip name, one-shot or not).
+  std::vector<std::string> playedClips() const;
+  // Steps frames until the condition holds or maxSeconds of app time passed; whether it held.
+  bool StepUntil(const std::function<bool()>& condition, double maxSeconds = 10);
   // Gives an empty scene in place of the named activity or lesson scene.
   void StandInScene(const std::string& name);
   // Whether a scene (an activity or lesson) is loaded.
@@ -32,6 +40,7 @@ class TestApp : public TestEngine {
  private:
   GameManager* gm_ = nullptr;
   WebSocketsManager* mirror_ = nullptr;
+  RecordingVoice* voice_ = nullptr;
 };
 
 }  // namespace lumora::testing

@@ -5,8 +5,8 @@
 
 #include <chrono>
 #include <cmath>
-#include <thread>
 #include <stdexcept>
+#include <thread>
 
 #include "app/app.h"
 #include "engine/core/test_hooks.h"

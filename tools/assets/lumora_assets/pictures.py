@@ -237,7 +237,45 @@ def backgrounds(cat):
     cat.svg_picture("bg_caregiver", "backgrounds", svg.doc(w, h, body), w, h, ["Backgrounds"])
 
 
+# Button icons: white line drawings on a transparent 256 px square, drawn on the app's own
+# coloured buttons. Stroke-based, round caps, so they read well at any size.
+ICON = 256
+_STROKE = 'fill="none" stroke="#FFFFFF" stroke-width="26" stroke-linecap="round" stroke-linejoin="round"'
+ICONS = {
+    "icon_back": '<path d="M150 56 L78 128 L150 200" %s/><path d="M84 128 L196 128" %s/>' % (_STROKE, _STROKE),
+    "icon_next": '<path d="M106 56 L178 128 L106 200" %s/><path d="M60 128 L172 128" %s/>' % (_STROKE, _STROKE),
+    "icon_speaker": ('<path d="M48 100 L88 100 L140 56 L140 200 L88 156 L48 156 Z" fill="#FFFFFF" '
+                     'stroke="#FFFFFF" stroke-width="10" stroke-linejoin="round"/>'
+                     '<path d="M172 92 Q196 128 172 164" %s/>'
+                     '<path d="M196 64 Q240 128 196 192" %s/>' % (_STROKE, _STROKE)),
+    "icon_help": ('<path d="M86 92 Q86 48 128 48 Q172 48 172 90 Q172 118 140 132 Q128 138 128 160" %s/>'
+                  '<circle cx="128" cy="206" r="17" fill="#FFFFFF"/>' % _STROKE),
+    "icon_home": ('<path d="M40 124 L128 48 L216 124" %s/>'
+                  '<path d="M68 112 L68 208 L188 208 L188 112" %s/>'
+                  '<path d="M110 208 L110 160 L146 160 L146 208" %s/>' % (_STROKE, _STROKE, _STROKE)),
+    "icon_replay": ('<path d="M196 128 A68 68 0 1 1 170 74" %s/>'
+                    '<path d="M172 36 L176 80 L132 84" %s/>' % (_STROKE, _STROKE)),
+    "icon_close": '<path d="M68 68 L188 188 M188 68 L68 188" %s/>' % _STROKE,
+    "icon_menu": '<path d="M56 76 L200 76 M56 128 L200 128 M56 180 L200 180" %s/>' % _STROKE,
+    "icon_star": ('<path d="M128 34 L156 98 L224 104 L172 150 L188 218 L128 182 L68 218 L84 150 '
+                  'L32 104 L100 98 Z" fill="#FFFFFF" stroke="#FFFFFF" stroke-width="12" '
+                  'stroke-linejoin="round"/>'),
+    "icon_lock": ('<rect x="60" y="116" width="136" height="100" rx="22" fill="#FFFFFF"/>'
+                  '<path d="M90 116 L90 88 Q90 48 128 48 Q166 48 166 88 L166 116" %s/>' % _STROKE),
+    "icon_heart": ('<path d="M128 214 C60 166 36 132 36 96 C36 64 60 44 88 44 C106 44 120 54 128 70 '
+                   'C136 54 150 44 168 44 C196 44 220 64 220 96 C220 132 196 166 128 214 Z" '
+                   'fill="#FFFFFF"/>'),
+    "icon_check": '<path d="M56 132 L106 182 L202 78" %s/>' % _STROKE,
+}
+
+
+def icons(cat):
+    for key, body in ICONS.items():
+        cat.svg_picture(key, "icons", svg.doc(ICON, ICON, body), ICON, ICON, ["Icons"])
+
+
 def write(cat, content_dir):
+    icons(cat)
     nouns(cat, content_dir)
     letters(cat)
     numbers(cat)

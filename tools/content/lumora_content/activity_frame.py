@@ -56,7 +56,7 @@ def write_prefab(writer):
         ui.overlay("FinishPanel", finish_card),
         obj("WebInstructionPanel", active=False, rect=rect(pos=(0, 120), size=(1200, 140),
                                                              **ui.BOTTOM),
-            components=[comp("Image", sprite=ui.ROUNDED, color=ui.WHITE)],
+            components=[comp("Image", sprite=ui.ROUNDED, color=ui.WHITE, type=ui.SLICED)],
             children=[ui.text("Text", "", 48, ui.INK)]),
     ])
     writer.prefab(PREFAB, root)

@@ -35,7 +35,7 @@ SQUARE = "builtin/white"
 UPPER_LEFT, UPPER_CENTER, UPPER_RIGHT = 0, 1, 2
 MIDDLE_LEFT, MIDDLE_CENTER, MIDDLE_RIGHT = 3, 4, 5
 LOWER_LEFT, LOWER_CENTER, LOWER_RIGHT = 6, 7, 8
-FILLED, HORIZONTAL = 1, 0
+FILLED, HORIZONTAL, SLICED = 1, 0, 2
 
 ANDIKA = "Andika"
 DEJAVU = "DejaVuSans"
@@ -53,6 +53,8 @@ def image(name, pos=(0, 0), size=(100, 100), sprite=ROUNDED, color=WHITE, *, pla
     fields = dict(color=color, raycastTarget=raycast)
     if sprite:
         fields["sprite"] = sprite
+        if sprite == ROUNDED and fill is None:
+            fields.update(type=SLICED, cornerSize=min(48, min(size) / 2) if min(size) > 0 else 48)
     if preserve:
         fields["preserveAspect"] = True
     if fill is not None:
@@ -97,7 +99,8 @@ def button(name, pos, size, *, caption=None, icon=None, color=PRIMARY, caption_c
             comp("Text", text=caption, fontSize=caption_size, color=caption_color,
                  alignment=MIDDLE_CENTER, font=font, wrap=False, raycastTarget=False)]))
     kids.extend(children)
-    components = [comp("Image", sprite=sprite, color=color, greyed=greyed),
+    look = dict(type=SLICED, cornerSize=min(48, min(size) / 2)) if sprite == ROUNDED else {}
+    components = [comp("Image", sprite=sprite, color=color, greyed=greyed, **look),
                   comp("Button", onClick=list(on_click))]
     at = pos
     if moving:
@@ -121,4 +124,5 @@ def overlay(name, card, *, backdrop_alpha=0.55, active=False, card_from=(0, -130
 
 def card(name, size, children=(), color=WHITE):
     return obj(name, rect=rect(pos=(0, 0), size=size, **CENTER),
-               components=[comp("Image", sprite=ROUNDED, color=color)], children=children)
+               components=[comp("Image", sprite=ROUNDED, color=color, type=SLICED,
+                                cornerSize=48)], children=children)

@@ -9,7 +9,10 @@
 
 namespace lumora::testing {
 
-TestApp::TestApp(engine::ScreenSize size) : TestEngine(size) {
+TestApp::TestApp(engine::ScreenSize size) : TestApp(size, {}) {}
+
+TestApp::TestApp(engine::ScreenSize size, const std::filesystem::path& dataDir)
+    : TestEngine(size, dataDir) {
   if (!LoadScene(kMainSceneName)) throw std::runtime_error("the main scene did not load");
   Frame();
   gm_ = scenes().FindFirst<GameManager>();

@@ -16,6 +16,8 @@ class TestApp : public TestEngine {
  public:
   // Boots the main scene and steps one frame so every component has started.
   explicit TestApp(engine::ScreenSize size = {1920, 1080});
+  // The app on a data folder of the test's (kept when the app ends).
+  TestApp(engine::ScreenSize size, const std::filesystem::path& dataDir);
 
   GameManager& gm() { return *gm_; }
   WebSocketsManager& mirror() { return *mirror_; }

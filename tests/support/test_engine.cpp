@@ -19,17 +19,20 @@ namespace lumora::testing {
 
 std::string TestContentDir() { return DefaultContentDir().string(); }
 
-TestEngine::TestEngine(engine::ScreenSize size) {
+TestEngine::TestEngine(engine::ScreenSize size) : TestEngine(size, {}) {}
+
+TestEngine::TestEngine(engine::ScreenSize size, const std::filesystem::path& dataDir) {
   engine::TestHooks::ResetAll();
   tempDir_ = MakeTempDir();
   std::filesystem::create_directories(tempDir_ / "data");
+  const std::filesystem::path data = dataDir.empty() ? tempDir_ / "data" : dataDir;
   std::filesystem::create_directories(tempDir_ / "config");
   auto backend = std::make_unique<engine::HeadlessBackend>(size);
   backend_ = backend.get();
   engine_ = std::make_unique<engine::Engine>(std::move(backend),
                                              engine::EngineOptions{.contentDir = TestContentDir(),
                                                                    .assetsDir = DefaultAssetsDir(),
-                                                                   .dataDir = tempDir_ / "data",
+                                                                   .dataDir = data,
                                                                    .configDir = tempDir_ / "config",
                                                                    .headless = true});
   RegisterAppComponents(engine_->registry());

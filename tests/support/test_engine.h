@@ -19,6 +19,9 @@ namespace lumora::testing {
 class TestEngine {
  public:
   explicit TestEngine(engine::ScreenSize size = {1920, 1080});
+  // An engine whose persistent data folder is the given one (kept when the engine ends), so a
+  // test can start the app twice on the same data.
+  TestEngine(engine::ScreenSize size, const std::filesystem::path& dataDir);
   ~TestEngine();
 
   engine::Engine& engine() { return *engine_; }

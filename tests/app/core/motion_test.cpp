@@ -125,10 +125,10 @@ TEST_F(Motion, EnsureVisibilityBringsAChildInsideTheViewportWithThePadding) {
   // a = -contentX is the visible edge; the child counts as inside when
   // a - width + padding <= x - childWidth and x <= a - padding.
   const Case cases[] = {
-      {0, 500, 20, -520},     // past the edge: d = (a - padding) - x
-      {0, -400, 20, 0},       // inside: nothing moves
-      {0, -20, 20, 0},        // exactly at the padding: nothing moves
-      {0, -900, 20, 120},     // past the other edge: d = b - (x - childWidth)
+      {0, 500, 20, -520},  // past the edge: d = (a - padding) - x
+      {0, -400, 20, 0},    // inside: nothing moves
+      {0, -20, 20, 0},     // exactly at the padding: nothing moves
+      {0, -900, 20, 120},  // past the other edge: d = b - (x - childWidth)
       {-1000, 1300, 20, -1320},
   };
   for (const Case& c : cases) {

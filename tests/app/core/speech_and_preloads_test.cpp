@@ -105,7 +105,8 @@ TEST(FeedbackClips, EachPlayerPlaysItsOwnClipOnce) {
 TEST(Preloads, FillEveryListInOrderAndSetTheirFlags) {
   testing::TestApp app;
   GameManager& gm = app.gm();
-  ASSERT_TRUE(app.StepUntil([&] { return gm.downloadedAnimations && gm.alphabetsAnimLoaded; }, 120));
+  ASSERT_TRUE(
+      app.StepUntil([&] { return gm.downloadedAnimations && gm.alphabetsAnimLoaded; }, 120));
   for (const AnimationList& a : gm._animationList) {
     const auto* list = gm.AnimationByName(a.animName);
     ASSERT_TRUE(list) << a.animName;

@@ -1,8 +1,10 @@
 """Small scenes that the engine's tests load. They use test-only component types."""
+from . import activity_frame
 from .scene import comp, obj, prefab, rect, ref
 
 
 def write(writer, content_dir):
+    write_activity_fixture(writer)
     writer.prefab("FixtureCard", obj(
         "Card", position=(1, 2, 0),
         components=[comp("FixtureAll", label="card", self=ref("."), child=ref("Face"))],
@@ -32,4 +34,29 @@ def write(writer, content_dir):
             ]),
             prefab("FixtureCard", instance_name="CardB", active=False),
         ]),
+    ])
+
+
+def write_activity_fixture(writer):
+    """An activity scene for the tests of the activity base: two pictures, three activities,
+    the last two with the same instruction."""
+    fields = activity_frame.base_fields(3, "Pictures", "clickOption")
+    fields.update({
+        "picture1": ref("Picture1"), "picture2": ref("Picture2"),
+        "slots": [[-4, 0, 0], [4, 0, 0]],
+        "otherSlots": [[0, 2, 1]],
+        "activities": [
+            {"picture1": "lion", "picture2": "cat", "instruction": "Tap the lion."},
+            {"picture1": "apple", "picture2": "no_such_picture", "instruction": "Tap the apple."},
+            {"picture1": "dog", "picture2": "cow", "instruction": "Tap the apple."},
+        ],
+    })
+    pictures = [obj(f"Picture{i}", position=(0, 0, 0), scale=(0.5, 0.5, 1), components=[
+        comp("SpriteRenderer", color=[1, 1, 1, 0]),
+        comp("BoxCollider2D", enabled=False, size=[5.12, 5.12]),
+        comp("FadingSprite"),
+    ]) for i in (1, 2)]
+    writer.scene("ActivityFixture", activity_frame.world(3) + pictures + [
+        obj("Controller", components=[comp("FixtureActivity", **fields)]),
+        activity_frame.frame_instance("Controller"),
     ])

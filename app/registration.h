@@ -8,5 +8,6 @@ namespace lumora {
 void RegisterCoreComponents(engine::ComponentRegistry& registry);
 void RegisterMirrorComponents(engine::ComponentRegistry& registry);
 void RegisterChoiceActivities(engine::ComponentRegistry& registry);
+void RegisterCaregiverComponents(engine::ComponentRegistry& registry);
 
 }  // namespace lumora

@@ -202,7 +202,10 @@ void GameManager::MarkDoneSets() {
   }
 }
 
-void GameManager::SplashScreenFinished() { ShowPanel(splashScreenPanel, false); }
+void GameManager::SplashScreenFinished() {
+  ShowPanel(splashScreenPanel, false);
+  OpenHome();
+}
 
 void GameManager::ShowPanel(engine::GameObject* panel, bool on) {
   if (panel) panel->SetActive(on);

@@ -1,6 +1,5 @@
 #include "app/core/home_manager.h"
 
-#include "app/core/back_key.h"
 #include "app/core/daily_tiles.h"
 #include "app/core/game_manager.h"
 #include "app/core/moving_ui.h"
@@ -26,19 +25,15 @@ void HomeManager::Bind(engine::Methods& m) {
   m.Add("AssignTodayActivities", [this] { AssignTodayActivities(); });
 }
 
-void HomeManager::Awake() { _gameManager = engine().scenes().FindFirst<GameManager>(true); }
-
 void HomeManager::OnEnable() {
-  engine().service<BackKey>().Listen(this);
+  ScreenComponent::OnEnable();
   MoveInUI();
   InitDailyTile();
 }
 
-void HomeManager::OnDisable() { engine().service<BackKey>().StopListening(this); }
-
 void HomeManager::Update() {
   // Home quits the app, but only when it is the screen on top.
-  if (engine().service<BackKey>().TakenBy(*this)) engine().Quit();
+  if (BackPressed()) engine().Quit();
 }
 
 void HomeManager::InitDailyTile() {

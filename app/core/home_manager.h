@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/core/component.h"
+#include "app/core/screen_component.h"
 
 namespace lumora {
 
@@ -10,7 +10,7 @@ class GameManager;
 
 // The home screen: library, parents' corner, menu and the daily-exercises tile. Each button
 // slides the menu button out and acts 0.25 s later.
-class HomeManager : public engine::Component {
+class HomeManager : public ScreenComponent {
  public:
   engine::GameObject* buttonMenu = nullptr;
   engine::GameObject* dailyActivities = nullptr;
@@ -30,17 +30,13 @@ class HomeManager : public engine::Component {
   void MoveOutUI();
 
  protected:
-  void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
   void Update() override;
 
  private:
   void InitDailyTile();
   engine::Routine After(double seconds, std::function<void(GameManager&)> action);
   engine::Routine DailyPopupLater(const char* key);
-
-  GameManager* _gameManager = nullptr;
 };
 
 }  // namespace lumora

@@ -4,12 +4,16 @@
 #include "app/core/fading_sprite.h"
 #include "app/core/game_manager.h"
 #include "app/core/home_manager.h"
+#include "app/core/how_to_use_manager.h"
 #include "app/core/image_rotation.h"
 #include "app/core/library_manager.h"
 #include "app/core/login_manager.h"
+#include "app/core/menu_manager.h"
 #include "app/core/moving_go.h"
 #include "app/core/moving_ui.h"
+#include "app/core/popup_manager.h"
 #include "app/core/shake_object.h"
+#include "app/core/splash_screen_manager.h"
 #include "app/registration.h"
 
 namespace lumora {
@@ -27,6 +31,10 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
   registry.Register<HomeManager>("HomeManager");
   registry.Register<LibraryManager>("LibraryManager");
   registry.Register<LoginManager>("LoginManager");
+  registry.Register<MenuManager>("MenuManager");
+  registry.Register<PopupManager>("PopupManager");
+  registry.Register<HowToUseManager>("HowToUseManager");
+  registry.Register<SplashScreenManager>("SplashScreenManager");
 }
 
 }  // namespace lumora

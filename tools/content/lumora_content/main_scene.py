@@ -1,5 +1,5 @@
 """The main scene: the central controller, the mirroring component and the shell's panels."""
-from . import sources
+from . import shell_screens, sources
 from .scene import comp, obj, ref, stretch
 
 # Every panel of the main scene, in drawing order (later ones draw over earlier ones), with
@@ -112,9 +112,15 @@ def game_manager_fields(data):
 
 
 def panels():
+    """Every panel, built by its screen's builder or left empty; only the splash starts on."""
+    builders = dict(shell_screens.BUILDERS)
     out = []
     for name, _ in PANELS:
-        out.append(obj(name, active=(name == "SplashScreenPanel"), rect=stretch()))
+        panel = builders[name]() if name in builders else obj(name, rect=stretch())
+        panel["active"] = name == "SplashScreenPanel"
+        if panel["active"]:
+            panel.pop("active")
+        out.append(panel)
     return out
 
 

@@ -1,0 +1,50 @@
+#include "app/caregiver/add_daily_popups.h"
+
+#include "app/core/game_manager.h"
+#include "engine/core/engine.h"
+
+namespace lumora {
+
+void AddDailyActivitiesPopupManager::Bind(engine::Methods& m) {
+  m.Add("Close", [this] { Close(); });
+  m.Add("Action", [this] { Action(); });
+}
+
+void AddDailyActivitiesPopupManager::Update() {
+  if (!_gameManager || _gameManager->cheetahIdleAnimation.empty()) return;
+  animator.Step(_gameManager->cheetahIdleAnimation, engine().time().deltaTime);
+  if (BackPressed()) Close();
+}
+
+void AddDailyActivitiesPopupManager::Close() {
+  if (_gameManager) _gameManager->CloseAddDailyActivitiesPopupPanel();
+}
+
+void AddDailyActivitiesPopupManager::Action() {
+  if (!_gameManager) return;
+  _gameManager->CloseAddDailyActivitiesPopupPanel();
+  _gameManager->OpenAssignDailyActivitiesPanel();
+}
+
+void AddDailyLessonsPopupManager::Bind(engine::Methods& m) {
+  m.Add("Close", [this] { Close(); });
+  m.Add("Action", [this] { Action(); });
+}
+
+void AddDailyLessonsPopupManager::Update() {
+  if (!_gameManager || _gameManager->cheetahIdleAnimation.empty()) return;
+  animator.Step(_gameManager->cheetahIdleAnimation, engine().time().deltaTime);
+  if (BackPressed()) Close();
+}
+
+void AddDailyLessonsPopupManager::Close() {
+  if (_gameManager) _gameManager->CloseAssignDailyLessonsPopupPanel("AssignDailyLessons");
+}
+
+void AddDailyLessonsPopupManager::Action() {
+  if (!_gameManager) return;
+  _gameManager->CloseAssignDailyLessonsPopupPanel("AssignDailyLessons");
+  _gameManager->ActionAssignDailyLessonsPopupPanel("AssignDailyLessons");
+}
+
+}  // namespace lumora

@@ -1,0 +1,30 @@
+#include "app/caregiver/add_daily_popups.h"
+#include "app/caregiver/assign_category_manager.h"
+#include "app/caregiver/assign_da_time_manager.h"
+#include "app/caregiver/assign_daily_activities_manager.h"
+#include "app/caregiver/assign_lessons_category_manager.h"
+#include "app/caregiver/assign_lessons_levels_manager.h"
+#include "app/caregiver/assign_levels_manager.h"
+#include "app/caregiver/info_popup.h"
+#include "app/caregiver/parent_corner_manager.h"
+#include "app/caregiver/parent_lock_manager.h"
+#include "app/registration.h"
+
+namespace lumora {
+
+void RegisterCaregiverComponents(engine::ComponentRegistry& registry) {
+  registry.Register<ParentLockManager>("ParentLockManager");
+  registry.Register<ParentCornerManager>("ParentCornerManager");
+  registry.Register<AssignDailyActivitiesPopupManager>("AssignDailyActivitiesPopupManager");
+  registry.Register<AssignDailyLessonsPopupManager>("AssignDailyLessonsPopupManager");
+  registry.Register<AddDailyActivitiesPopupManager>("AddDailyActivitiesPopupManager");
+  registry.Register<AddDailyLessonsPopupManager>("AddDailyLessonsPopupManager");
+  registry.Register<AssignCategoryManager>("AssignCategoryManager");
+  registry.Register<AssignLevelsManager>("AssignLevelsManager");
+  registry.Register<AssignDATimeManager>("AssignDATimeManager");
+  registry.Register<AssignLessonsCategoryManager>("AssignLessonsCategoryManager");
+  registry.Register<AssignLessonsLevelsManager>("AssignLessonsLevelsManager");
+  registry.Register<AssignDailyActivitiesManager>("AssignDailyActivitiesManager");
+}
+
+}  // namespace lumora

@@ -1,0 +1,18 @@
+#include "app/core/screen_component.h"
+
+#include "app/core/back_key.h"
+#include "app/core/game_manager.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene_manager.h"
+
+namespace lumora {
+
+void ScreenComponent::Awake() { _gameManager = engine().scenes().FindFirst<GameManager>(true); }
+
+void ScreenComponent::OnEnable() { engine().service<BackKey>().Listen(this); }
+
+void ScreenComponent::OnDisable() { engine().service<BackKey>().StopListening(this); }
+
+bool ScreenComponent::BackPressed() { return engine().service<BackKey>().TakenBy(*this); }
+
+}  // namespace lumora

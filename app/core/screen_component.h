@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace lumora {
+
+class GameManager;
+
+// What the shell's screen and overlay components share: they find GameManager when they
+// wake, and listen for the back key while their panel is on (only the topmost one takes it).
+class ScreenComponent : public engine::Component {
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  // Whether the back key went down this frame and this screen is the one on top.
+  bool BackPressed();
+
+  GameManager* _gameManager = nullptr;
+};
+
+}  // namespace lumora

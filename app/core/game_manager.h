@@ -359,6 +359,9 @@ class GameManager : public engine::Component {
   void OpenCategorySpinnersPanel();
   void CloseCategorySpinnersPanel();
 
+  // --- Lessons.
+  void OpenDailyLessons();
+
   // --- Video library and other switches.
   void ShowCategories();
   void BackToCategories();

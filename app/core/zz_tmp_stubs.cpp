@@ -2,4 +2,5 @@
 namespace lumora {
 void GameManager::LoginRequest(const std::string&, const std::string&) {}
 void GameManager::LumoraAccountDeleteRequest() {}
+void GameManager::OpenDailyLessons() {}
 }  // namespace lumora

@@ -269,7 +269,19 @@ ICONS = {
 }
 
 
+def tabs(cat):
+    """The library's tab switch: a pill with its left or its right half lit."""
+    w, h = 600, 120
+    for key, lit_x in (("tab_left", 0), ("tab_right", w // 2)):
+        body = ('<rect x="4" y="4" width="%d" height="%d" rx="56" fill="#FFFFFF" '
+                'stroke="#E3D9C6" stroke-width="6"/>' % (w - 8, h - 8))
+        body += ('<rect x="%d" y="12" width="%d" height="%d" rx="48" fill="#2F80ED"/>'
+                 % (lit_x + 10, w // 2 - 20, h - 24))
+        cat.svg_picture(key, "icons", svg.doc(w, h, body), w, h, ["Icons"])
+
+
 def icons(cat):
+    tabs(cat)
     for key, body in ICONS.items():
         cat.svg_picture(key, "icons", svg.doc(ICON, ICON, body), ICON, ICON, ["Icons"])
 

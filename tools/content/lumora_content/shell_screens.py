@@ -1,7 +1,7 @@
 """The shell's own screens in the main scene: the splash, home, the side menu, the information
 popup, the how-to-use pages, the parental gate, the daily-plan popups and the parents' corner.
 Each builder returns the panel object named as main_scene.PANELS names it."""
-from . import ui
+from . import library_screen, ui
 from .scene import comp, obj, rect, ref, stretch
 
 CANVAS = "Canvas/"
@@ -291,4 +291,5 @@ BUILDERS = {
         "Choose a daily lesson for your child"),
     "ParentCornerPanel": parent_corner,
     "Loading": loading,
+    "LibraryPanel": library_screen.panel,
 }

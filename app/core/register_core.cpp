@@ -2,6 +2,7 @@
 #include "app/core/click_handler.h"
 #include "app/core/fading_image.h"
 #include "app/core/fading_sprite.h"
+#include "app/core/forgot_password_manager.h"
 #include "app/core/game_manager.h"
 #include "app/core/home_manager.h"
 #include "app/core/image_rotation.h"
@@ -9,6 +10,7 @@
 #include "app/core/login_manager.h"
 #include "app/core/moving_go.h"
 #include "app/core/moving_ui.h"
+#include "app/core/register_manager.h"
 #include "app/core/shake_object.h"
 #include "app/registration.h"
 
@@ -27,6 +29,8 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
   registry.Register<HomeManager>("HomeManager");
   registry.Register<LibraryManager>("LibraryManager");
   registry.Register<LoginManager>("LoginManager");
+  registry.Register<RegisterManager>("RegisterManager");
+  registry.Register<ForgotPasswordManager>("ForgotPasswordManager");
 }
 
 }  // namespace lumora

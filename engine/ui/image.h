@@ -8,11 +8,12 @@
 namespace lumora::engine {
 
 // A UI picture: a sprite stretched over the element's rectangle (a plain colour when there is
-// no sprite), or a filled bar that shows the fillAmount part of it.
+// no sprite), a filled bar that shows the fillAmount part of it, or a sliced picture whose
+// border keeps its size while only the middle stretches (round corners on any rectangle).
 class Image : public Graphic {
  public:
-  // How the sprite covers the rectangle: all of it, or the fillAmount part.
-  enum Type : int32_t { kSimple = 0, kFilled = 1 };
+  // How the sprite covers the rectangle: all of it, the fillAmount part, or sliced.
+  enum Type : int32_t { kSimple = 0, kFilled = 1, kSliced = 2 };
   // Which way a filled image grows.
   enum FillMethod : int32_t { kHorizontal = 0, kVertical = 1 };
   // Where a filled image grows from.
@@ -24,14 +25,19 @@ class Image : public Graphic {
   int32_t fillOrigin = kLeftOrBottom;  // FillOrigin, when filled
   float fillAmount = 1;                // 0..1; values outside are clamped
   bool preserveAspect = false;         // fit the sprite inside the rectangle, keeping its shape
+  float sliceBorder = 0;  // sliced: texels of the sprite's border, drawn as as many canvas units
 
   // sprite, color, raycastTarget, greyed, type, fillMethod, fillOrigin, fillAmount,
-  // preserveAspect
+  // preserveAspect, sliceBorder
   void Describe(Fields& f) override;
   void Render(const UiNode& node, DrawList& list) override;
 
   // Sets the fill, clamped to 0..1.
   void SetFillAmount(float amount);
+
+ private:
+  void AddSlices(const UiNode& node, DrawList& list, const Rect& r,
+                 const std::shared_ptr<Texture>& texture, Color c) const;
 };
 
 }  // namespace lumora::engine

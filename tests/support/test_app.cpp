@@ -8,7 +8,11 @@
 
 namespace lumora::testing {
 
-TestApp::TestApp(engine::ScreenSize size) : TestEngine(size) {
+TestApp::TestApp(engine::ScreenSize size) : TestApp({}, size) {}
+
+TestApp::TestApp(const std::function<void(TestEngine&)>& prepare, engine::ScreenSize size)
+    : TestEngine(size) {
+  if (prepare) prepare(*this);
   if (!LoadScene(kMainSceneName)) throw std::runtime_error("the main scene did not load");
   Frame();
   gm_ = scenes().FindFirst<GameManager>();

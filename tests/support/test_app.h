@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ class TestApp : public TestEngine {
  public:
   // Boots the main scene and steps one frame so every component has started.
   explicit TestApp(engine::ScreenSize size = {1920, 1080});
+  // The same after prepare has run on the engine (settings, a stored file to start from).
+  explicit TestApp(const std::function<void(TestEngine&)>& prepare,
+                   engine::ScreenSize size = {1920, 1080});
 
   GameManager& gm() { return *gm_; }
   WebSocketsManager& mirror() { return *mirror_; }

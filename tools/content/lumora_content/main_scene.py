@@ -1,5 +1,5 @@
 """The main scene: the central controller, the mirroring component and the shell's panels."""
-from . import sources
+from . import account_panels, sources
 from .scene import comp, obj, ref, stretch
 
 # Every panel of the main scene, in drawing order (later ones draw over earlier ones), with
@@ -111,10 +111,16 @@ def game_manager_fields(data):
     return fields
 
 
+# Panels with content of their own, by name; the others are empty full-screen panels.
+BUILDERS = {**account_panels.BUILDERS}
+
+
 def panels():
     out = []
     for name, _ in PANELS:
-        out.append(obj(name, active=(name == "SplashScreenPanel"), rect=stretch()))
+        build = BUILDERS.get(name)
+        out.append(build() if build else
+                   obj(name, active=(name == "SplashScreenPanel"), rect=stretch()))
     return out
 
 

@@ -1,5 +1,0 @@
-#include "app/core/game_manager.h"
-namespace lumora {
-void GameManager::LoginRequest(const std::string&, const std::string&) {}
-void GameManager::LumoraAccountDeleteRequest() {}
-}  // namespace lumora

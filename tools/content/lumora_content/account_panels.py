@@ -9,7 +9,7 @@ FORM_X = 190            # the form's column, right of the animal
 FORM_W = 760
 FIELD_H = 100
 BUTTON_H = 112
-ANIMAL_AT = (-430, 10)
+ANIMAL_AT = (-410, 10)
 ANIMAL_SIZE = 420
 BODY = 34               # caregiver body text
 FIELD_TEXT = 36
@@ -71,7 +71,7 @@ def _animal(at=ANIMAL_AT, size=ANIMAL_SIZE):
     """The animal's frames over a soft white disc; the picture shows once the first frame
     is there."""
     return [
-        ui.image("AnimalDisc", pos=at, size=(size + 60, size + 60), sprite=ui.CIRCLE,
+        ui.image("AnimalDisc", pos=at, size=(size + 30, size + 30), sprite=ui.CIRCLE,
                  color=ui.WHITE[:3] + [0.85], raycast=False),
         obj("AnimImage", rect=rect(pos=at, size=(size, size)),
             components=[comp("Image", enabled=False, color=ui.WHITE, raycastTarget=False,
@@ -162,7 +162,7 @@ def forgot_password_panel():
     at = f"Canvas/{p}/Card/"
     size = (1360, 720)
     children = [
-        *_animal((-430, 0), 380),
+        *_animal((-410, 0), 380),
         *_header("Reset your password",
                  "Enter your email address and we will send you a link to choose a new "
                  "password.", 250, 150, 100),

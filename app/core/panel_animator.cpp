@@ -9,9 +9,10 @@ void PanelAnimator::Describe(engine::Fields& f) {
   f.Field("animImage", animImage).Field("frameRate", frameRate).Field("loop", loop);
 }
 
-bool PanelAnimator::Step(const std::vector<engine::SpritePtr>& frames, float deltaTime) {
-  if (!frames.empty()) isPlaying = true;
-  if (frames.empty() && !isPlaying) return false;
+bool PanelAnimator::Step(bool canStart, const std::vector<engine::SpritePtr>& frames,
+                         float deltaTime) {
+  if (canStart) isPlaying = true;
+  if (!isPlaying) return false;
   timer += deltaTime;
   if (timer < frameRate || frames.empty()) return true;
   timer -= frameRate;

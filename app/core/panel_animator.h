@@ -22,9 +22,13 @@ class PanelAnimator {
   // animImage, frameRate, loop: the scene-visible fields.
   void Describe(engine::Fields& f);
 
-  // One frame step over a list. When the list is empty and nothing plays, false: the panel's
-  // step (its back key included) is skipped this frame.
-  bool Step(const std::vector<engine::SpritePtr>& frames, float deltaTime);
+  // One frame step over a list: it starts once the list holds frames. When nothing plays,
+  // false: the panel's step (its back key included) is skipped this frame.
+  bool Step(const std::vector<engine::SpritePtr>& frames, float deltaTime) {
+    return Step(!frames.empty(), frames, deltaTime);
+  }
+  // The same with the panel's own start condition, tested anew each frame.
+  bool Step(bool canStart, const std::vector<engine::SpritePtr>& frames, float deltaTime);
   // Shows frame currentFrame of the list on animImage.
   void ShowAnimation(const std::vector<engine::SpritePtr>& frames);
   void StopPlaying() { isPlaying = false; }

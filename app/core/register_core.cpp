@@ -2,6 +2,7 @@
 #include "app/core/click_handler.h"
 #include "app/core/fading_image.h"
 #include "app/core/fading_sprite.h"
+#include "app/core/forgot_password_manager.h"
 #include "app/core/game_manager.h"
 #include "app/core/home_manager.h"
 #include "app/core/how_to_use_manager.h"
@@ -12,6 +13,7 @@
 #include "app/core/moving_go.h"
 #include "app/core/moving_ui.h"
 #include "app/core/popup_manager.h"
+#include "app/core/register_manager.h"
 #include "app/core/shake_object.h"
 #include "app/core/splash_screen_manager.h"
 #include "app/registration.h"
@@ -35,6 +37,8 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
   registry.Register<PopupManager>("PopupManager");
   registry.Register<HowToUseManager>("HowToUseManager");
   registry.Register<SplashScreenManager>("SplashScreenManager");
+  registry.Register<RegisterManager>("RegisterManager");
+  registry.Register<ForgotPasswordManager>("ForgotPasswordManager");
 }
 
 }  // namespace lumora

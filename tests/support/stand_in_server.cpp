@@ -22,7 +22,7 @@ bool StandInServer::Received::HasHeader(const std::string& name) const {
   return false;
 }
 
-StandInServer::StandInServer() : server_(std::make_unique<httplib::Server>()) {
+StandInServer::StandInServer(int port) : server_(std::make_unique<httplib::Server>()) {
   SetReply(200, "{}");
   auto handle = [this](const httplib::Request& req, httplib::Response& res) {
     Received r{req.method, req.target, req.version, {}, req.body};
@@ -50,7 +50,11 @@ StandInServer::StandInServer() : server_(std::make_unique<httplib::Server>()) {
   server_->Put(any, handle);
   server_->Patch(any, handle);
   server_->Delete(any, handle);
-  port_ = server_->bind_to_any_port("127.0.0.1");
+  if (port > 0) {
+    port_ = server_->bind_to_port("127.0.0.1", port) ? port : -1;
+  } else {
+    port_ = server_->bind_to_any_port("127.0.0.1");
+  }
   if (port_ <= 0) throw std::runtime_error("the stand-in server cannot bind");
   thread_ = std::thread([this] { server_->listen_after_bind(); });
   while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -36,7 +36,8 @@ class StandInServer {
   // Fills the reply: status, body and content type.
   using ReplyFn = std::function<void(const Received&, httplib::Response&)>;
 
-  StandInServer();
+  // Listens on the given loopback port; 0 takes any free one.
+  explicit StandInServer(int port = 0);
   ~StandInServer();
 
   // Answers every later request with this.

@@ -13,6 +13,16 @@ TestApp::TestApp(engine::ScreenSize size) : TestApp(size, {}) {}
 
 TestApp::TestApp(engine::ScreenSize size, const std::filesystem::path& dataDir)
     : TestEngine(size, dataDir) {
+  Boot({});
+}
+
+TestApp::TestApp(const std::function<void(TestEngine&)>& prepare, engine::ScreenSize size)
+    : TestEngine(size) {
+  Boot(prepare);
+}
+
+void TestApp::Boot(const std::function<void(TestEngine&)>& prepare) {
+  if (prepare) prepare(*this);
   if (!LoadScene(kMainSceneName)) throw std::runtime_error("the main scene did not load");
   Frame();
   gm_ = scenes().FindFirst<GameManager>();

@@ -18,6 +18,9 @@ class TestApp : public TestEngine {
   explicit TestApp(engine::ScreenSize size = {1920, 1080});
   // The app on a data folder of the test's (kept when the app ends).
   TestApp(engine::ScreenSize size, const std::filesystem::path& dataDir);
+  // The same after prepare has run on the engine (settings, a stored file to start from).
+  explicit TestApp(const std::function<void(TestEngine&)>& prepare,
+                   engine::ScreenSize size = {1920, 1080});
 
   GameManager& gm() { return *gm_; }
   WebSocketsManager& mirror() { return *mirror_; }
@@ -40,6 +43,8 @@ class TestApp : public TestEngine {
   bool SceneLoaded(const std::string& name) { return scenes().IsLoaded(name); }
 
  private:
+  void Boot(const std::function<void(TestEngine&)>& prepare);
+
   GameManager* gm_ = nullptr;
   WebSocketsManager* mirror_ = nullptr;
   RecordingVoice* voice_ = nullptr;

@@ -179,6 +179,31 @@ TEST(FrameDrawing, EmptyMaskHidesEveryChild) {
   EXPECT_TRUE(Is(t.PixelAt(960 + 200, 540), 0xFF, 0xF6, 0xE5));
 }
 
+TEST(FrameDrawing, SlicedImageKeepsRoundCornersOfItsBorderSizeOnAWideRectangle) {
+  testing::TestEngine t;
+  Scene& s = t.scenes().CreateScene("S");
+  testing::UiBuilder ui(s);
+  GameObject& canvas = ui.Canvas("Canvas");
+  for (float y : {200.0f, -200.0f}) {
+    Image& bar = ui.ImageAt("Bar", canvas, {0, y}, {1200, 200});
+    bar.sprite = BuiltinSprite("builtin/rounded");  // corner radius a quarter of its side
+    bar.color = {0, 0, 1, 1};
+    if (y > 0) {
+      bar.type = Image::kSliced;
+      bar.cornerSize = 32;  // the sprite's quarter-side corner drawn 32 units big
+    }
+  }
+  ASSERT_FALSE(t.Screenshot("SlicedImage").empty());
+  const int left = 960 - 600;
+  const int slicedTop = 540 - 200 - 100, stretchedTop = 540 + 200 - 100;
+  // 60 px in along the top edge: past a 32 px corner, still inside a stretched one.
+  EXPECT_TRUE(Is(t.PixelAt(left + 60, slicedTop + 3), 0, 0, 255));
+  EXPECT_FALSE(Is(t.PixelAt(left + 60, stretchedTop + 3), 0, 0, 255));
+  // The corner itself stays round, and the middle is filled.
+  EXPECT_FALSE(Is(t.PixelAt(left + 3, slicedTop + 3), 0, 0, 255));
+  EXPECT_TRUE(Is(t.PixelAt(960, 540 - 200), 0, 0, 255));
+}
+
 TEST(FrameDrawing, RequestedScreenshotIsWrittenByTheNextFrame) {
   testing::TestEngine t;
   ASSERT_TRUE(t.LoadScene("UiFixture"));

@@ -1,5 +1,5 @@
 """The main scene: the central controller, the mirroring component and the shell's panels."""
-from . import shell_screens, sources
+from . import account_panels, shell_screens, sources
 from .scene import comp, obj, ref, stretch
 
 # Every panel of the main scene, in drawing order (later ones draw over earlier ones), with
@@ -111,9 +111,13 @@ def game_manager_fields(data):
     return fields
 
 
+# Panels with content of their own, by name; the others are empty full-screen panels.
+BUILDERS = {**shell_screens.BUILDERS, **account_panels.BUILDERS}
+
+
 def panels():
     """Every panel, built by its screen's builder or left empty; only the splash starts on."""
-    builders = dict(shell_screens.BUILDERS)
+    builders = BUILDERS
     out = []
     for name, _ in PANELS:
         panel = builders[name]() if name in builders else obj(name, rect=stretch())

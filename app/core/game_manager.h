@@ -415,6 +415,32 @@ class GameManager : public engine::Component {
   // A keyword lower-cased (ASCII) with its white space removed.
   static std::string NormaliseKeyword(const std::string& keyword);
 
+  // --- Lessons. An opener loads its lesson scene over the shell; the scene calls the closer
+  // with its own scene name when it ends, and the closer runs once. A launch while a set or
+  // lesson scene is loading or open is ignored, and a lesson scene that does not load takes
+  // its closer's path at once, so the menu it came from is usable again.
+  void OpenSlideshow(const std::string& category);
+  void CloseSlideshow(const std::string& sceneName);
+  void OpenGoodMannersHabits(const std::string& category);
+  void CloseGoodMannersHabits(const std::string& sceneName);
+  void OpenSocialNarratives(const std::string& category);
+  void CloseSocialNarratives(const std::string& sceneName);
+  void OpenArticulation(const std::string& category);
+  void CloseArticulation(const std::string& sceneName);
+  void OpenSpinners(const std::string& category);
+  void CloseSpinners(const std::string& sceneName);
+  void OpenAffirmations();
+  void CloseAffirmations(const std::string& sceneName);
+  void OpenPositiveQuotes();
+  void ClosePositiveQuotes(const std::string& sceneName);
+  void OpenMyFlashcards();
+  void CloseMyFlashcards(const std::string& sceneName);
+  // The assigned daily lesson: its keyword (white space removed, case kept) picks a
+  // slideshow or good-manners level; any other keyword opens nothing.
+  void OpenDailyLessons();
+  void CloseDailyLessons();
+  engine::Routine MovingToDailyLessons();
+
   // --- Stored file.
   void SaveData();
   void LoadData();
@@ -521,6 +547,16 @@ class GameManager : public engine::Component {
 
   // The scene of the set being opened or played, until it is asked to unload.
   std::string openSetScene_;
+  // Loads a lesson scene as the one open scene; when it does not load, close runs.
+  void LoadLesson(const std::string& scene, void (GameManager::*close)(const std::string&));
+  // Whether a lesson closer acts: its scene is the one being opened, or it is loaded.
+  bool LessonCloses(const std::string& sceneName);
+  // The steps every closer begins with: camera and event system on, the scene unloaded.
+  void LeaveLesson(const std::string& sceneName);
+  // Back to the lesson's menu, or in the daily lesson to the library (leaving the mode).
+  void ReturnFromLesson(engine::GameObject* menu);
+  // Back to the parents' corner with the main canvas on.
+  void ReturnToParentCorner();
 };
 
 }  // namespace lumora

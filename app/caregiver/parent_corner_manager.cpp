@@ -10,6 +10,9 @@ namespace lumora {
 void ParentCornerManager::Bind(engine::Methods& m) {
   m.Add("OpenServices", [this] { OpenServices(); });
   m.Add("OpenResources", [this] { OpenResources(); });
+  m.Add("OpenAffirmations", [this] { OpenAffirmations(); });
+  m.Add("OpenPositiveQuotes", [this] { OpenPositiveQuotes(); });
+  m.Add("OpenMyFlashcards", [this] { OpenMyFlashcards(); });
   m.Add("OpenSocialNarratives", [this] { OpenSocialNarratives(); });
   m.Add("OpenSpinners", [this] { OpenSpinners(); });
   m.Add("Back", [this] { Back(); });
@@ -56,6 +59,18 @@ void ParentCornerManager::OpenServices() {
 
 void ParentCornerManager::OpenResources() {
   HandOver(0.25, [](GameManager& g) { g.OpenDMList(); });
+}
+
+void ParentCornerManager::OpenAffirmations() {
+  HandOver(0.25, [](GameManager& g) { g.OpenAffirmations(); });
+}
+
+void ParentCornerManager::OpenPositiveQuotes() {
+  HandOver(0.25, [](GameManager& g) { g.OpenPositiveQuotes(); });
+}
+
+void ParentCornerManager::OpenMyFlashcards() {
+  HandOver(0.25, [](GameManager& g) { g.OpenMyFlashcards(); });
 }
 
 void ParentCornerManager::OpenSocialNarratives() {

@@ -18,6 +18,9 @@ class ParentCornerManager : public ScreenComponent {
 
   void OpenServices();
   void OpenResources();
+  void OpenAffirmations();
+  void OpenPositiveQuotes();
+  void OpenMyFlashcards();
   void OpenSocialNarratives();
   void OpenSpinners();
   void Back();

@@ -362,9 +362,6 @@ class GameManager : public engine::Component {
   void OpenCategorySpinnersPanel();
   void CloseCategorySpinnersPanel();
 
-  // --- Lessons.
-  void OpenDailyLessons();
-
   // --- Video library and other switches.
   void ShowCategories();
   void BackToCategories();
@@ -422,6 +419,32 @@ class GameManager : public engine::Component {
   static bool IsNotWhiteSpace(char c);
   // A keyword lower-cased (ASCII) with its white space removed.
   static std::string NormaliseKeyword(const std::string& keyword);
+
+  // --- Lessons. An opener loads its lesson scene over the shell; the scene calls the closer
+  // with its own scene name when it ends, and the closer runs once. A launch while a set or
+  // lesson scene is loading or open is ignored, and a lesson scene that does not load takes
+  // its closer's path at once, so the menu it came from is usable again.
+  void OpenSlideshow(const std::string& category);
+  void CloseSlideshow(const std::string& sceneName);
+  void OpenGoodMannersHabits(const std::string& category);
+  void CloseGoodMannersHabits(const std::string& sceneName);
+  void OpenSocialNarratives(const std::string& category);
+  void CloseSocialNarratives(const std::string& sceneName);
+  void OpenArticulation(const std::string& category);
+  void CloseArticulation(const std::string& sceneName);
+  void OpenSpinners(const std::string& category);
+  void CloseSpinners(const std::string& sceneName);
+  void OpenAffirmations();
+  void CloseAffirmations(const std::string& sceneName);
+  void OpenPositiveQuotes();
+  void ClosePositiveQuotes(const std::string& sceneName);
+  void OpenMyFlashcards();
+  void CloseMyFlashcards(const std::string& sceneName);
+  // The assigned daily lesson: its keyword (white space removed, case kept) picks a
+  // slideshow or good-manners level; any other keyword opens nothing.
+  void OpenDailyLessons();
+  void CloseDailyLessons();
+  engine::Routine MovingToDailyLessons();
 
   // --- Stored file.
   void SaveData();
@@ -573,6 +596,16 @@ class GameManager : public engine::Component {
   std::string openSetScene_;
   // Counts interactive logins; a silent login's replies count only while it is unchanged.
   int loginGeneration_ = 0;
+  // Loads a lesson scene as the one open scene; when it does not load, close runs.
+  void LoadLesson(const std::string& scene, void (GameManager::*close)(const std::string&));
+  // Whether a lesson closer acts: its scene is the one being opened, or it is loaded.
+  bool LessonCloses(const std::string& sceneName);
+  // The steps every closer begins with: camera and event system on, the scene unloaded.
+  void LeaveLesson(const std::string& sceneName);
+  // Back to the lesson's menu, or in the daily lesson to the library (leaving the mode).
+  void ReturnFromLesson(engine::GameObject* menu);
+  // Back to the parents' corner with the main canvas on.
+  void ReturnToParentCorner();
 };
 
 }  // namespace lumora

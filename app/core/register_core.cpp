@@ -1,5 +1,7 @@
+#include "app/core/category_menu.h"
 #include "app/core/click_action_ui.h"
 #include "app/core/click_handler.h"
+#include "app/core/deferred_sprite.h"
 #include "app/core/fading_image.h"
 #include "app/core/fading_sprite.h"
 #include "app/core/forgot_password_manager.h"
@@ -7,6 +9,7 @@
 #include "app/core/home_manager.h"
 #include "app/core/how_to_use_manager.h"
 #include "app/core/image_rotation.h"
+#include "app/core/lesson_category_menu.h"
 #include "app/core/library_manager.h"
 #include "app/core/login_manager.h"
 #include "app/core/menu_manager.h"
@@ -39,6 +42,23 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
   registry.Register<SplashScreenManager>("SplashScreenManager");
   registry.Register<RegisterManager>("RegisterManager");
   registry.Register<ForgotPasswordManager>("ForgotPasswordManager");
+  registry.Register<DeferredSprite>("DeferredSprite");
+  registry.Register<CategoryAlphabetsManager>("CategoryAlphabetsManager");
+  registry.Register<CategorySpellingsManager>("CategorySpellingsManager");
+  registry.Register<CategoryPreMathsManager>("CategoryPreMathsManager");
+  registry.Register<CategoryMathsManager>("CategoryMathsManager");
+  registry.Register<CategoryIdentifyNounsManager>("CategoryIdentifyNounsManager");
+  registry.Register<CategoryMemoryManager>("CategoryMemoryManager");
+  registry.Register<CategoryMatchingManager>("CategoryMatchingManager");
+  registry.Register<CategoryBodyPartsManager>("CategoryBodyPartsManager");
+  registry.Register<CategoryTimeManager>("CategoryTimeManager");
+  registry.Register<CategoryYesNoManager>("CategoryYesNoManager");
+  registry.Register<CategorySequenceManager>("CategorySequenceManager");
+  registry.Register<CategorySlideshowManager>("CategorySlideshowManager");
+  registry.Register<CategoryGoodMannersHabitsManager>("CategoryGoodMannersHabitsManager");
+  registry.Register<CategoryArticulationManager>("CategoryArticulationManager");
+  registry.Register<CategorySpinnersManager>("CategorySpinnersManager");
+  registry.Register<CategorySocialNarrativesManager>("CategorySocialNarrativesManager");
 }
 
 }  // namespace lumora

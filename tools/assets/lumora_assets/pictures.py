@@ -12,6 +12,12 @@ from . import svg
 from .svg import fmt
 
 SIZE = 512
+# The category colours of the look.
+CATEGORY_COLOURS = {
+    "alphabets": "#F2994A", "spellings": "#EB5757", "premaths": "#9B51E0", "maths": "#2D9CDB",
+    "identifynouns": "#27AE60", "memory": "#F2C94C", "matching": "#56CCF2",
+    "bodyparts": "#FF8FA3", "time": "#6FCF97", "yesno": "#BB6BD9", "sequence": "#F2994A",
+}
 MARGIN = 32
 LETTER_SIZE = 400       # font size of letter and number pictures
 BASELINE = 372          # shared baseline, so letters sit on one line like in a book
@@ -99,6 +105,10 @@ def blocks_and_cards(cat):
             ("pm_bgBox2_F", correct),
             ("sp_box_O", empty_box)):
         cat.svg_picture(key, "blocks", doc, SIZE, SIZE, ["Blocks"], share=True)
+    # A solid tile in each category's colour (the closed look of a menu's set-list toggle).
+    for category, colour in CATEGORY_COLOURS.items():
+        cat.svg_picture("tile_" + category, "blocks", _tile(colour, border="#FFFFFF"), SIZE,
+                        SIZE, ["Blocks"])
     back = _card(True)
     for key in ("bg_card_blue", "cardBack"):
         cat.svg_picture(key, "cards", back, 384, 512, ["Blocks", "Cards"], share=True)
@@ -265,6 +275,12 @@ ICONS = {
     "icon_heart": ('<path d="M128 214 C60 166 36 132 36 96 C36 64 60 44 88 44 C106 44 120 54 128 70 '
                    'C136 54 150 44 168 44 C196 44 220 64 220 96 C220 132 196 166 128 214 Z" '
                    'fill="#FFFFFF"/>'),
+    "icon_play": ('<path d="M86 52 L202 128 L86 204 Z" fill="#FFFFFF" stroke="#FFFFFF" '
+                  'stroke-width="18" stroke-linejoin="round"/>'),
+    "icon_sets": ('<rect x="44" y="44" width="72" height="72" rx="16" fill="#FFFFFF"/>'
+                  '<rect x="140" y="44" width="72" height="72" rx="16" fill="#FFFFFF"/>'
+                  '<rect x="44" y="140" width="72" height="72" rx="16" fill="#FFFFFF"/>'
+                  '<rect x="140" y="140" width="72" height="72" rx="16" fill="#FFFFFF"/>'),
     "icon_check": '<path d="M56 132 L106 182 L202 78" %s/>' % _STROKE,
 }
 

@@ -16,8 +16,8 @@ EXERCISES = [
     ("uiPreMaths", "premaths", "Shapes & more", "shape_circle_red", "OpenCategoryPreMathsPanel"),
     ("uiMaths", "maths", "Numbers", "num_5", "OpenCategoryMathsPanel"),
     ("uiTime", "time", "Time", "clock_3_00", "OpenCategoryTimePanel"),
-    ("uiYesNo", "yesno", "Yes or no", "tile_yesno", "OpenCategoryYesNoPanel"),
-    ("uiSequence", "sequence", "What's next", "tile_sequence", "OpenCategorySequencePanel"),
+    ("uiYesNo", "yesno", "Yes or no", "picture_yesno", "OpenCategoryYesNoPanel"),
+    ("uiSequence", "sequence", "What's next", "picture_sequence", "OpenCategorySequencePanel"),
 ]
 
 LESSONS = [

@@ -1,5 +1,5 @@
 """The main scene: the central controller, the mirroring component and the shell's panels."""
-from . import account_panels, shell_screens, sources
+from . import account_panels, category_menus, shell_screens, sources
 from .scene import comp, obj, ref, stretch
 
 # Every panel of the main scene, in drawing order (later ones draw over earlier ones), with
@@ -62,7 +62,7 @@ def panel_path(name):
     return "Canvas/" + name
 
 
-def game_manager_fields(data):
+def game_manager_fields(data, set_paths):
     fields = {}
     categories = data["categories"]
     totals = {}
@@ -85,7 +85,8 @@ def game_manager_fields(data):
     for key, name in total_names.items():
         fields[name] = totals[key]
 
-    fields["setsAll"] = [{"setUi": None} for _ in range(LAST_SET_ID + 1)]
+    fields["setsAll"] = [{"setUi": ref(set_paths[i]) if i in set_paths else None}
+                         for i in range(LAST_SET_ID + 1)]
     fields["_animationList"] = [{"animName": a["name"], "frameCount": a["frames"]}
                                 for a in data["animations"]]
     fields["levelSetsInfoList"] = [
@@ -111,13 +112,10 @@ def game_manager_fields(data):
     return fields
 
 
-# Panels with content of their own, by name; the others are empty full-screen panels.
-BUILDERS = {**shell_screens.BUILDERS, **account_panels.BUILDERS}
-
-
-def panels():
+def panels(data, set_paths):
     """Every panel, built by its screen's builder or left empty; only the splash starts on."""
-    builders = BUILDERS
+    builders = {**shell_screens.BUILDERS, **account_panels.BUILDERS,
+                **category_menus.builders(data, set_paths)}
     out = []
     for name, _ in PANELS:
         panel = builders[name]() if name in builders else obj(name, rect=stretch())
@@ -130,12 +128,15 @@ def panels():
 
 def write(writer, content_dir):
     data = sources.levels(content_dir)
+    set_paths = {}  # set ID -> path of its button, filled as the menus are built
+    canvas = panels(data, set_paths)
     objects = [
-        obj("GameManager", components=[comp("GameManager", **game_manager_fields(data)),
+        obj("GameManager", components=[comp("GameManager",
+                                            **game_manager_fields(data, set_paths)),
                                        comp("AudioSource")]),
         obj("WebSocketsManager", components=[comp("WebSocketsManager")]),
         obj("MainCamera", position=(0, 0, -10), components=[comp("Camera", orthographicSize=5.4)]),
         obj("EventSystem", components=[comp("EventSystem")]),
-        obj("Canvas", rect=stretch(), components=[comp("Canvas")], children=panels()),
+        obj("Canvas", rect=stretch(), components=[comp("Canvas")], children=canvas),
     ]
     writer.scene("Main", objects)

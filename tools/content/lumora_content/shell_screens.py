@@ -243,13 +243,19 @@ def parent_corner():
     entries = [("Services", "tile_services", "Services", "OpenServices"),
                ("Resources", "tile_resources", "Videos", "OpenResources"),
                ("SocialNarratives", "tile_stories", "Social stories", "OpenSocialNarratives"),
-               ("Spinners", "tile_spinner", "Spinners", "OpenSpinners")]
+               ("Spinners", "tile_spinner", "Spinners", "OpenSpinners"),
+               ("Affirmations", "tile_affirmations", "Kind words", "OpenAffirmations"),
+               ("PositiveQuotes", "tile_quotes", "Quotes", "OpenPositiveQuotes"),
+               ("MyFlashcards", "tile_flashcards", "Flashcards", "OpenMyFlashcards")]
     tiles = []
     for i, (name, picture, caption, op) in enumerate(entries):
-        x = -630 + i * 420
-        tile = _tile(name, (x, -60), picture, caption, ui.PRIMARY,
-                     [ui.binding(path, op)], size=(380, 420), caption_size=44)
-        tile["components"].append(comp("MovingUI", moveInTo=[x, -60], moveOutTo=[x, -1300]))
+        row, col = divmod(i, 4)
+        count = 4 if row == 0 else len(entries) - 4
+        x = (col - (count - 1) / 2) * 400
+        y = 110 - row * 400
+        tile = _tile(name, (x, y), picture, caption, ui.PRIMARY,
+                     [ui.binding(path, op)], size=(340, 360), caption_size=40)
+        tile["components"].append(comp("MovingUI", moveInTo=[x, y], moveOutTo=[x, -1400]))
         tiles.append(tile)
     back_in, back_out = (130, -130), (130, 260)
     children = [

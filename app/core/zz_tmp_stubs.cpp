@@ -1,4 +1,0 @@
-#include "app/core/game_manager.h"
-namespace lumora {
-void GameManager::OpenDailyLessons() {}
-}

@@ -1,0 +1,415 @@
+"""The category menus of the main scene: the eleven exercise menus (a row per level with its
+count, fill bar, set-list toggle and play button, and a panel of set buttons per level) and the
+five lesson menus (a tile per lesson string).
+
+The level rows follow the structure the menu component reads: child 0 the fill bar, child 1
+the row background, child 5 the set-list toggle whose child 0 is the count label. Every set
+button's child 0 is the picture that takes the set-open sprite at start-up.
+"""
+from . import ui
+from .scene import comp, obj, rect, ref, stretch
+
+# The menus' levels in their order, by row stem and level key, per category key.
+LEVELS = {
+    "alphabets": [
+        ("SpotAlphabetUppercase", "alSpotAlphabetUppercase"),
+        ("SpotAlphabetLowercase", "alSpotAlphabetLowercase"),
+        ("IdentifyAlphabetUppercase", "alIdentifyAlphabetUppercase"),
+        ("IdentifyAlphabetLowercase", "alIdentifyAlphabetLowercase"),
+        ("IdentifyWithinWords", "alIdentifyWithinWords"),
+        ("AlphabetWizard", "alAlphabetWizard")],
+    "spellings": [
+        ("CopySpelling", "spCopySpelling"),
+        ("IncrementalSpelling", "spIncrementalSpelling"),
+        ("SpellWord", "spSpellWord")],
+    "premaths": [
+        ("PreMathsConcepts", "pmPreMathConcepts"),
+        ("Colors", "pmColors"),
+        ("Shapes", "pmShapes")],
+    "maths": [
+        ("AdditionUsingObjects", "maAdditionUsingObjects"),
+        ("SubtractionUsingObjects", "maSubtractionUsingObjects"),
+        ("AdditionSingleDigit", "maAdditionSingleDigit"),
+        ("SubtractionSingleDigit", "maSubtractionSingleDigit"),
+        ("AdditionDoubleDigits", "maAdditionDoubleDigits"),
+        ("SubtractionDoubleDigits", "maSubtractionDoubleDigits")],
+    "identifynouns": [
+        ("Animals", "inIdentifyAnimals"),
+        ("FruitsVegetables", "inIdentifyFruitsVegetables"),
+        ("Vehicles", "inIdentifyVehicles"),
+        ("Food", "inIdentifyFood"),
+        ("Toys", "inIdentifyToys")],
+    "memory": [
+        ("Object1", "mmObject1"), ("Object2", "mmObject2"), ("Spelling", "mmSpelling"),
+        ("Pronunciation", "mmPronunciation"), ("Alphabet", "mmAlphabet"),
+        ("ColorShape", "mmColorShape"), ("Number", "mmNumber"), ("Math", "mmMath")],
+    "matching": [
+        ("MatchingBasic", "mtBasic"),
+        ("MatchingAdvanced", "mtAdvanced"),
+        ("MatchingColorSize", "mtColorSize"),
+        ("MatchingShape", "mtShape"),
+        ("MatchingMissingHalves", "mtMissingHalves")],
+    "bodyparts": [
+        ("BodyPartsBasic", "bpBasic"),
+        ("BodyPartsIntermediate", "bpIntermediate"),
+        ("BodyPartsAdvanced", "bpAdvanced")],
+    "time": [
+        ("ReadingDigitalClock", "tmReadingDigitalClock"),
+        ("ReadingAnalogClock", "tmReadingAnalogClock"),
+        ("MatchingDigitalAnalog", "tmMatchingDigitalAnalog"),
+        ("TimeAfterMinutes", "tmTimeAfterMinutes")],
+    "yesno": [("YesNo1", "ynYesNo1"), ("YesNo2", "ynYesNo2"), ("YesNo3", "ynYesNo3"),
+              ("YesNo4", "ynYesNo4")],
+    "sequence": [("Step2", "sqStep2"), ("Step3", "sqStep3")],
+}
+
+# The picture on each level's row.
+LEVEL_PICTURES = {
+    "alSpotAlphabetUppercase": "a_upper", "alSpotAlphabetLowercase": "a",
+    "alIdentifyAlphabetUppercase": "b_upper", "alIdentifyAlphabetLowercase": "b",
+    "alIdentifyWithinWords": "book", "alAlphabetWizard": "crown",
+    "spCopySpelling": "pencil", "spIncrementalSpelling": "blocks", "spSpellWord": "book",
+    "pmPreMathConcepts": "elephant", "pmColors": "color_red", "pmShapes": "shape_circle",
+    "maAdditionUsingObjects": "apple", "maSubtractionUsingObjects": "cookie",
+    "maAdditionSingleDigit": "num_3", "maSubtractionSingleDigit": "num_5",
+    "maAdditionDoubleDigits": "num_12", "maSubtractionDoubleDigits": "num_20",
+    "inIdentifyAnimals": "lion", "inIdentifyFruitsVegetables": "strawberry",
+    "inIdentifyVehicles": "car", "inIdentifyFood": "pizza", "inIdentifyToys": "teddy",
+    "mmObject1": "cardBack", "mmObject2": "dog", "mmSpelling": "book",
+    "mmPronunciation": "icon_speaker", "mmAlphabet": "a", "mmColorShape": "shape_square",
+    "mmNumber": "num_7", "mmMath": "num_10",
+    "mtBasic": "sock", "mtAdvanced": "key", "mtColorSize": "balloon", "mtShape": "shape_circle",
+    "mtMissingHalves": "watermelon",
+    "bpBasic": "hand", "bpIntermediate": "eye", "bpAdvanced": "brain",
+    "tmReadingDigitalClock": "digital_3_00", "tmReadingAnalogClock": "clock_3_00",
+    "tmMatchingDigitalAnalog": "clock", "tmTimeAfterMinutes": "clock_4_15",
+    "ynYesNo1": "sun", "ynYesNo2": "parrot", "ynYesNo3": "rainbow", "ynYesNo4": "star",
+    "sqStep2": "egg", "sqStep3": "flower",
+}
+
+# Panel object name, menu component, per category key.
+EXERCISE_MENUS = {
+    "alphabets": ("CategoryAlphabetsPanel", "CategoryAlphabetsManager"),
+    "spellings": ("CategorySpellingsPanel", "CategorySpellingsManager"),
+    "premaths": ("CategoryPreMathsPanel", "CategoryPreMathsManager"),
+    "maths": ("CategoryMathsPanel", "CategoryMathsManager"),
+    "identifynouns": ("CategoryIdentifyNounsPanel", "CategoryIdentifyNounsManager"),
+    "memory": ("CategoryMemoryPanel", "CategoryMemoryManager"),
+    "matching": ("CategoryMatchingPanel", "CategoryMatchingManager"),
+    "bodyparts": ("CategoryBodyPartsPanel", "CategoryBodyPartsManager"),
+    "time": ("CategoryTimePanel", "CategoryTimeManager"),
+    "yesno": ("CategoryYesNoPanel", "CategoryYesNoManager"),
+    "sequence": ("CategorySequencePanel", "CategorySequenceManager"),
+}
+
+# Where the back button stands when in, and out above the screen.
+BACK_IN, BACK_OUT = (130, -130), (130, 260)
+BACK_SIZE = (180, 180)
+
+# The baked tiles draw their card inside a transparent margin (and a shadow below): a tile
+# sprite covers a rectangle this much larger than the card that shows.
+TILE_SCALE_X = 512 / 464
+TILE_SCALE_Y = 512 / 452
+
+TRACK = ui.rgb("#EADFC8")  # the unfilled part of a row's bar
+SOFT_WHITE = [1, 1, 1, 0.22]
+
+# Layout at the 1920x1080 reference, canvas origin at the centre.
+PANE_Y, PANE_H = -105, 830          # the rows' list and the set panels, one beside the other
+ROWS_X, ROW_W, ROW_H, ROW_GAP = -470, 900, 244, 26
+CARD_H = 200                        # the row's card; the bar shows in the strip below it
+SETS_X, SETS_W = 480, 900
+SET_TILE, SET_STEP, SET_ROWS = 180, 220, 3
+SETS_VIEW = (860, 660)
+PANEL_OUT_Y = -1300                 # level panels wait below the screen
+
+
+def tile_rect_size(w, h):
+    """The rectangle a baked tile needs for its card to show at w x h."""
+    return (round(w * TILE_SCALE_X), round(h * TILE_SCALE_Y))
+
+
+def tile(name, pos, size, sprite="tile_white", color=ui.WHITE, **kw):
+    """A baked tile whose card shows at size."""
+    return ui.image(name, pos=pos, size=tile_rect_size(*size), sprite=sprite, color=color, **kw)
+
+
+def picture(name, key, pos, size):
+    """A picture loaded when its screen is first shown (menus carry many of them)."""
+    return obj(name, rect=rect(pos=pos, size=size), components=[
+        comp("Image", enabled=False, color=ui.WHITE, raycastTarget=False, preserveAspect=True),
+        comp("DeferredSprite", key=key)])
+
+
+def compact_rect(pos=None, size=None, anchor=None):
+    """A rectangle that writes only what differs from the defaults (centre anchors and
+    pivot): the menus hold over a thousand set buttons."""
+    r = {}
+    if anchor:
+        r["anchorMin"] = list(anchor)
+        r["anchorMax"] = list(anchor)
+    if pos:
+        r["pos"] = list(pos)
+    if size:
+        r["size"] = list(size)
+    return r
+
+
+def short_colour(colour):
+    return [round(c, 4) for c in colour]
+
+
+def background():
+    return [comp("Image", sprite="bg_child", color=ui.WHITE, raycastTarget=True)]
+
+
+def title_banner(caption, colour_sprite):
+    return tile("Title", (0, -125), (820, 140), sprite=colour_sprite, place=ui.TOP,
+                raycast=False, children=[ui.text("Caption", caption, 72, ui.WHITE)])
+
+
+def back_button(panel_path):
+    return ui.button("ButtonBack", BACK_IN, BACK_SIZE, icon="icon_back", color=ui.PRIMARY,
+                     place=ui.TOP_LEFT, moving=(BACK_IN, BACK_OUT),
+                     on_click=[ui.binding(panel_path, "Back")])
+
+
+def vertical_list(path, pos, size, content_height, children):
+    """A vertical scroll list at path: the element is its own viewport, and its Content holds
+    the items from the top down."""
+    return obj(path.rsplit("/", 1)[1], rect=rect(pos=pos, size=size), components=[
+        comp("Image", sprite=ui.SQUARE, color=[1, 1, 1, 0]),
+        comp("RectMask2D"),
+        comp("ScrollRect", content=ref(path + "/Content"), horizontal=False, vertical=True),
+    ], children=[obj("Content", rect=rect(pos=(0, 0), size=(size[0], content_height),
+                                          anchor_min=(0.5, 1), anchor_max=(0.5, 1),
+                                          pivot=(0.5, 1)), children=children)])
+
+
+# --- Exercise menus -------------------------------------------------------------------------
+
+def level_row(index, stem, level, category, panel_path):
+    colour = ui.CATEGORY_COLOURS[category]
+    y = -index * (ROW_H + ROW_GAP) - ROW_H / 2
+    card_y = (ROW_H - CARD_H) / 2
+    toggle = obj("Toggle", rect=rect(pos=(130, card_y), size=tile_rect_size(200, 160)),
+                 components=[comp("Image", sprite="tile_" + category, color=ui.WHITE),
+                             comp("Button", onClick=[
+                                 ui.binding(panel_path, "Open" + stem + "Panel")])],
+                 children=[
+                     ui.text("Count", "0 / %d" % (level["last"] - level["first"] + 1), 46,
+                             ui.WHITE, pos=(0, -40), box=(200, 64), wrap=False),
+                     ui.image("Icon", pos=(0, 26), size=(84, 84), sprite="icon_sets",
+                              raycast=False, preserve=True),
+                 ])
+    return obj("Level" + stem, rect=rect(pos=(0, y), size=tile_rect_size(ROW_W, ROW_H),
+                                         anchor_min=(0.5, 1), anchor_max=(0.5, 1)),
+               components=[comp("Image", sprite="tile_white", color=TRACK)],
+               children=[
+                   ui.image("FillBar", size=tile_rect_size(ROW_W, ROW_H), sprite="tile_white",
+                            color=colour, raycast=False, fill=0),
+                   tile("Background", (0, card_y), (ROW_W, CARD_H), raycast=False),
+                   picture("Picture", LEVEL_PICTURES[level["key"]], (-362, card_y), (136, 136)),
+                   ui.text("Name", level["name"], 42, ui.INK, pos=(-112, card_y),
+                           box=(330, 180), align=ui.MIDDLE_LEFT),
+                   ui.button("Play", (352, card_y), (184, 184), icon="icon_play",
+                             color=ui.GREEN, sprite=ui.CIRCLE,
+                             on_click=[ui.binding(panel_path, "OpenSetLibrary", level["key"])]),
+                   toggle,
+               ])
+
+
+def set_button(number, set_id, column, row, category, panel_path):
+    x = SET_STEP / 2 + column * SET_STEP
+    y = (1 - row) * SET_STEP
+    size = (SET_TILE, SET_TILE)
+    return {"name": "Set%d" % set_id, "rect": compact_rect((x, y), size, anchor=(0, 0.5)),
+            "components": [
+                comp("Image", sprite=ui.ROUNDED,
+                     color=short_colour(ui.CATEGORY_COLOURS[category])),
+                comp("Button", onClick=[ui.binding(panel_path, "OpenSet", set_id)])],
+            "children": [
+                # Takes the set-open sprite at start-up: a soft rim over the tile.
+                {"name": "Open", "rect": compact_rect(size=size), "components": [
+                    comp("Image", sprite="tile_white", color=SOFT_WHITE, raycastTarget=False)]},
+                {"name": "Number", "rect": compact_rect(size=size), "components": [
+                    comp("Text", text=str(number), fontSize=84, wrap=False,
+                         raycastTarget=False)]},
+            ]}
+
+
+def level_panel(stem, level, category, panel_path, set_paths):
+    path = panel_path + "/Level" + stem + "Panel"
+    ids = list(range(level["first"], level["last"] + 1))
+    columns = (len(ids) + SET_ROWS - 1) // SET_ROWS
+    buttons = []
+    for k, set_id in enumerate(ids):
+        buttons.append(set_button(k + 1, set_id, k // SET_ROWS, k % SET_ROWS, category,
+                                  panel_path))
+        set_paths[set_id] = path + "/Viewport/Content/Set%d" % set_id
+    content = obj("Content", rect=rect(pos=(0, 0), size=(columns * SET_STEP, SETS_VIEW[1]),
+                                       anchor_min=(0, 0.5), anchor_max=(0, 0.5),
+                                       pivot=(0, 0.5)), children=buttons)
+    viewport = obj("Viewport", rect=rect(pos=(0, -70), size=SETS_VIEW), components=[
+        comp("Image", sprite=ui.SQUARE, color=[1, 1, 1, 0]), comp("RectMask2D")],
+        children=[content])
+    in_pos, out_pos = (SETS_X, PANE_Y), (SETS_X, PANEL_OUT_Y)
+    return obj("Level" + stem + "Panel", active=False,
+               rect=rect(pos=out_pos, size=tile_rect_size(SETS_W, PANE_H)),
+               components=[
+                   comp("Image", sprite="tile_white", color=ui.WHITE),
+                   comp("MovingUI", moveInTo=list(in_pos), moveOutTo=list(out_pos)),
+                   comp("ScrollRect", content=ref(path + "/Viewport/Content"),
+                        viewport=ref(path + "/Viewport"), horizontal=True, vertical=False),
+               ],
+               children=[
+                   ui.text("Title", level["name"], 52, ui.INK, pos=(-80, 336), box=(660, 100)),
+                   ui.button("Close", (376, 350), (180, 180), icon="icon_close",
+                             color=ui.SAND, on_click=[
+                                 ui.binding(panel_path, "Close" + stem + "Panel")]),
+                   viewport,
+               ])
+
+
+def exercise_menu(category, data, set_paths):
+    panel_name, component = EXERCISE_MENUS[category]
+    panel_path = "Canvas/" + panel_name
+    cat = next(c for c in data["categories"] if c["key"] == category)
+    by_key = {level["key"]: level for level in cat["levels"]}
+    levels = [(stem, by_key[key]) for stem, key in LEVELS[category]]
+    if len(levels) != len(cat["levels"]):
+        raise SystemExit(f"menu {category}: its levels differ from content/levels.json")
+
+    rows = [level_row(i, stem, level, category, panel_path)
+            for i, (stem, level) in enumerate(levels)]
+    content_h = len(rows) * (ROW_H + ROW_GAP) - ROW_GAP
+    rows_list = vertical_list(panel_path + "/Levels", (ROWS_X, PANE_Y),
+                              (tile_rect_size(ROW_W, 0)[0], PANE_H), content_h + 30, rows)
+    hint = tile("Hint", (SETS_X, PANE_Y), (SETS_W, PANE_H), raycast=False, children=[
+        picture("Mascot", "penguin", (0, 110), (320, 320)),
+        ui.text("Text", "Tap the numbers of a level to choose a set,<br>or the green button "
+                "to play the whole level.", 50, ui.SOFT_INK, pos=(0, -200), box=(780, 260)),
+    ])
+    panels = [level_panel(stem, level, category, panel_path, set_paths)
+              for stem, level in levels]
+
+    fields = dict(buttonBack=ref(panel_path + "/ButtonBack"), bgSelected="block_yellow",
+                  bgUnselected="tile_white", setListShow="tile_white",
+                  setListHide="tile_" + category)
+    for stem, _ in levels:
+        fields["ui" + stem] = ref(panel_path + "/Levels/Content/Level" + stem)
+    for stem, _ in levels:
+        fields["level" + stem + "Panel"] = ref(panel_path + "/Level" + stem + "Panel")
+    fields["minValue"] = 0
+    return obj(panel_name, active=False, rect=stretch(),
+               components=background() + [comp(component, **fields)],
+               children=[title_banner(cat["name"], "tile_" + category), rows_list, hint,
+                         *panels, back_button(panel_path)])
+
+
+# --- Lesson menus ---------------------------------------------------------------------------
+
+LESSON_TILE, LESSON_GAP, LESSON_COLUMNS = 250, 44, 6
+
+SLIDESHOWS = [
+    ("actions", "Actions", "lesson_actions"), ("animals", "Animals", "lion"),
+    ("bodyParts", "Body parts", "hand"), ("days", "Days", "lesson_days"),
+    ("emotions", "Feelings", "lesson_emotions"), ("food", "Food", "pizza"),
+    ("fruits", "Fruits", "apple"), ("home", "At home", "house"),
+    ("months", "Months", "lesson_months"), ("planets", "Planets", "lesson_planets"),
+    ("relations", "Family", "lesson_family"), ("toys", "Toys", "teddy"),
+    ("vegetables", "Vegetables", "carrot"), ("vehicles", "Vehicles", "car"),
+]
+GOOD_MANNERS = [
+    ("gmhlevel1", "Level 1", "lesson_manners"), ("gmhlevel2", "Level 2", "soap"),
+    ("gmhlevel3", "Level 3", "toothbrush"), ("gmhlevel4", "Level 4", "lesson_share"),
+]
+ARTICULATION = ["s", "r", "l", "th", "sh", "ch", "k", "f"]
+SPINNERS = 12
+NARRATIVES = 33
+
+# Panel object name, menu component, title, opener.
+LESSON_MENUS = {
+    "slideshow": ("CategorySlideShowPanel", "CategorySlideshowManager", "Picture slideshows",
+                  "OpenSlideshow"),
+    "goodmanners": ("CategoryGoodMannersHabitsPanel", "CategoryGoodMannersHabitsManager",
+                    "Good manners and habits", "OpenGoodMannersHabits"),
+    "articulation": ("CategoryArticulationPanel", "CategoryArticulationManager",
+                     "Say the sound", "OpenArticulation"),
+    "spinners": ("CategorySpinnersPanel", "CategorySpinnersManager", "Spinners",
+                 "OpenSpinners"),
+    "narratives": ("CategorySocialNarrativesPanel", "CategorySocialNarrativesManager",
+                   "Social stories", "OpenSocialNarrative"),
+}
+
+
+def lesson_tile(name, index, count, panel_path, opener, category, children):
+    rows_of = LESSON_COLUMNS
+    row, column = divmod(index, rows_of)
+    in_row = min(rows_of, count - row * rows_of)
+    step = LESSON_TILE + LESSON_GAP
+    x = (column - (in_row - 1) / 2) * step
+    y = -row * step - LESSON_TILE / 2 - 20
+    return obj(name, rect=rect(pos=(x, y), size=tile_rect_size(LESSON_TILE, LESSON_TILE),
+                               anchor_min=(0.5, 1), anchor_max=(0.5, 1)),
+               components=[comp("Image", sprite="tile_white", color=ui.WHITE),
+                           comp("Button", onClick=[ui.binding(panel_path, opener, category)])],
+               children=children)
+
+
+def picture_children(key, caption):
+    return [picture("Picture", key, (0, 30), (150, 150)),
+            ui.text("Caption", caption, 40, ui.INK, pos=(0, -80), box=(240, 64), wrap=False)]
+
+
+def lesson_tiles(kind):
+    if kind == "slideshow":
+        return [(s, "Tile_" + s, picture_children(p, c)) for s, c, p in SLIDESHOWS]
+    if kind == "goodmanners":
+        return [(s, "Tile_" + s, picture_children(p, c)) for s, c, p in GOOD_MANNERS]
+    if kind == "articulation":
+        return [(s, "Tile_" + s, [
+            ui.text("Sound", s, 120, ui.PRIMARY, pos=(0, 30), box=(230, 150), wrap=False),
+            ui.text("Caption", "Say \u201c%s\u201d" % s, 40, ui.INK, pos=(0, -80),
+                    box=(240, 64), wrap=False)]) for s in ARTICULATION]
+    if kind == "spinners":
+        return [("spinner%d" % n, "Tile_spinner%d" % n,
+                 picture_children("lesson_spinner", "Spinner %d" % n))
+                for n in range(1, SPINNERS + 1)]
+    # Social narratives: child 2 of each tile carries the unavailable look.
+    return [("narrative%d" % n, "Tile_narrative%d" % n, [
+        picture("Picture", "lesson_story", (0, 62), (96, 96)),
+        ui.text("Caption", "Story", 36, ui.SOFT_INK, pos=(0, -88), box=(240, 56), wrap=False),
+        ui.text("Number", str(n), 84, ui.PRIMARY, pos=(0, -18), box=(240, 100), wrap=False),
+    ]) for n in range(1, NARRATIVES + 1)]
+
+
+def lesson_menu(kind):
+    panel_name, component, title, opener = LESSON_MENUS[kind]
+    panel_path = "Canvas/" + panel_name
+    entries = lesson_tiles(kind)
+    tiles = [lesson_tile(name, i, len(entries), panel_path, opener, category, children)
+             for i, (category, name, children) in enumerate(entries)]
+    rows = (len(tiles) + LESSON_COLUMNS - 1) // LESSON_COLUMNS
+    content_h = rows * (LESSON_TILE + LESSON_GAP) + 40
+    grid = vertical_list(panel_path + "/Tiles", (0, -115), (1860, 860), content_h, tiles)
+    fields = dict(buttonBack=ref(panel_path + "/ButtonBack"))
+    if kind == "narratives":
+        fields["uiNarratives"] = [ref(panel_path + "/Tiles/Content/" + name)
+                                  for _, name, _ in entries]
+    return obj(panel_name, active=False, rect=stretch(),
+               components=background() + [comp(component, **fields)],
+               children=[title_banner(title, "tile_maths"), grid, back_button(panel_path)])
+
+
+# --- What the main scene takes ------------------------------------------------------------------
+
+def builders(data, set_paths):
+    """Panel builders by panel object name. set_paths collects the path of every set button
+    by set ID as the exercise menus are built."""
+    out = {}
+    for category, (panel_name, _) in EXERCISE_MENUS.items():
+        out[panel_name] = (lambda c: lambda: exercise_menu(c, data, set_paths))(category)
+    for kind, (panel_name, _, _, _) in LESSON_MENUS.items():
+        out[panel_name] = (lambda k: lambda: lesson_menu(k))(kind)
+    return out

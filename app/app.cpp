@@ -10,6 +10,8 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
   RegisterCoreComponents(registry);
   RegisterMirrorComponents(registry);
   RegisterChoiceActivities(registry);
+  RegisterVideoLibraryComponents(registry);
+  RegisterAuxiliaryComponents(registry);
 }
 
 namespace {

@@ -1,5 +1,5 @@
 """The main scene: the central controller, the mirroring component and the shell's panels."""
-from . import sources
+from . import sources, video_library
 from .scene import comp, obj, ref, stretch
 
 # Every panel of the main scene, in drawing order (later ones draw over earlier ones), with
@@ -38,6 +38,7 @@ PANELS = [
     ("CategoryPanel", "categoryPanel"),
     ("ObjectsPanel", "objectsPanel"),
     ("LevelPanel", "levelPanel"),
+    ("PlaylistPanel", None),  # nothing opens it yet
     ("MenuPanel", "menuPanel"),
     ("LoginPanel", "loginPanel"),
     ("RegisterPanel", "registerPanel"),
@@ -104,17 +105,26 @@ def game_manager_fields(data):
     fields["assignTimeInfoList"] = [{"timeLabel": a["label"], "time": a["time"]}
                                     for a in data["amounts"]]
     for name, field in PANELS:
-        fields[field] = ref(panel_path(name))
+        if field:
+            fields[field] = ref(panel_path(name))
+    fields.update(video_library.game_manager_fields())
     fields["MainCamera"] = ref("MainCamera")
     fields["eventSystem"] = ref("EventSystem")
     fields["mainCanvas"] = ref("Canvas")
     return fields
 
 
+# Panels with content of their own, by name; the others are empty full-screen panels.
+BUILDERS = dict(video_library.BUILDERS)
+
+
 def panels():
     out = []
     for name, _ in PANELS:
-        out.append(obj(name, active=(name == "SplashScreenPanel"), rect=stretch()))
+        if name in BUILDERS:
+            out.append(BUILDERS[name]())
+        else:
+            out.append(obj(name, active=(name == "SplashScreenPanel"), rect=stretch()))
     return out
 
 

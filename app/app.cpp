@@ -11,6 +11,8 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
   RegisterMirrorComponents(registry);
   RegisterChoiceActivities(registry);
   RegisterCaregiverComponents(registry);
+  RegisterVideoLibraryComponents(registry);
+  RegisterAuxiliaryComponents(registry);
 }
 
 namespace {

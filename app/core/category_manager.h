@@ -4,7 +4,20 @@
 
 namespace lumora {
 
-// The video-library category list (its screen comes with the video library).
-class CategoryManager : public engine::Component {};
+class GameManager;
+
+// The video library's category panel. Its tiles are scene data bound to
+// GameManager::OpenVideoCategory; of its own it only takes the back key while it is the
+// screen on top, which closes the library.
+class CategoryManager : public engine::Component {
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
+ private:
+  GameManager* _gameManager = nullptr;
+};
 
 }  // namespace lumora

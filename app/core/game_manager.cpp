@@ -103,7 +103,11 @@ void GameManager::Describe(engine::Fields& f) {
       .Field("dateFormatTest", dateFormatTest);
 }
 
-void GameManager::Bind(engine::Methods& m) {}
+void GameManager::Bind(engine::Methods& m) {
+  m.AddInt("OpenAnimalGame", [this](int number) { OpenAnimalGame(number); });
+  m.AddString("OpenVideoCategory", [this](const std::string& c) { OpenVideoCategory(c); });
+  m.Add("CloseVideoLibrary", [this] { CloseVideoLibrary(); });
+}
 
 void GameManager::Awake() {
   // The device must not dim or lock while a child plays.

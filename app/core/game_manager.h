@@ -111,9 +111,11 @@ class GameManager : public engine::Component {
   // --- Video library, playlist and demonstration videos.
   bool categoryChanged = false;
   std::string selectedCategory;
-  int selectedObjectIndex = 0;
-  std::optional<std::vector<ObjectModel>> categoryObjects;  // dropped by BackToCategories
-  std::vector<ObjectModel> playlistObjects;
+  int selectedObjectIndex = -1;  // the object last tapped in the list; -1 = none
+  // The objects are shared so that the playlist holds the same ones, by identity; the list
+  // is dropped by BackToCategories.
+  std::optional<std::vector<std::shared_ptr<ObjectModel>>> categoryObjects;
+  std::optional<std::vector<std::shared_ptr<ObjectModel>>> playlistObjects;
   std::string dmVideo;
 
   // --- Flashcards: the caregiver's selection, stored; never absent.
@@ -365,6 +367,20 @@ class GameManager : public engine::Component {
   // --- Video library and other switches.
   void ShowCategories();
   void BackToCategories();
+  // A category tile of the video library: the category's list, fetched anew.
+  void OpenVideoCategory(const std::string& category);
+  // The video library's categories closed: home again.
+  void CloseVideoLibrary();
+
+  // --- Animal games, opened from the level map. They play in no mode, so they show no finish
+  // panel, are not recorded as done (their numbers are alphabet set IDs too) and return to the
+  // level map.
+  bool animalGameOpen = false;  // an animal game is loading or open
+  // Opens animal game 1-108 (its number becomes setNumber); a number or scene that does not
+  // load opens nothing and leaves the map as it was.
+  void OpenAnimalGame(int number);
+  // The return from an animal game: the level map again.
+  void BackFromAnimalGame();
   void OpenMessagePanel();
   // Stores a state text in the mirroring component and sends it.
   void AnnounceState(const std::string& text);

@@ -186,6 +186,8 @@ void GameManager::CloseActivitySet(const std::string& sceneName) {
     BackFromLibraryMode();
   } else if (singleSetMode) {
     BackFromSetSingleMode();
+  } else if (animalGameOpen) {
+    BackFromAnimalGame();
   }
 }
 
@@ -199,6 +201,8 @@ void GameManager::FinishActivitySet(const std::string& sceneName) {
     FinishLibraryMode();
   } else if (singleSetMode) {
     FinishSetSingleMode();
+  } else if (animalGameOpen) {
+    BackFromAnimalGame();
   }
 }
 

@@ -371,7 +371,8 @@ engine::Routine ParentSet::SetWin() {
   currentFrame = 0;
   if (celebrationAnim) celebrationAnim->SetActive(false);
   if (leaving_ || !_gameManager) co_return;  // left during the celebration: not recorded
-  _gameManager->SetDone(_gameManager->setNumber);
+  // Animal game numbers are alphabet set IDs too: an animal win is not recorded.
+  if (!_gameManager->animalGameOpen) _gameManager->SetDone(_gameManager->setNumber);
   if (_gameManager->libraryMode) {
     OpenFinishPanel();
   } else {

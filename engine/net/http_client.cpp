@@ -294,9 +294,12 @@ AsyncPtr<SpritePtr> HttpClient::DownloadSprite(std::string url, float pixelsPerU
   r.url = url;
   r.maxReplyBytes = kMaxPictureBytes;
   auto reply = Send(std::move(r));
-  reply->OnCompleted([result, reply, url, pixelsPerUnit, limits](AsyncOp&) {
-    const HttpResponse& response = reply->value;
-    if (!reply->succeeded()) {
+  // The handler reads the reply through its argument: holding the reply itself would keep a
+  // transfer that never finishes (the client gone first) alive in a cycle.
+  reply->OnCompleted([result, url, pixelsPerUnit, limits](AsyncOp& op) {
+    auto& done = static_cast<AsyncResult<HttpResponse>&>(op);
+    const HttpResponse& response = done.value;
+    if (!done.succeeded()) {
       result->Complete(false, response.error);
       return;
     }

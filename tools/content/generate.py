@@ -10,8 +10,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from lumora_content import (activity_frame, engine_fixtures_ui, fixtures,  # noqa: E402
-                            identify_scenes, main_scene)
+from lumora_content import (activity_frame, auxiliary_fixtures,  # noqa: E402
+                            engine_fixtures_ui, fixtures, identify_scenes, main_scene)
 from lumora_content.pictures import Pictures  # noqa: E402
 from lumora_content.writer import Writer  # noqa: E402
 
@@ -26,6 +26,7 @@ def main():
     main_scene.write(writer, args.content)
     fixtures.write(writer, args.content)
     engine_fixtures_ui.write(writer, args.content)
+    auxiliary_fixtures.write(writer)
     pictures = Pictures(args.content)
     activity_frame.write_prefab(writer)
     identify_scenes.write_level1(writer, pictures)

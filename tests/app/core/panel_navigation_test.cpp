@@ -214,7 +214,7 @@ TEST(Navigation, TheAssignerShowsHalfASecondAfterItsChain) {
 
 TEST(Navigation, BackToCategoriesDropsTheObjectList) {
   TestApp app;
-  app.gm().categoryObjects = std::vector<ObjectModel>(3);
+  app.gm().categoryObjects = std::vector<std::shared_ptr<ObjectModel>>(3);
   app.gm().selectedCategory = "animals";
   app.gm().BackToCategories();
   EXPECT_FALSE(app.gm().categoryObjects.has_value());

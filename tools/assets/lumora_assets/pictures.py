@@ -282,6 +282,17 @@ ICONS = {
                   '<rect x="44" y="140" width="72" height="72" rx="16" fill="#FFFFFF"/>'
                   '<rect x="140" y="140" width="72" height="72" rx="16" fill="#FFFFFF"/>'),
     "icon_check": '<path d="M56 132 L106 182 L202 78" %s/>' % _STROKE,
+    "icon_heart_outline": ('<path d="M128 206 C64 160 44 130 44 98 C44 70 64 52 90 52 C108 52 '
+                           '120 62 128 78 C136 62 148 52 166 52 C192 52 212 70 212 98 C212 130 '
+                           '192 160 128 206 Z" %s/>' % _STROKE.replace('"26"', '"20"')),
+    "icon_paw": ('<ellipse cx="128" cy="170" rx="54" ry="44" fill="#FFFFFF"/>'
+                 '<ellipse cx="62" cy="116" rx="22" ry="28" fill="#FFFFFF"/>'
+                 '<ellipse cx="100" cy="72" rx="22" ry="30" fill="#FFFFFF"/>'
+                 '<ellipse cx="156" cy="72" rx="22" ry="30" fill="#FFFFFF"/>'
+                 '<ellipse cx="194" cy="116" rx="22" ry="28" fill="#FFFFFF"/>'),
+    # A rounded frame with an empty middle: drawn sliced, it outlines a card of any size.
+    "frame_outline": ('<rect x="10" y="10" width="236" height="236" rx="54" fill="none" '
+                      'stroke="#FFFFFF" stroke-width="14"/>'),
 }
 
 

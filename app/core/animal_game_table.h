@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace lumora {
+
+// The animal games are numbered 1-54 (basic game N is N) and 55-108 (intermediate game N is
+// 54 + N); each number is played by one scene, named after its controller class.
+inline constexpr int kAnimalGamesPerLevel = 54;
+inline constexpr int kAnimalGames = 2 * kAnimalGamesPerLevel;
+
+// The scene that plays an animal game, or nothing for a number outside 1-108.
+std::optional<std::string_view> SceneForAnimalGame(int number);
+
+}  // namespace lumora

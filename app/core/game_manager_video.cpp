@@ -1,0 +1,22 @@
+// GameManager: the video library's category tiles.
+#include <string>
+
+#include "app/core/game_manager.h"
+#include "engine/core/game_object.h"
+
+namespace lumora {
+
+void GameManager::OpenVideoCategory(const std::string& category) {
+  selectedCategory = category;
+  categoryChanged = true;
+  ShowPanel(categoryPanel, false);
+  ShowPanel(objectsPanel, true);
+}
+
+void GameManager::CloseVideoLibrary() {
+  selectedCategory.clear();
+  ShowPanel(categoryPanel, false);
+  OpenHomePanel();
+}
+
+}  // namespace lumora

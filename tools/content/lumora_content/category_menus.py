@@ -112,6 +112,10 @@ TILE_SCALE_X = 512 / 464
 TILE_SCALE_Y = 512 / 452
 
 TRACK = ui.rgb("#EADFC8")  # the unfilled part of a row's bar
+# Set tiles take their category's colour; the green categories take a deeper green, so that
+# the bright green of a won set stands out.
+SET_TILE_COLOURS = dict(ui.CATEGORY_COLOURS, identifynouns=ui.rgb("#1C7F47"),
+                        time=ui.rgb("#2E8B5F"))
 SOFT_WHITE = [1, 1, 1, 0.22]
 
 # Layout at the 1920x1080 reference, canvas origin at the centre.
@@ -120,7 +124,7 @@ ROWS_X, ROW_W, ROW_H, ROW_GAP = -470, 900, 244, 26
 CARD_H = 200                        # the row's card; the bar shows in the strip below it
 SETS_X, SETS_W = 480, 900
 SET_TILE, SET_STEP, SET_ROWS = 180, 220, 3
-SETS_VIEW = (860, 660)
+SETS_VIEW = (820, 660)
 PANEL_OUT_Y = -1300                 # level panels wait below the screen
 
 
@@ -210,8 +214,8 @@ def level_row(index, stem, level, category, panel_path):
                             color=colour, raycast=False, fill=0),
                    tile("Background", (0, card_y), (ROW_W, CARD_H), raycast=False),
                    picture("Picture", LEVEL_PICTURES[level["key"]], (-362, card_y), (136, 136)),
-                   ui.text("Name", level["name"], 42, ui.INK, pos=(-112, card_y),
-                           box=(330, 180), align=ui.MIDDLE_LEFT),
+                   ui.text("Name", level["name"], 40, ui.INK, pos=(-126, card_y),
+                           box=(300, 180), align=ui.MIDDLE_LEFT),
                    ui.button("Play", (352, card_y), (184, 184), icon="icon_play",
                              color=ui.GREEN, sprite=ui.CIRCLE,
                              on_click=[ui.binding(panel_path, "OpenSetLibrary", level["key"])]),
@@ -225,8 +229,7 @@ def set_button(number, set_id, column, row, category, panel_path):
     size = (SET_TILE, SET_TILE)
     return {"name": "Set%d" % set_id, "rect": compact_rect((x, y), size, anchor=(0, 0.5)),
             "components": [
-                comp("Image", sprite=ui.ROUNDED,
-                     color=short_colour(ui.CATEGORY_COLOURS[category])),
+                comp("Image", sprite=ui.ROUNDED, color=short_colour(SET_TILE_COLOURS[category])),
                 comp("Button", onClick=[ui.binding(panel_path, "OpenSet", set_id)])],
             "children": [
                 # Takes the set-open sprite at start-up: a soft rim over the tile.

@@ -28,8 +28,8 @@ class GameManager;
 // brings the panel's button back, so the caregiver can try again.
 class AccountPanel : public engine::Component {
  public:
-  PanelAnimator animator;              // the frame animation's state
-  float contentLift = 60;              // canvas units the content rises per keyboard step
+  PanelAnimator animator;  // the frame animation's state
+  float contentLift = 60;  // canvas units the content rises per keyboard step
 
   // The messages of the panels beyond the server's own reasons.
   static constexpr const char* kNoConnectionText =

@@ -370,6 +370,8 @@ class GameManager : public engine::Component {
   // A category tile of the video library: the category's list, fetched anew.
   void OpenVideoCategory(const std::string& category);
   // The video library's categories closed: home again.
+  // The video library's categories, opened from the library's lessons tab.
+  void OpenVideoLibrary();
   void CloseVideoLibrary();
 
   // --- Animal games, opened from the level map. They play in no mode, so they show no finish

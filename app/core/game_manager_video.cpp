@@ -13,10 +13,16 @@ void GameManager::OpenVideoCategory(const std::string& category) {
   ShowPanel(objectsPanel, true);
 }
 
+void GameManager::OpenVideoLibrary() {
+  ShowPanel(libraryPanel, false);
+  AnnounceState("_State:ClosedLibrary");
+  ShowCategories();
+}
+
 void GameManager::CloseVideoLibrary() {
   selectedCategory.clear();
   ShowPanel(categoryPanel, false);
-  OpenHomePanel();
+  OpenLibraryPanel();  // back where it was opened from
 }
 
 }  // namespace lumora

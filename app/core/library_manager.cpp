@@ -113,6 +113,7 @@ void LibraryManager::Bind(engine::Methods& m) {
   m.Add("OpenAssignDailyActivities", [this] { OpenAssignDailyActivities(); });
   m.Add("OpenAssignDailyLessons", [this] { OpenAssignDailyLessons(); });
   m.Add("Back", [this] { Back(); });
+  m.Add("OpenVideoLibrary", [this] { OpenVideoLibrary(); });
   for (const NamedOp& o : kOpeners)
     m.Add(o.name, [this, name = std::string(o.name)] { OpenCategory(name); });
   for (const NamedOp& o : kClosers)
@@ -278,6 +279,10 @@ void LibraryManager::OpenAssignDailyLessons() {
 
 void LibraryManager::Back() {
   HandOver(0.5, [](GameManager& g) { g.CloseLibrary(); });
+}
+
+void LibraryManager::OpenVideoLibrary() {
+  HandOver(0.5, [](GameManager& g) { g.OpenVideoLibrary(); });
 }
 
 void LibraryManager::OpenCategory(const std::string& operation) {

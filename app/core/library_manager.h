@@ -60,6 +60,8 @@ class LibraryManager : public ScreenComponent {
   void OpenAssignDailyActivities();
   void OpenAssignDailyLessons();
   void Back();
+  // Slides out and, 0.5 s later, opens the video library (animal videos and games).
+  void OpenVideoLibrary();
   // (current − minValue) / (max − minValue); 1 or 0 when max equals minValue.
   float Normalise(int currentValue, int maxValue) const;
 

@@ -133,6 +133,18 @@ TEST_F(Library, EachHandOverReachesItsScreenAndAnnouncesIt) {
   EXPECT_EQ(app.sent(), Strings{"_State:ClosedLibrary"});
 }
 
+TEST_F(Library, TheVideoLibraryOpensFromTheLessonsTabAndComesBack) {
+  Visit();
+  library().SelectLessons();
+  library().OpenVideoLibrary();
+  app.Step(0.55);
+  EXPECT_TRUE(app.PanelOn("CategoryPanel"));
+  EXPECT_FALSE(app.PanelOn("LibraryPanel"));
+  app.gm().CloseVideoLibrary();
+  EXPECT_TRUE(app.PanelOn("LibraryPanel"));
+  EXPECT_FALSE(app.PanelOn("CategoryPanel"));
+}
+
 TEST_F(Library, BothTabsLookReady) {
   for (int id : {1201, 1202, 1203, 901, 902, 2701, 2702, 2703, 2704, 1}) app.gm().SetDone(id);
   app.StepUntil([&] { return app.gm().downloadedAnimations; }, 60);

@@ -354,7 +354,7 @@ TEST_F(VideoList, LooksLikeTheRestOfTheApp) {
   app.Screenshot("video_list");
 }
 
-TEST_F(VideoList, TheBackKeyLeavesForTheCategoriesAndThenForHome) {
+TEST_F(VideoList, TheBackKeyLeavesForTheCategoriesAndThenForTheLibrary) {
   Serve("animals", engine::Json::array({Object("Lion", "v")}));
   Open("Animals");
   ASSERT_TRUE(RunUntilDrawn(1));
@@ -362,11 +362,12 @@ TEST_F(VideoList, TheBackKeyLeavesForTheCategoriesAndThenForHome) {
   app.Step(0.3);
   EXPECT_TRUE(app.PanelOn("CategoryPanel"));
   EXPECT_FALSE(app.PanelOn("ObjectsPanel"));
-  // Home lies beneath: the key closes the library and does not quit the app.
+  // Home lies beneath: the key goes back to the library, where the video library opens
+  // from, and does not quit the app.
   app.PressBack();
   app.Frame();
   EXPECT_FALSE(app.PanelOn("CategoryPanel"));
-  EXPECT_TRUE(app.PanelOn("HomePanel"));
+  EXPECT_TRUE(app.PanelOn("LibraryPanel"));
   EXPECT_FALSE(app.engine().quitRequested());
 }
 

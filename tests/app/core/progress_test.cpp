@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/log_capture.h"
 #include "tests/support/test_app.h"
 
 namespace lumora {
@@ -8,8 +9,12 @@ namespace {
 TEST(Progress, ASetWonTwiceIsRecordedAndCountedOnce) {
   testing::TestApp app;
   GameManager& gm = app.gm();
+  testing::LogCapture logs;
   gm.SetDone(1201);
   gm.SetDone(1201);
+  int saves = 0;
+  for (const auto& line : logs.lines()) saves += line.rfind("SAVED ", 0) == 0;
+  EXPECT_EQ(saves, 1);
   EXPECT_EQ(gm.doneSetIds, std::vector<int>{1201});
   EXPECT_EQ(gm.inAnimalsDone, 1);
   EXPECT_EQ(gm.CountIdentifyNounsDone(), 1);

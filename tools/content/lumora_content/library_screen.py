@@ -25,6 +25,7 @@ LESSONS = [
     ("GoodManners", "Good manners", "tile_parents", "OpenCategoryGoodMannersHabitsPanel", "#9B51E0"),
     ("Articulation", "Speaking", "tile_speech", "OpenCategoryArticulationPanel", "#EB5757"),
     ("Spinners", "Spinners", "tile_spinner", "OpenCategorySpinnersPanel", "#2D9CDB"),
+    ("Videos", "Videos & games", "tile_resources", "OpenVideoLibrary", "#F2994A"),
 ]
 
 TILE = (360, 420)

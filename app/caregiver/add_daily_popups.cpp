@@ -5,12 +5,12 @@
 
 namespace lumora {
 
-void AddDailyActivitiesPopupManager::Bind(engine::Methods& m) {
+void PromptPopup::Bind(engine::Methods& m) {
   m.Add("Close", [this] { Close(); });
   m.Add("Action", [this] { Action(); });
 }
 
-void AddDailyActivitiesPopupManager::Update() {
+void PromptPopup::Update() {
   if (!_gameManager || _gameManager->cheetahIdleAnimation.empty()) return;
   animator.Step(_gameManager->cheetahIdleAnimation, engine().time().deltaTime);
   if (BackPressed()) Close();
@@ -24,17 +24,6 @@ void AddDailyActivitiesPopupManager::Action() {
   if (!_gameManager) return;
   _gameManager->CloseAddDailyActivitiesPopupPanel();
   _gameManager->OpenAssignDailyActivitiesPanel();
-}
-
-void AddDailyLessonsPopupManager::Bind(engine::Methods& m) {
-  m.Add("Close", [this] { Close(); });
-  m.Add("Action", [this] { Action(); });
-}
-
-void AddDailyLessonsPopupManager::Update() {
-  if (!_gameManager || _gameManager->cheetahIdleAnimation.empty()) return;
-  animator.Step(_gameManager->cheetahIdleAnimation, engine().time().deltaTime);
-  if (BackPressed()) Close();
 }
 
 void AddDailyLessonsPopupManager::Close() {

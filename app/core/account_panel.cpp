@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/rect_transform.h"
 #include "engine/core/scene_manager.h"
+#include "engine/json/json_record.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
@@ -71,6 +72,18 @@ void AccountPanel::Update() {
   const bool canStart = canStart_ ? canStart_() : !frames_->empty();
   if (!animator.Step(canStart, *frames_, engine().time().deltaTime)) return;
   if (engine().service<BackKey>().TakenBy(*this) && close_) close_();
+}
+
+bool AccountPanel::ReadUser(const std::string& replyText, User& user) {
+  if (BackendReply::HasStatus(replyText)) {
+    FailWithReason(replyText);
+    return false;
+  }
+  if (!engine::FromJson(replyText, user)) {
+    FailWith(kUnreadableText);
+    return false;
+  }
+  return true;
 }
 
 std::string AccountPanel::Trim(std::string_view text) {

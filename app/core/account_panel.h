@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/core/backend_records.h"
 #include "app/core/panel_animator.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/component.h"
@@ -82,6 +83,9 @@ class AccountPanel : public engine::Component {
   void FailWith(const std::string& text);
   // The server's reason for an error reply, or a general text when it gives none.
   void FailWithReason(const std::string& replyText);
+  // Reads an account reply (login, registration): an error reply shows its reason, an
+  // unreadable one a general text; false then.
+  bool ReadUser(const std::string& replyText, User& user);
 
   // Sends a request through the controller and waits for it. arrived tells whether a reply
   // came back; when none did, the panel already shows why and is ready again.

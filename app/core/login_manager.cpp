@@ -96,15 +96,8 @@ engine::Routine LoginManager::LoginRequest(std::string email, std::string passwo
                                  LoginData{email, password});
   co_await Exchange(std::move(request), text, arrived);
   if (!arrived) co_return;
-  if (BackendReply::HasStatus(text)) {
-    FailWithReason(text);
-    co_return;
-  }
   User user;
-  if (!engine::FromJson(text, user)) {
-    FailWith(kUnreadableText);
-    co_return;
-  }
+  if (!ReadUser(text, user)) co_return;
   gm.currentUser = std::move(user);
   gm.userLoggedIn = true;
   gm.currentLoginData = LoginData{email, password};

@@ -114,15 +114,8 @@ engine::Routine RegisterManager::RegisterRequest(std::string name, std::string e
       RegisterData{name, email, "", password, ""});
   co_await Exchange(std::move(request), text, arrived);
   if (!arrived) co_return;
-  if (BackendReply::HasStatus(text)) {
-    FailWithReason(text);
-    co_return;
-  }
   User user;
-  if (!engine::FromJson(text, user)) {
-    FailWith(kUnreadableText);
-    co_return;
-  }
+  if (!ReadUser(text, user)) co_return;
   // Signed in for this run only: userLoggedIn, the stored login and the file stay as they are.
   gm.currentUser = std::move(user);
   co_await LumoraUserPostRequest(gm.currentUser->id);

@@ -11,7 +11,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from lumora_content import (activity_frame, engine_fixtures_ui, fixtures,  # noqa: E402
-                            identify_scenes, main_scene)
+                            identify_scenes, main_scene, sources, yes_no_scenes)
+from lumora_content.noun_facts import NounFacts  # noqa: E402
 from lumora_content.pictures import Pictures  # noqa: E402
 from lumora_content.writer import Writer  # noqa: E402
 
@@ -28,7 +29,12 @@ def main():
     engine_fixtures_ui.write(writer, args.content)
     pictures = Pictures(args.content)
     activity_frame.write_prefab(writer)
-    identify_scenes.write_level1(writer, pictures)
+    facts = NounFacts(args.content, pictures)
+    choice = sources.load_json(args.content, "choice_sets.json")
+    identify_scenes.write_level1(writer, pictures, facts)
+    identify_scenes.write_level2(writer, pictures, facts, choice["level2"])
+    identify_scenes.write_level3(writer, pictures, facts, choice["level3"])
+    yes_no_scenes.write(writer, pictures, facts, choice["yesno"])
     # The settings' defaults travel with the generated content (Settings reads them there).
     writer.copy_json("settings.json", os.path.join(args.content, "settings.json"))
     writer.finish()

@@ -6,23 +6,24 @@ from .scene import comp, obj, ref
 DOTS = identify_content.ACTIVITIES_PER_SET
 LABEL = "Pictures"
 TILE = 5.12 * 0.9  # a tile's drawn square in world units at scale 1 (the sprite has a margin)
+Z = 2  # behind the confetti, which bursts at z = 1 (smaller z is nearer and drawn later)
 
 # Level 1: three big pictures in a row; a right one moves to the middle when won.
-LEVEL1_POS = [[-6.2, -0.5, 0], [0, -0.5, 0], [6.2, -0.5, 0]]
-LEVEL1_FOCUS = [0, -0.5, 0]
+LEVEL1_POS = [[-6.2, -0.5, Z], [0, -0.5, Z], [6.2, -0.5, Z]]
+LEVEL1_FOCUS = [0, -0.5, Z]
 LEVEL1_TILE = 0.7      # the 512-pixel tile shown at about 360 pixels
 LEVEL1_PICTURE = 0.5   # the 512-pixel picture shown at about 256 pixels
 
 # Level 2: two rows of three, between the instruction and the progress dots.
-LEVEL2_POS = [[x, y, 0] for y in (1.3, -2.35) for x in (-4.6, 0, 4.6)]
+LEVEL2_POS = [[x, y, Z] for y in (1.3, -2.35) for x in (-4.6, 0, 4.6)]
 LEVEL2_TILE = 0.68
 LEVEL2_PICTURE = 0.52
 
 # Level 3: the question on a board at the left, the four options two by two at the right.
-QUESTION_AT = [-5.0, -0.55, 0]
+QUESTION_AT = [-5.0, -0.55, Z]
 QUESTION_BOARD = 1.04
 QUESTION_PICTURE = 0.74
-LEVEL3_POS = [[x, y, 0] for y in (1.25, -2.35) for x in (1.7, 5.9)]
+LEVEL3_POS = [[x, y, Z] for y in (1.25, -2.35) for x in (1.7, 5.9)]
 LEVEL3_TILE = 0.68
 LEVEL3_PICTURE = 0.52
 
@@ -120,9 +121,10 @@ def write_level3(writer, pictures, facts, specs):
         fields["question"] = ref("Question")
         fields.update(option_fields(4))
         fields.update({"optionPos": LEVEL3_POS, "finalBgSprite": "bgCorrect"})
+        # The question stands on a sunflower board, apart from the white option tiles.
         board = obj("QuestionBoard", position=QUESTION_AT,
                     scale=(QUESTION_BOARD, QUESTION_BOARD, 1),
-                    components=[comp("SpriteRenderer", sprite="tile_white", sortingOrder=0)])
+                    components=[comp("SpriteRenderer", sprite="block_yellow", sortingOrder=0)])
         question = obj("Question", position=QUESTION_AT,
                        scale=(QUESTION_PICTURE, QUESTION_PICTURE, 1), components=[
             comp("SpriteRenderer", color=[1, 1, 1, 0], sortingOrder=2),

@@ -4,10 +4,10 @@ from . import activity_frame, identify_scenes, ui, yes_no_content
 from .scene import comp, obj, ref, stretch
 
 DOTS = yes_no_content.ACTIVITIES_PER_SET
-PICTURE_AT = [0, -0.45, 0]
+PICTURE_AT = [0, -0.45, identify_scenes.Z]
 BOARD = 1.04
 PICTURE = 0.78
-YES_AT, NO_AT = [-6.3, -0.45, 0], [6.3, -0.45, 0]
+YES_AT, NO_AT = [-6.3, -0.45, identify_scenes.Z], [6.3, -0.45, identify_scenes.Z]
 BUTTON = 0.95                # the 440x340 button drawn at about 420x320 pixels
 BUTTON_COLLIDER = [4.1, 3.1]  # in the button's own units: its drawn face
 

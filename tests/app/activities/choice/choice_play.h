@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/activities/choice/identify_level1.h"
 #include "app/activities/choice/identify_level2.h"
 #include "app/activities/choice/identify_level3.h"
 #include "app/activities/choice/yes_no_levels.h"
@@ -51,10 +52,12 @@ class Probe : public ChoiceProbe {
   bool waiting() override {
     T* c = get();
     if (!c) return false;
-    if constexpr (kYesNo) {
+    if constexpr (requires { c->waiting(); }) {
+      return c->waiting();
+    } else if constexpr (kYesNo) {
       return !T::correct && c->yes->template Get<engine::BoxCollider2D>()->enabled();
     } else {
-      return c->waiting();
+      return !T::correct && c->option1->template Get<engine::BoxCollider2D>()->enabled();
     }
   }
   const typename T::Activity& activity() {
@@ -65,7 +68,7 @@ class Probe : public ChoiceProbe {
       return {activity().yes ? "Yes" : "No"};
     } else {
       std::vector<std::string> names;
-      for (int k = 0; k < T::kOptions; ++k) {
+      for (int k = 0; k < kOptions; ++k) {
         if (activity().Answer(k)) names.push_back("Option" + std::to_string(k + 1));
       }
       return names;
@@ -75,7 +78,7 @@ class Probe : public ChoiceProbe {
     if constexpr (kYesNo) {
       return activity().yes ? "No" : "Yes";
     } else {
-      for (int k = 0; k < T::kOptions; ++k) {
+      for (int k = 0; k < kOptions; ++k) {
         if (!activity().Answer(k)) return "Option" + std::to_string(k + 1);
       }
       return "";
@@ -84,6 +87,13 @@ class Probe : public ChoiceProbe {
 
  private:
   static constexpr bool kYesNo = requires { &T::YesCorrect; };
+  static constexpr int kOptions = [] {
+    if constexpr (requires { T::kOptions; }) {
+      return T::kOptions;
+    } else {
+      return 3;  // level 1
+    }
+  }();
   TestApp& app_;
 };
 

@@ -108,3 +108,36 @@ TEST_P(PictureChoiceScene, ASetPlaysThroughWithWrongTapsIsRecordedAndReturnsToIt
 
 }  // namespace
 }  // namespace lumora
+
+namespace lumora {
+namespace {
+
+// One activity of each family as the child sees it, and after a first right tap.
+TEST(PictureChoiceLook, OneActivityOfEachFamilyAsTheChildSeesIt) {
+  struct Shot {
+    const char* name;
+    int setId;
+    const char* category;
+    std::function<std::unique_ptr<ChoiceProbe>(TestApp&)> probe;
+  };
+  const Shot shots[] = {
+      {"identify-six-options", 1221, "identifynouns", MakeProbe<IdentifyAnimals2>},
+      {"identify-question-options", 1241, "identifynouns", MakeProbe<IdentifyAnimals3>},
+      {"yes-no", 2751, "yesno", MakeProbe<YesNo3>},
+  };
+  for (const Shot& shot : shots) {
+    TestApp app;
+    ChoicePlay play(app);
+    auto probe = shot.probe(app);
+    play.OpenSingle(*probe, shot.setId, shot.category);
+    play.WaitForAnswer();
+    app.Step(0.5);
+    app.Screenshot(shot.name);
+    play.Tap(probe->rightAnswers().front());
+    app.Step(0.9);  // the confetti of a won activity, or a first found answer
+    app.Screenshot(std::string(shot.name) + "-right");
+  }
+}
+
+}  // namespace
+}  // namespace lumora

@@ -31,10 +31,6 @@ SIX = 6
 FOUR = 4
 
 
-def article(word):
-    return "an" if word[0] in "aeiou" else "a"
-
-
 def keys_of(pictures, groups):
     return [k for g in groups for k in pictures.group(g)]
 

@@ -27,6 +27,7 @@ class NounFacts:
         self.plurals = grammar["plural"]
         self.mass = set(grammar["mass"])
         self.plural_only = set(grammar["pluralOnly"])
+        self.a_before_vowel = set(grammar.get("aBeforeVowel", []))
         self.alike = {}
         for row in data.get("alike", []):
             for k in row:
@@ -96,5 +97,5 @@ class NounFacts:
             return f"Are these {w}?"
         if key in self.mass:
             return f"Is this {w}?"
-        article = "an" if w[0] in "aeiou" else "a"
+        article = "an" if w[0] in "aeiou" and key not in self.a_before_vowel else "a"
         return f"Is this {article} {w}?"

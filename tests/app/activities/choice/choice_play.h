@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,11 @@
 #include "tests/support/test_app.h"
 
 namespace lumora::testing {
+
+// How often a clip was played.
+inline long Count(const std::vector<std::string>& clips, const std::string& clip) {
+  return std::count(clips.begin(), clips.end(), clip);
+}
 
 // What a test needs of a running picture-choice scene, whatever its mechanic: its activities,
 // whether the current one waits for answers, and the names of the objects that answer it.

@@ -20,13 +20,10 @@ namespace lumora {
 namespace {
 
 using testing::ChoicePlay;
+using testing::Count;
 using testing::Probe;
 using testing::TestApp;
 using Strings = std::vector<std::string>;
-
-long Count(const Strings& clips, const std::string& clip) {
-  return std::count(clips.begin(), clips.end(), clip);
-}
 
 // Plays the find-them-all scenes of levels 2 and 3 (T) by taps and by replayed answers.
 template <class T>
@@ -43,6 +40,17 @@ class FindThemAll : public ::testing::Test {
     return out;
   }
   std::string Name(int k) { return "Option" + std::to_string(k + 1); }
+  // The mirroring receiver's call for a right answer announced on option k (0-based).
+  void Replay(int k) {
+    if (k == 0) c().Option1Correct();
+    if (k == 1) c().Option2Correct();
+    if (k == 2) c().Option3Correct();
+    if (k == 3) c().Option4Correct();
+    if constexpr (T::kOptions == 6) {
+      if (k == 4) c().Option5Correct();
+      if (k == 5) c().Option6Correct();
+    }
+  }
   void Tap(int k) { play.Tap(Name(k)); }
   bool ColliderOn(int k) {
     return c()
@@ -159,14 +167,7 @@ TYPED_TEST(FindThemAllLevels, ReplaysActOnlyWhileTheActivityWaitsAndSendNothing)
   // A replayed right answer is trusted, even on an option the local record does not flag.
   const int unflagged = this->Flagged(false).front();
   const auto u = static_cast<std::size_t>(unflagged);
-  if (unflagged == 0) this->c().Option1Correct();
-  if (unflagged == 1) this->c().Option2Correct();
-  if (unflagged == 2) this->c().Option3Correct();
-  if (unflagged == 3) this->c().Option4Correct();
-  if constexpr (T::kOptions == 6) {
-    if (unflagged == 4) this->c().Option5Correct();
-    if (unflagged == 5) this->c().Option6Correct();
-  }
+  this->Replay(unflagged);
   EXPECT_FALSE(this->ColliderOn(unflagged));
   EXPECT_EQ(this->c().optionBgs[u]->template Get<engine::SpriteRenderer>()->sprite,
             this->c().finalBg);
@@ -176,16 +177,7 @@ TYPED_TEST(FindThemAllLevels, ReplaysActOnlyWhileTheActivityWaitsAndSendNothing)
   this->c().OpenInstruction();
   this->app.Frame();
   const long chimes = Count(this->app.playedClips(), "activityWin");
-  for (int k : this->Flagged(true)) {
-    if (k == 0) this->c().Option1Correct();
-    if (k == 1) this->c().Option2Correct();
-    if (k == 2) this->c().Option3Correct();
-    if (k == 3) this->c().Option4Correct();
-    if constexpr (T::kOptions == 6) {
-      if (k == 4) this->c().Option5Correct();
-      if (k == 5) this->c().Option6Correct();
-    }
-  }
+  for (int k : this->Flagged(true)) this->Replay(k);
   this->app.Step(0.2);
   EXPECT_EQ(Count(this->app.playedClips(), "activityWin"), chimes);
   this->c().CloseInstruction();

@@ -88,8 +88,8 @@ TEST_P(PictureChoiceScene, ASetPlaysThroughWithWrongTapsIsRecordedAndReturnsToIt
   }
   EXPECT_EQ(app.sent(), expected);
   const Strings clips = app.playedClips();
-  EXPECT_EQ(std::count(clips.begin(), clips.end(), "wrong"), 5);
-  EXPECT_EQ(std::count(clips.begin(), clips.end(), "activityWin"), 5);
+  EXPECT_EQ(testing::Count(clips, "wrong"), 5);
+  EXPECT_EQ(testing::Count(clips, "activityWin"), 5);
 
   // The set is recorded once, counted for its level and stored; then the menu comes back.
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(c.scene); }, 10));

@@ -17,13 +17,10 @@ namespace lumora {
 namespace {
 
 using testing::ChoicePlay;
+using testing::Count;
 using testing::Probe;
 using testing::TestApp;
 using Strings = std::vector<std::string>;
-
-long Count(const Strings& clips, const std::string& clip) {
-  return std::count(clips.begin(), clips.end(), clip);
-}
 
 class YesNoPlay : public ::testing::Test {
  protected:

@@ -11,7 +11,9 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from lumora_content import (activity_frame, auxiliary_fixtures,  # noqa: E402
-                            engine_fixtures_ui, fixtures, identify_scenes, main_scene)
+                            engine_fixtures_ui, fixtures, identify_scenes, main_scene, sources,
+                            yes_no_scenes)
+from lumora_content.noun_facts import NounFacts  # noqa: E402
 from lumora_content.pictures import Pictures  # noqa: E402
 from lumora_content.writer import Writer  # noqa: E402
 
@@ -29,7 +31,12 @@ def main():
     auxiliary_fixtures.write(writer)
     pictures = Pictures(args.content)
     activity_frame.write_prefab(writer)
-    identify_scenes.write_level1(writer, pictures)
+    facts = NounFacts(args.content, pictures)
+    choice = sources.load_json(args.content, "choice_sets.json")
+    identify_scenes.write_level1(writer, pictures, facts)
+    identify_scenes.write_level2(writer, pictures, facts, choice["level2"])
+    identify_scenes.write_level3(writer, pictures, facts, choice["level3"])
+    yes_no_scenes.write(writer, pictures, facts, choice["yesno"])
     # The settings' defaults travel with the generated content (Settings reads them there).
     writer.copy_json("settings.json", os.path.join(args.content, "settings.json"))
     writer.finish()

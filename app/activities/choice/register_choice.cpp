@@ -1,14 +1,27 @@
 #include "app/activities/choice/identify_level1.h"
+#include "app/activities/choice/identify_level2.h"
+#include "app/activities/choice/identify_level3.h"
+#include "app/activities/choice/yes_no_levels.h"
 #include "app/registration.h"
 
 namespace lumora {
 
+namespace {
+// Registers scene classes by their own scene names.
+template <class... Scenes>
+void RegisterScenes(engine::ComponentRegistry& registry) {
+  (registry.Register<Scenes>(Scenes::kSceneName), ...);
+}
+}  // namespace
+
 void RegisterChoiceActivities(engine::ComponentRegistry& registry) {
-  registry.Register<IdentifyAnimals1>("IdentifyAnimals1");
-  registry.Register<IdentifyFruitsVegetables1>("IdentifyFruitsVegetables1");
-  registry.Register<IdentifyVehicles1>("IdentifyVehicles1");
-  registry.Register<IdentifyFood1>("IdentifyFood1");
-  registry.Register<IdentifyToys1>("IdentifyToys1");
+  RegisterScenes<IdentifyAnimals1, IdentifyFruitsVegetables1, IdentifyVehicles1, IdentifyFood1,
+                 IdentifyToys1>(registry);
+  RegisterScenes<IdentifyAnimals2, IdentifyFruitsVegetables2, IdentifyVehicles2, IdentifyFood2,
+                 IdentifyToys2>(registry);
+  RegisterScenes<IdentifyAnimals3, IdentifyFruitsVegetables3, IdentifyVehicles3, IdentifyFood3,
+                 IdentifyToys3>(registry);
+  RegisterScenes<YesNo1, YesNo2, YesNo3, YesNo4>(registry);
 }
 
 }  // namespace lumora

@@ -18,7 +18,8 @@ NAMING = {
     "blocks": "tile_white, tile_white_F, bgCorrect, block_yellow, block_yellow_filled, "
               "bg_block_yellow_F3, bg_block_yellow_F5, al_bgBox1, al_bgBox1_F1, pm_bgBox2, "
               "pm_bgBox2_F, sp_box_O (empty slot), tile_<category key> (solid, in the category's "
-              "colour); label Blocks",
+              "colour); label Blocks; btn_yes, btn_no (the yes/no answer buttons, 440x340); "
+              "labels Blocks, Answers",
     "cards": "bg_card_blue and cardBack (the back), card_front; label Cards",
     "clocks": "clock_<h>_<mm> (analog) and digital_<h>_<mm>, every five minutes, e.g. clock_3_05",
     "shapes": "shape_<shape> (blue) and shape_<shape>_<colour>; label Shapes",

@@ -115,6 +115,38 @@ def blocks_and_cards(cat):
     cat.svg_picture("card_front", "cards", _card(False), 384, 512, ["Blocks", "Cards"])
 
 
+ANSWER_W, ANSWER_H = 440, 340
+ANSWER_YES = "#27AE60"
+ANSWER_NO = "#EB5757"
+
+
+def _answer_button(word, colour, mark):
+    """A big rounded button of the yes/no sets: a white mark in a ring over its word."""
+    pad = 16
+    body = svg.rounded_tile(pad, pad, ANSWER_W - 2 * pad, ANSWER_H - 2 * pad - 10, 56, colour,
+                            border="#FFFFFF", border_width=10)
+    cx, cy = ANSWER_W / 2, 124
+    body += ('<circle cx="%s" cy="%s" r="74" fill="none" stroke="#FFFFFF" stroke-width="12"/>'
+             % (fmt(cx), fmt(cy)))
+    if mark == "tick":
+        body += svg.tick(cx + 4, cy + 4, 84, width=18)
+    else:
+        body += ('<path d="M%s %s L%s %s M%s %s L%s %s" stroke="#FFFFFF" stroke-width="18" '
+                 'stroke-linecap="round"/>'
+                 % (fmt(cx - 30), fmt(cy - 30), fmt(cx + 30), fmt(cy + 30), fmt(cx + 30),
+                    fmt(cy - 30), fmt(cx - 30), fmt(cy + 30)))
+    body += svg.text(cx, 282, 84, word, fill="#FFFFFF", weight="bold")
+    return svg.doc(ANSWER_W, ANSWER_H, body, defs=svg.shadow_filter())
+
+
+def answer_buttons(cat):
+    """The Yes and No buttons of the yes/no sets."""
+    cat.svg_picture("btn_yes", "blocks", _answer_button("Yes", ANSWER_YES, "tick"), ANSWER_W,
+                    ANSWER_H, ["Blocks", "Answers"])
+    cat.svg_picture("btn_no", "blocks", _answer_button("No", ANSWER_NO, "cross"), ANSWER_W,
+                    ANSWER_H, ["Blocks", "Answers"])
+
+
 def _analog_clock(hour, minute):
     c = SIZE / 2
     r = 216
@@ -319,6 +351,7 @@ def write(cat, content_dir):
     letters(cat)
     numbers(cat)
     blocks_and_cards(cat)
+    answer_buttons(cat)
     clocks(cat)
     shapes_and_colours(cat)
     backgrounds(cat)

@@ -1,0 +1,160 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/activities/choice/identify_level1.h"
+#include "app/activities/choice/identify_level2.h"
+#include "app/activities/choice/identify_level3.h"
+#include "app/activities/choice/yes_no_levels.h"
+#include "engine/world2d/box_collider_2d.h"
+#include "tests/support/test_app.h"
+
+namespace lumora::testing {
+
+// How often a clip was played.
+inline long Count(const std::vector<std::string>& clips, const std::string& clip) {
+  return std::count(clips.begin(), clips.end(), clip);
+}
+
+// What a test needs of a running picture-choice scene, whatever its mechanic: its activities,
+// whether the current one waits for answers, and the names of the objects that answer it.
+class ChoiceProbe {
+ public:
+  virtual ~ChoiceProbe() = default;
+  virtual const char* scene() const = 0;
+  // False when the scene is not loaded.
+  virtual bool loaded() = 0;
+  virtual int currentActivity() = 0;
+  virtual int activityCount() = 0;
+  virtual std::string instruction(int index) = 0;
+  // The current activity waits for answers.
+  virtual bool waiting() = 0;
+  // The objects whose taps win the current activity, and one whose tap is wrong.
+  virtual std::vector<std::string> rightAnswers() = 0;
+  virtual std::string wrongAnswer() = 0;
+};
+
+template <class T>
+class Probe : public ChoiceProbe {
+ public:
+  explicit Probe(TestApp& app) : app_(app) {}
+
+  T* get() {
+    engine::Scene* s = app_.scenes().Get(T::kSceneName);
+    return s ? s->FindFirst<T>() : nullptr;
+  }
+  const char* scene() const override { return T::kSceneName; }
+  bool loaded() override { return get() != nullptr; }
+  int currentActivity() override { return get()->currentActivity; }
+  int activityCount() override { return static_cast<int>(get()->_activities.size()); }
+  std::string instruction(int index) override {
+    return get()->_activities[static_cast<std::size_t>(index)].instruction;
+  }
+  bool waiting() override {
+    T* c = get();
+    if (!c) return false;
+    if constexpr (requires { c->waiting(); }) {
+      return c->waiting();
+    } else if constexpr (kYesNo) {
+      return !T::correct && c->yes->template Get<engine::BoxCollider2D>()->enabled();
+    } else {
+      return !T::correct && c->option1->template Get<engine::BoxCollider2D>()->enabled();
+    }
+  }
+  const typename T::Activity& activity() {
+    return get()->_activities[static_cast<std::size_t>(get()->currentActivity)];
+  }
+  std::vector<std::string> rightAnswers() override {
+    if constexpr (kYesNo) {
+      return {activity().yes ? "Yes" : "No"};
+    } else {
+      std::vector<std::string> names;
+      for (int k = 0; k < kOptions; ++k) {
+        if (activity().Answer(k)) names.push_back("Option" + std::to_string(k + 1));
+      }
+      return names;
+    }
+  }
+  std::string wrongAnswer() override {
+    if constexpr (kYesNo) {
+      return activity().yes ? "No" : "Yes";
+    } else {
+      for (int k = 0; k < kOptions; ++k) {
+        if (!activity().Answer(k)) return "Option" + std::to_string(k + 1);
+      }
+      return "";
+    }
+  }
+
+ private:
+  static constexpr bool kYesNo = requires { &T::YesCorrect; };
+  static constexpr int kOptions = [] {
+    if constexpr (requires { T::kOptions; }) {
+      return T::kOptions;
+    } else {
+      return 3;  // level 1
+    }
+  }();
+  TestApp& app_;
+};
+
+// Plays a picture-choice scene by tapping its objects by name, as a child would.
+class ChoicePlay {
+ public:
+  explicit ChoicePlay(TestApp& app) : app_(app) {}
+
+  // The category menu a set of the category returns to.
+  static std::string MenuOf(const std::string& category) {
+    return category == "yesno" ? "CategoryYesNoPanel" : "CategoryIdentifyNounsPanel";
+  }
+  // Opens one set from its category menu ("identifynouns" or "yesno"), as a single set.
+  void OpenSingle(ChoiceProbe& probe, int setId, const std::string& category) {
+    probe_ = &probe;
+    if (category == "yesno") {
+      app_.gm().OpenCategoryYesNoPanel();
+    } else {
+      app_.gm().OpenCategoryIdentifyNounsPanel();
+    }
+    app_.gm().singleSetMode = true;
+    app_.gm().OpenSetSingleMode(setId, category);
+  }
+  void WaitForAnswer() {
+    ASSERT_TRUE(app_.StepUntil([this] { return probe_->waiting(); }));
+  }
+  void Tap(const std::string& name) {
+    ASSERT_TRUE(app_.Tap(std::string(probe_->scene()) + ":" + name));
+  }
+  // The text a tap on the object sends.
+  std::string Text(const std::string& name, bool right) const {
+    return std::string("_Playing:") + probe_->scene() + "_" + name + (right ? "Correct" : "Wrong");
+  }
+  // Taps one wrong answer, then every right one; returns the texts that should be sent. Waits
+  // for the next activity to wait for answers unless this was the last one.
+  std::vector<std::string> PlayActivity(bool withWrongTap) {
+    std::vector<std::string> texts;
+    WaitForAnswer();
+    const bool last = probe_->currentActivity() + 1 == probe_->activityCount();
+    if (withWrongTap) {
+      const std::string wrong = probe_->wrongAnswer();
+      Tap(wrong);
+      texts.push_back(Text(wrong, false));
+    }
+    for (const std::string& right : probe_->rightAnswers()) {
+      Tap(right);
+      texts.push_back(Text(right, true));
+    }
+    if (!last) WaitForAnswer();
+    return texts;
+  }
+
+ private:
+  TestApp& app_;
+  ChoiceProbe* probe_ = nullptr;
+};
+
+}  // namespace lumora::testing

@@ -115,6 +115,9 @@ class ChoicePlay {
   // Opens one set from its category menu ("identifynouns" or "yesno"), as a single set.
   void OpenSingle(ChoiceProbe& probe, int setId, const std::string& category) {
     probe_ = &probe;
+    // A child reaches the menus past the splash and the home screen.
+    app_.gm().SplashScreenFinished();
+    app_.gm().CloseHomePanel();
     if (category == "yesno") {
       app_.gm().OpenCategoryYesNoPanel();
     } else {

@@ -20,6 +20,11 @@ constexpr engine::Color kBlue{0.0f, 0.4901961f, 1.0f, 1.0f};
 // Plays an identify-level-1 scene by tapping its pictures by name.
 class IdentifyPlay : public ::testing::Test {
  protected:
+  // A child reaches the menus past the splash and the home screen.
+  IdentifyPlay() {
+    app.gm().SplashScreenFinished();
+    app.gm().CloseHomePanel();
+  }
   IdentifyAnimals1* Scene() {
     engine::Scene* s = app.scenes().Get("IdentifyAnimals1");
     return s ? s->FindFirst<IdentifyAnimals1>() : nullptr;

@@ -62,13 +62,13 @@ std::size_t CounterOf(std::string_view levelKey) {
 
 }  // namespace
 
-CategoryMenu::CategoryMenu(const CategoryMenuSpec& spec) : spec_(spec) {
-  const std::size_t n = spec.levels.size();
+CategoryMenu::CategoryMenu(const CategoryMenuInfo& info) : info_(info) {
+  const std::size_t n = info.levels.size();
   ui.assign(n, nullptr);
   levelPanels.assign(n, nullptr);
   fillProg.assign(n, 0.0f);
   loadProg.assign(n, 0.0f);
-  for (const CategoryMenuLevel& level : spec.levels) counters_.push_back(CounterOf(level.levelKey));
+  for (const CategoryMenuLevel& level : info.levels) counters_.push_back(CounterOf(level.levelKey));
 }
 
 void CategoryMenu::Describe(engine::Fields& f) {
@@ -83,7 +83,7 @@ void CategoryMenu::Describe(engine::Fields& f) {
       .Field("bgUnselected", bgUnselected)
       .Field("setListShow", setListShow)
       .Field("setListHide", setListHide);
-  const auto& levels = spec_.levels;
+  const auto& levels = info_.levels;
   for (std::size_t i = 0; i < levels.size(); ++i) f.Field(name("ui", levels[i].stem), ui[i]);
   for (std::size_t i = 0; i < levels.size(); ++i) {
     f.Field(name("level", levels[i].stem, "Panel"), levelPanels[i]);
@@ -105,8 +105,8 @@ void CategoryMenu::Bind(engine::Methods& m) {
   m.AddString("OpenSetLibrary", [this](const std::string& level) { OpenSetLibrary(level); });
   m.Add("Back", [this] { Back(); });
   m.Add("CloseAllLevelPanels", [this] { CloseAllLevelPanels(); });
-  for (std::size_t i = 0; i < spec_.levels.size(); ++i) {
-    const std::string stem(spec_.levels[i].stem);
+  for (std::size_t i = 0; i < info_.levels.size(); ++i) {
+    const std::string stem(info_.levels[i].stem);
     m.Add("Open" + stem + "Panel", [this, i] { OpenLevelPanel(i); });
     m.Add("Close" + stem + "Panel", [this, i] { CloseLevelPanel(i); });
   }
@@ -174,13 +174,13 @@ bool CategoryMenu::MayLaunch() {
 void CategoryMenu::OpenSet(int setId) {
   if (!MayLaunch()) return;
   gm()->singleSetMode = true;
-  gm()->OpenSetSingleMode(setId, std::string(spec_.categoryKey));
+  gm()->OpenSetSingleMode(setId, std::string(info_.categoryKey));
 }
 
 void CategoryMenu::OpenSetLibrary(const std::string& typeLevel) {
   if (!MayLaunch()) return;
   gm()->libraryMode = true;
-  gm()->OpenSetLibraryMode(typeLevel, std::string(spec_.categoryKey));
+  gm()->OpenSetLibraryMode(typeLevel, std::string(info_.categoryKey));
 }
 
 void CategoryMenu::Back() {
@@ -201,12 +201,12 @@ engine::Routine CategoryMenu::MoveToLibraryPanel() {
 }
 
 void CategoryMenu::HandOver() {
-  if (GameManager* g = gm()) (g->*spec_.leave)();
+  if (GameManager* g = gm()) (g->*info_.leave)();
 }
 
 int CategoryMenu::LevelByStem(std::string_view stem) const {
-  for (std::size_t i = 0; i < spec_.levels.size(); ++i) {
-    if (spec_.levels[i].stem == stem) return static_cast<int>(i);
+  for (std::size_t i = 0; i < info_.levels.size(); ++i) {
+    if (info_.levels[i].stem == stem) return static_cast<int>(i);
   }
   return -1;
 }
@@ -353,7 +353,7 @@ constexpr CategoryMenuLevel kSequenceLevels[] = {
     {"Step3", "sqStep3", {}},
 };
 
-const CategoryMenuSpec kMenus[] = {
+const CategoryMenuInfo kMenus[] = {
     {"alphabets", &GameManager::CloseCategoryAlphabetsPanel, kAlphabetsLevels},
     {"spellings", &GameManager::CloseCategorySpellingsPanel, kSpellingsLevels},
     {"premaths", &GameManager::CloseCategoryPreMathsPanel, kPreMathsLevels},
@@ -369,7 +369,7 @@ const CategoryMenuSpec kMenus[] = {
 
 }  // namespace
 
-const CategoryMenuSpec& CategoryMenuSpecOf(CategoryMenuId id) {
+const CategoryMenuInfo& CategoryMenuInfoOf(CategoryMenuId id) {
   return kMenus[static_cast<std::size_t>(id)];
 }
 

@@ -22,7 +22,7 @@ struct CategoryMenuLevel {
 };
 
 // What tells one exercise category menu from another.
-struct CategoryMenuSpec {
+struct CategoryMenuInfo {
   std::string_view categoryKey;               // passed to GameManager on every launch
   void (GameManager::*leave)();               // where Back hands over: the panel's closer
   std::span<const CategoryMenuLevel> levels;  // in the menu's level order
@@ -44,7 +44,7 @@ struct CategoryMenuSpec {
 // or level is launched during the back hand-over or while a set or lesson scene is open.
 class CategoryMenu : public engine::Component {
  public:
-  explicit CategoryMenu(const CategoryMenuSpec& spec);
+  explicit CategoryMenu(const CategoryMenuInfo& info);
 
   engine::GameObject* buttonBack = nullptr;
   engine::SpritePtr bgSelected;                  // row background of an open level
@@ -91,7 +91,7 @@ class CategoryMenu : public engine::Component {
   engine::Routine DeactivateLevelPanel(engine::GameObject* levelUi, engine::GameObject* levelPanel);
 
   // The menu's category key, levels and closer.
-  const CategoryMenuSpec& spec() const { return spec_; }
+  const CategoryMenuInfo& info() const { return info_; }
   // The place of a level in the menu by row stem, or -1.
   int LevelByStem(std::string_view stem) const;
   // Whether an expand, a collapse or the back hand-over is under way.
@@ -110,7 +110,7 @@ class CategoryMenu : public engine::Component {
   // through pointers inside coroutines).
   void HandOver();
 
-  const CategoryMenuSpec& spec_;
+  const CategoryMenuInfo& info_;
   std::vector<std::size_t> counters_;  // each level's place in kLevels
   GameManager* _gameManager = nullptr;
   int sequences_ = 0;  // expand and collapse sequences under way
@@ -133,13 +133,13 @@ enum class CategoryMenuId {
 };
 
 // The category key, levels and closer of one of the eleven menus.
-const CategoryMenuSpec& CategoryMenuSpecOf(CategoryMenuId id);
+const CategoryMenuInfo& CategoryMenuInfoOf(CategoryMenuId id);
 
 // One menu type per category, so that scene data and lookups tell them apart.
 template <CategoryMenuId Id>
 class CategoryMenuOf final : public CategoryMenu {
  public:
-  CategoryMenuOf() : CategoryMenu(CategoryMenuSpecOf(Id)) {}
+  CategoryMenuOf() : CategoryMenu(CategoryMenuInfoOf(Id)) {}
 };
 
 using CategoryAlphabetsManager = CategoryMenuOf<CategoryMenuId::kAlphabets>;

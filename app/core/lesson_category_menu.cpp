@@ -19,14 +19,14 @@ constexpr std::size_t kNarrativeFace = 2;
 
 void LessonCategoryMenu::Describe(engine::Fields& f) {
   f.Field("buttonBack", buttonBack);
-  if (spec_.narratives) f.Field("uiNarratives", uiNarratives);
+  if (info_.narratives) f.Field("uiNarratives", uiNarratives);
 }
 
 void LessonCategoryMenu::Bind(engine::Methods& m) {
   m.Add("Back", [this] { Back(); });
   m.Add("MoveInUI", [this] { MoveInUI(); });
   m.Add("MoveOutUI", [this] { MoveOutUI(); });
-  m.AddString(std::string(spec_.opener), [this](const std::string& c) { Open(c); });
+  m.AddString(std::string(info_.opener), [this](const std::string& c) { Open(c); });
 }
 
 GameManager* LessonCategoryMenu::gm() {
@@ -36,7 +36,7 @@ GameManager* LessonCategoryMenu::gm() {
 
 void LessonCategoryMenu::OnEnable() {
   engine().service<BackKey>().Listen(this);
-  if (spec_.narratives) {
+  if (info_.narratives) {
     for (engine::GameObject* tile : uiNarratives) {
       engine::GameObject* face = tile ? tile->Child(kNarrativeFace) : nullptr;
       if (auto* graphic = face ? face->Get<engine::Graphic>() : nullptr) graphic->greyed = false;
@@ -76,15 +76,15 @@ bool LessonCategoryMenu::IsNarrative(std::string_view category) {
 
 void LessonCategoryMenu::Open(const std::string& category) {
   if (handingOver_) return;
-  if (spec_.narratives && !IsNarrative(category)) return;
-  if (GameManager* g = gm()) (g->*spec_.open)(category);
+  if (info_.narratives && !IsNarrative(category)) return;
+  if (GameManager* g = gm()) (g->*info_.open)(category);
 }
 
 void LessonCategoryMenu::Back() {
   if (handingOver_) return;
   GameManager* g = gm();
   if (!g) return;
-  g->*spec_.lessonString = "";
+  g->*info_.lessonString = "";
   if (!isActiveAndEnabled()) return;
   MoveOutUI();
   handingOver_ = true;
@@ -98,11 +98,11 @@ engine::Routine LessonCategoryMenu::Leave() {
 }
 
 void LessonCategoryMenu::HandOver() {
-  if (GameManager* g = gm()) (g->*spec_.leave)();
+  if (GameManager* g = gm()) (g->*info_.leave)();
 }
 
 namespace {
-const LessonMenuSpec kLessonMenus[] = {
+const LessonMenuInfo kLessonMenus[] = {
     {"OpenSlideshow", &GameManager::OpenSlideshow, &GameManager::slideshowCategory,
      &GameManager::CloseCategorySlideshowPanel},
     {"OpenGoodMannersHabits", &GameManager::OpenGoodMannersHabits,
@@ -116,7 +116,7 @@ const LessonMenuSpec kLessonMenus[] = {
 };
 }  // namespace
 
-const LessonMenuSpec& LessonMenuSpecOf(LessonMenuId id) {
+const LessonMenuInfo& LessonMenuInfoOf(LessonMenuId id) {
   return kLessonMenus[static_cast<std::size_t>(id)];
 }
 

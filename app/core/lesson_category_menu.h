@@ -11,7 +11,7 @@ namespace lumora {
 class GameManager;
 
 // What tells one lesson category menu from another.
-struct LessonMenuSpec {
+struct LessonMenuInfo {
   std::string_view opener;                        // the operation the tiles bind
   void (GameManager::*open)(const std::string&);  // the lesson's opener in GameManager
   std::string GameManager::*lessonString;         // cleared when the child backs out
@@ -27,7 +27,7 @@ struct LessonMenuSpec {
 // pressed while a set or lesson scene is open opens nothing (GameManager ignores it).
 class LessonCategoryMenu : public engine::Component {
  public:
-  explicit LessonCategoryMenu(const LessonMenuSpec& spec) : spec_(spec) {}
+  explicit LessonCategoryMenu(const LessonMenuInfo& info) : info_(info) {}
 
   engine::GameObject* buttonBack = nullptr;
   std::vector<engine::GameObject*> uiNarratives;  // the narrative tiles, in order
@@ -49,7 +49,7 @@ class LessonCategoryMenu : public engine::Component {
   // Exactly "narrative1" to "narrative33", no leading zeros.
   static bool IsNarrative(std::string_view category);
   // The menu's opener, lesson string and closer.
-  const LessonMenuSpec& spec() const { return spec_; }
+  const LessonMenuInfo& info() const { return info_; }
 
  protected:
   void OnEnable() override;
@@ -62,7 +62,7 @@ class LessonCategoryMenu : public engine::Component {
   // Calls the panel's closer (outside the routine, where GCC misreads member pointers).
   void HandOver();
 
-  const LessonMenuSpec& spec_;
+  const LessonMenuInfo& info_;
   GameManager* _gameManager = nullptr;
   bool handingOver_ = false;
 };
@@ -71,13 +71,13 @@ class LessonCategoryMenu : public engine::Component {
 enum class LessonMenuId { kSlideshow, kGoodMannersHabits, kArticulation, kSpinners, kSocial };
 
 // The opener, lesson string and closer of one of the five menus.
-const LessonMenuSpec& LessonMenuSpecOf(LessonMenuId id);
+const LessonMenuInfo& LessonMenuInfoOf(LessonMenuId id);
 
 // One menu type per lesson category, so that scene data and lookups tell them apart.
 template <LessonMenuId Id>
 class LessonMenuOf final : public LessonCategoryMenu {
  public:
-  LessonMenuOf() : LessonCategoryMenu(LessonMenuSpecOf(Id)) {}
+  LessonMenuOf() : LessonCategoryMenu(LessonMenuInfoOf(Id)) {}
 };
 
 using CategorySlideshowManager = LessonMenuOf<LessonMenuId::kSlideshow>;

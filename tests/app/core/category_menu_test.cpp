@@ -325,7 +325,7 @@ class EveryMenu : public ::testing::TestWithParam<MenuCase> {
     app.gm().SplashScreenFinished();
     // Every scene a set of this menu opens is stood in by an empty one.
     std::set<std::string> scenes;
-    for (const CategoryMenuLevel& level : spec().levels) {
+    for (const CategoryMenuLevel& level : info().levels) {
       for (const LevelRange& range : kLevels) {
         if (range.levelKey != level.levelKey) continue;
         for (int id = range.first; id <= range.last; ++id) {
@@ -338,7 +338,7 @@ class EveryMenu : public ::testing::TestWithParam<MenuCase> {
     app.Frame();
     app.ClearSent();
   }
-  const CategoryMenuSpec& spec() { return CategoryMenuSpecOf(GetParam().id); }
+  const CategoryMenuInfo& info() { return CategoryMenuInfoOf(GetParam().id); }
   CategoryMenu& menu() { return *app.Panel(GetParam().panel)->Get<CategoryMenu>(); }
   static const engine::SceneEvent::Binding& OnlyBinding(engine::GameObject* button) {
     const auto& bindings = button->Get<engine::Button>()->onClick.bindings();
@@ -349,8 +349,8 @@ class EveryMenu : public ::testing::TestWithParam<MenuCase> {
 };
 
 TEST_P(EveryMenu, IsTheMenuOfItsCategory) {
-  EXPECT_EQ(&menu().spec(), &spec());
-  ASSERT_EQ(menu().ui.size(), spec().levels.size());
+  EXPECT_EQ(&menu().info(), &info());
+  ASSERT_EQ(menu().ui.size(), info().levels.size());
   for (std::size_t i = 0; i < menu().ui.size(); ++i) {
     EXPECT_NE(menu().ui[i], nullptr);
     EXPECT_NE(menu().levelPanels[i], nullptr);
@@ -361,7 +361,7 @@ TEST_P(EveryMenu, IsTheMenuOfItsCategory) {
 TEST_P(EveryMenu, EachSetButtonOpensItsOwnSet) {
   GameManager& gm = app.gm();
   for (const LevelRange& range : kLevels) {
-    if (range.category != spec().categoryKey) continue;
+    if (range.category != info().categoryKey) continue;
     for (int id = range.first; id <= range.last; ++id) {
       engine::GameObject* button = gm.setsAll[static_cast<std::size_t>(id)].setUi;
       ASSERT_NE(button, nullptr) << id;
@@ -379,7 +379,7 @@ TEST_P(EveryMenu, EachSetButtonOpensItsOwnSet) {
       }
       EXPECT_EQ(gm.setNumber, id);
       EXPECT_TRUE(gm.singleSetMode);
-      EXPECT_EQ(gm.currentCategory, spec().categoryKey);
+      EXPECT_EQ(gm.currentCategory, info().categoryKey);
       EXPECT_TRUE(app.scenes().IsLoading(*scene)) << id;
       app.Frame();
       gm.CloseActivitySet(std::string(*scene));
@@ -393,7 +393,7 @@ TEST_P(EveryMenu, EachSetButtonOpensItsOwnSet) {
 TEST_P(EveryMenu, EachPlayButtonStartsItsLevel) {
   GameManager& gm = app.gm();
   for (std::size_t i = 0; i < menu().ui.size(); ++i) {
-    const std::string key(spec().levels[i].levelKey);
+    const std::string key(info().levels[i].levelKey);
     const auto& binding = OnlyBinding(menu().ui[i]->Find("Play"));
     EXPECT_EQ(binding.target, &menu().gameObject());
     EXPECT_EQ(binding.operation, "OpenSetLibrary");
@@ -420,7 +420,7 @@ TEST_P(EveryMenu, EachPlayButtonStartsItsLevel) {
 
 TEST_P(EveryMenu, EachToggleAndCloseButtonNamesItsLevel) {
   for (std::size_t i = 0; i < menu().ui.size(); ++i) {
-    const std::string stem(spec().levels[i].stem);
+    const std::string stem(info().levels[i].stem);
     EXPECT_EQ(OnlyBinding(menu().ui[i]->Child(5)).operation, "Open" + stem + "Panel");
     EXPECT_EQ(OnlyBinding(menu().levelPanels[i]->Find("Close")).operation,
               "Close" + stem + "Panel");

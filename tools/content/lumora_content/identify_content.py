@@ -126,13 +126,13 @@ def single_answer_sets(pictures, first_id, count, groups, facts=None):
     return sets
 
 
-def six_option_sets(pictures, facts, spec, first_id, count):
+def six_option_sets(pictures, facts, config, first_id, count):
     """Level 2: six pictures, two to four of them to find. A set mixes "Tap all the birds."
     (the facts the scene names) with "Tap all the dogs." (copies of one picture among others of
     the family); the early sets have more of the copies, which are the easier kind."""
-    pool = keys_of(pictures, spec["pool"])
+    pool = keys_of(pictures, config["pool"])
     makers = []
-    for entry in spec["facts"]:
+    for entry in config["facts"]:
         fact = facts.fact(entry["fact"])
         others = keys_of(pictures, entry["from"]) if "from" in entry else pool
         members = [k for k in fact.yes if k in pool]
@@ -143,7 +143,7 @@ def six_option_sets(pictures, facts, spec, first_id, count):
     sets = []
     for k in range(count):
         rng = random.Random(first_id + k)
-        copies = (2 if k < count // 3 else 1) if spec.get("same") else 0
+        copies = (2 if k < count // 3 else 1) if config.get("same") else 0
         activities = []
         for m in fact_cycle.take(ACTIVITIES_PER_SET - copies):
             instruction, members, distractors = makers[m]
@@ -161,13 +161,13 @@ def six_option_sets(pictures, facts, spec, first_id, count):
     return sets
 
 
-def question_options_sets(pictures, facts, spec, first_id, count):
+def question_options_sets(pictures, facts, config, first_id, count):
     """Level 3: a question picture and four options, one or two of them answers. A set draws
     five different questions: the scene's own ("Who gives us milk?", with the milk) and facts
     shown by one of their pictures ("The duck is a bird. Tap the other birds.")."""
-    pool = keys_of(pictures, spec["pool"])
+    pool = keys_of(pictures, config["pool"])
     makers = []
-    for q in spec["questions"]:
+    for q in config["questions"]:
         picture = pictures.require(q["picture"], "choice_sets.json")
         if "fact" in q:
             fact = facts.fact(q["fact"])
@@ -177,7 +177,7 @@ def question_options_sets(pictures, facts, spec, first_id, count):
             right = [pictures.require(k, "choice_sets.json") for k in q["yes"]]
             wrong = [pictures.require(k, "choice_sets.json") for k in q["no"]]
         makers.append(("question", picture, q["text"], right, wrong))
-    for name in spec["examples"]:
+    for name in config["examples"]:
         fact = facts.fact(name)
         members = [k for k in fact.yes if k in pool]
         makers.append(("example", fact, members, [k for k in fact.no if k in pool]))

@@ -100,9 +100,9 @@ def write_level1(writer, pictures, facts):
                     option_objects(LEVEL1_POS, LEVEL1_TILE, LEVEL1_PICTURE, focus=LEVEL1_FOCUS))
 
 
-def write_level2(writer, pictures, facts, specs):
+def write_level2(writer, pictures, facts, configs):
     for scene, first_id, count in identify_content.LEVEL2:
-        sets = identify_content.six_option_sets(pictures, facts, specs[scene], first_id, count)
+        sets = identify_content.six_option_sets(pictures, facts, configs[scene], first_id, count)
         check_pictures(pictures, scene, sets, [f"option{i}" for i in range(1, 7)])
         fields = activity_frame.base_fields(DOTS, LABEL, "clickOption")
         fields.update(option_fields(6))
@@ -112,9 +112,9 @@ def write_level2(writer, pictures, facts, specs):
                     option_objects(LEVEL2_POS, LEVEL2_TILE, LEVEL2_PICTURE))
 
 
-def write_level3(writer, pictures, facts, specs):
+def write_level3(writer, pictures, facts, configs):
     for scene, first_id, count in identify_content.LEVEL3:
-        sets = identify_content.question_options_sets(pictures, facts, specs[scene], first_id,
+        sets = identify_content.question_options_sets(pictures, facts, configs[scene], first_id,
                                                       count)
         check_pictures(pictures, scene, sets, ["question"] + [f"option{i}" for i in range(1, 5)])
         fields = activity_frame.base_fields(DOTS, LABEL, "clickOption")

@@ -81,7 +81,7 @@ def fact_sets(pictures, facts, names, groups, first_id, count):
     return sets
 
 
-def yes_no_sets(pictures, facts, spec, first_id, count):
-    if "names" in spec:
-        return name_sets(pictures, facts, spec["names"], first_id, count)
-    return fact_sets(pictures, facts, spec["facts"], spec["pictures"], first_id, count)
+def yes_no_sets(pictures, facts, config, first_id, count):
+    if "names" in config:
+        return name_sets(pictures, facts, config["names"], first_id, count)
+    return fact_sets(pictures, facts, config["facts"], config["pictures"], first_id, count)

@@ -35,9 +35,9 @@ def frame():
     return inst
 
 
-def write(writer, pictures, facts, specs):
+def write(writer, pictures, facts, configs):
     for scene, first_id, count in yes_no_content.LEVELS:
-        sets = yes_no_content.yes_no_sets(pictures, facts, specs[scene], first_id, count)
+        sets = yes_no_content.yes_no_sets(pictures, facts, configs[scene], first_id, count)
         identify_scenes.check_pictures(pictures, scene, sets, ["question"])
         fields = activity_frame.base_fields(DOTS, identify_scenes.LABEL, "clickOption")
         fields.update({"question": ref("Question"), "yes": ref("Yes"), "no": ref("No")})

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/component_registry.h"
+#include "engine/main/component_registry.h"
 
 namespace lumora {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/component_registry.h"
+#include "engine/main/component_registry.h"
 
 namespace lumora {
 

@@ -10,9 +10,9 @@
 #include "app/fixture_log.h"
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/backend/sdl/sdl_backend.h"
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
+#include "engine/main/engine.h"
 #include "engine/scene_file/scene_file.h"
 
 namespace {

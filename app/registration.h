@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/component_registry.h"
+#include "engine/main/component_registry.h"
 
 namespace lumora {
 

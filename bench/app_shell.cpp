@@ -9,9 +9,9 @@
 #include "app/activities/choice/identify_level1.h"
 #include "app/app.h"
 #include "engine/backend/headless/headless_backend.h"
-#include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "engine/main/engine.h"
 #include "engine/world2d/box_collider_2d.h"
 #include "engine/world2d/physics_2d.h"
 

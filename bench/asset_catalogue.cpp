@@ -8,7 +8,7 @@
 
 #include "app/app.h"
 #include "engine/backend/headless/headless_backend.h"
-#include "engine/core/engine.h"
+#include "engine/main/engine.h"
 
 namespace {
 

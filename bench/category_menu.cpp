@@ -1,6 +1,6 @@
 // Opening the largest category menu (maths: six levels, 300 set buttons) in the real main
 // scene, and drawing its first frame.
-#include "app/core/category_menu.h"
+#include "app/shell/category_menu.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,8 +13,8 @@
 #include "app/app.h"
 #include "app/core/game_manager.h"
 #include "engine/backend/headless/headless_backend.h"
-#include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
+#include "engine/main/engine.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/frame_builder.h"
 

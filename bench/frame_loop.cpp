@@ -2,10 +2,10 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/backend/headless/headless_backend.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "engine/main/engine.h"
 
 namespace {
 

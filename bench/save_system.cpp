@@ -1,5 +1,5 @@
 // Saving and loading the stored file with 2,000 done set IDs (budget: under 1 ms each).
-#include "app/core/save_system.h"
+#include "app/store/save_system.h"
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/core/player_file_reader.h"
-#include "app/core/player_file_writer.h"
+#include "app/store/player_file_reader.h"
+#include "app/store/player_file_writer.h"
 #include "engine/core/log.h"
 
 namespace lumora {

@@ -10,10 +10,10 @@
 #include "app/app.h"
 #include "app/core/game_manager.h"
 #include "engine/backend/headless/headless_backend.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "engine/main/engine.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/frame_builder.h"
 

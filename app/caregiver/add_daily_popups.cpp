@@ -1,7 +1,7 @@
 #include "app/caregiver/add_daily_popups.h"
 
 #include "app/core/game_manager.h"
-#include "engine/core/engine.h"
+#include "engine/main/engine.h"
 
 namespace lumora {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/core/panel_animator.h"
-#include "app/core/screen_component.h"
+#include "app/shell/panel_animator.h"
+#include "app/shell/screen_component.h"
 
 namespace lumora {
 

@@ -1,10 +1,10 @@
 #include "app/caregiver/assignment_picker.h"
 
 #include "app/core/game_manager.h"
-#include "app/core/moving_ui.h"
-#include "engine/core/engine.h"
+#include "app/motion/moving_ui.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/main/engine.h"
 
 namespace lumora {
 

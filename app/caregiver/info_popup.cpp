@@ -1,8 +1,8 @@
 #include "app/caregiver/info_popup.h"
 
 #include "app/core/game_manager.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/main/engine.h"
 #include "engine/ui/text.h"
 
 namespace lumora {

@@ -1,9 +1,9 @@
 #include "app/caregiver/parent_corner_manager.h"
 
 #include "app/core/game_manager.h"
-#include "app/core/moving_ui.h"
-#include "engine/core/engine.h"
+#include "app/motion/moving_ui.h"
 #include "engine/core/game_object.h"
+#include "engine/main/engine.h"
 
 namespace lumora {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/core/screen_component.h"
+#include "app/shell/screen_component.h"
 
 namespace lumora {
 

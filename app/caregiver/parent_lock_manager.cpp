@@ -1,9 +1,9 @@
 #include "app/caregiver/parent_lock_manager.h"
 
 #include "app/core/game_manager.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/main/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 

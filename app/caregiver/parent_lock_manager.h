@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/core/panel_animator.h"
-#include "app/core/screen_component.h"
+#include "app/shell/panel_animator.h"
+#include "app/shell/screen_component.h"
 #include "engine/core/random.h"
 
 namespace lumora::engine {

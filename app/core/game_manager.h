@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/backend/backend_records.h"
 #include "app/caregiver/my_flashcards_options.h"
-#include "app/core/backend_records.h"
 #include "app/core/levels.h"
-#include "app/core/shell_records.h"
+#include "app/shell/shell_records.h"
 #include "engine/assets/sprite.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"

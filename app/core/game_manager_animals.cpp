@@ -3,10 +3,10 @@
 
 #include "app/core/animal_game_table.h"
 #include "app/core/game_manager.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
+#include "engine/main/engine.h"
 
 namespace lumora {
 

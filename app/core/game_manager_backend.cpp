@@ -1,11 +1,11 @@
 // GameManager: the backend client, the silent login, the progress synchronisation and the
 // account deletion. Log lines name the step and why it ended, never an e-mail address, a
 // password or a body.
-#include "app/core/backend_reply.h"
+#include "app/backend/backend_reply.h"
 #include "app/core/game_manager.h"
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/json/json_helper.h"
+#include "engine/main/engine.h"
 #include "engine/net/http_client.h"
 #include "engine/settings/settings.h"
 

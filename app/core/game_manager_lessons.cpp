@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "app/core/game_manager.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
+#include "engine/main/engine.h"
 
 namespace lumora {
 

@@ -4,9 +4,9 @@
 
 #include "app/core/game_manager.h"
 #include "engine/assets/asset_catalogue.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/main/engine.h"
 
 namespace lumora {
 

@@ -5,10 +5,10 @@
 #include "app/core/day_stamp.h"
 #include "app/core/game_manager.h"
 #include "app/core/set_table.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
+#include "engine/main/engine.h"
 
 namespace lumora {
 

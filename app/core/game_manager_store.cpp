@@ -2,9 +2,9 @@
 #include <filesystem>
 
 #include "app/core/game_manager.h"
-#include "app/core/save_system.h"
-#include "engine/core/engine.h"
+#include "app/store/save_system.h"
 #include "engine/core/log.h"
+#include "engine/main/engine.h"
 #include "engine/platform/key_store.h"
 #include "engine/platform/protected_string.h"
 

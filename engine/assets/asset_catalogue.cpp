@@ -8,8 +8,8 @@
 #include "engine/assets/image_decode.h"
 #include "engine/assets/texture.h"
 #include "engine/audio/wav.h"
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/main/engine.h"
 
 namespace lumora::engine {
 

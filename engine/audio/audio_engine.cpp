@@ -2,7 +2,7 @@
 
 #include "engine/audio/mixer_audio_device.h"
 #include "engine/audio/recording_audio_device.h"
-#include "engine/core/engine.h"
+#include "engine/main/engine.h"
 
 namespace lumora::engine {
 

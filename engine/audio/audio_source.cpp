@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/audio_engine.h"
-#include "engine/core/engine.h"
+#include "engine/main/engine.h"
 
 namespace lumora::engine {
 

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "engine/audio/wav.h"
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/main/engine.h"
 
 namespace lumora::engine {
 

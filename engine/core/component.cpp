@@ -1,9 +1,9 @@
 #include "engine/core/component.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/main/engine.h"
 
 namespace lumora::engine {
 

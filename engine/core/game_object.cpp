@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
 #include "engine/core/scene.h"
+#include "engine/main/engine.h"
 
 namespace lumora::engine {
 

@@ -2,10 +2,10 @@
 
 #include <unordered_map>
 
-#include "engine/core/component_registry.h"
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_event.h"
+#include "engine/main/component_registry.h"
+#include "engine/main/engine.h"
 
 namespace lumora::engine {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/assets/asset_catalogue.h"
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/main/engine.h"
 
 namespace lumora::engine {
 

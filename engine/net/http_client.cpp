@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "engine/assets/sprite.h"
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/main/engine.h"
 #include "engine/settings/settings.h"
 
 namespace lumora::engine {

@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/main/engine.h"
 
 namespace lumora::engine {
 

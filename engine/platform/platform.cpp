@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/main/engine.h"
 
 extern char** environ;
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/main/engine.h"
 #include "engine/ui/canvas_walker.h"
 #include "engine/ui/graphic.h"
 #include "engine/world2d/camera.h"

@@ -7,9 +7,9 @@
 #include "engine/assets/builtin_sprites.h"
 #include "engine/assets/sprite.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/core/component_registry.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_event.h"
+#include "engine/main/component_registry.h"
 
 namespace lumora::engine {
 

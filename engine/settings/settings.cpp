@@ -8,9 +8,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/json/json_fields.h"
+#include "engine/main/engine.h"
 
 namespace lumora::engine {
 

@@ -1,7 +1,7 @@
 #include "engine/speech/cloud_speech_service.h"
 
-#include "engine/core/engine.h"
 #include "engine/json/json_record.h"
+#include "engine/main/engine.h"
 #include "engine/net/http_client.h"
 
 namespace lumora::engine {

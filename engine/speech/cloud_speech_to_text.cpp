@@ -1,7 +1,7 @@
 #include "engine/speech/cloud_speech_to_text.h"
 
-#include "engine/core/engine.h"
 #include "engine/json/json_record.h"
+#include "engine/main/engine.h"
 #include "engine/net/base64.h"
 #include "engine/speech/linear16.h"
 

@@ -1,7 +1,7 @@
 #include "engine/speech/cloud_text_to_speech.h"
 
-#include "engine/core/engine.h"
 #include "engine/json/json_record.h"
+#include "engine/main/engine.h"
 #include "engine/net/base64.h"
 #include "engine/net/http_client.h"
 #include "engine/speech/linear16.h"

@@ -6,8 +6,8 @@
 #include <cctype>
 #include <cstdio>
 
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/main/engine.h"
 #include "engine/speech/linear16.h"
 
 namespace lumora::engine {

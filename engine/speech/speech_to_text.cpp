@@ -1,8 +1,8 @@
 #include "engine/speech/speech_to_text.h"
 
 #include "engine/audio/microphone.h"
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/main/engine.h"
 #include "engine/platform/platform.h"
 #include "engine/settings/settings.h"
 #include "engine/speech/cloud_speech_to_text.h"

@@ -1,6 +1,6 @@
 #include "engine/speech/text_to_speech.h"
 
-#include "engine/core/engine.h"
+#include "engine/main/engine.h"
 #include "engine/settings/settings.h"
 #include "engine/speech/cloud_text_to_speech.h"
 #include "engine/speech/local_text_to_speech.h"

@@ -1,7 +1,7 @@
 #include "engine/ui/event_system.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/scene.h"
+#include "engine/main/engine.h"
 #include "engine/ui/ui_event_dispatcher.h"
 
 namespace lumora::engine {

@@ -1,8 +1,8 @@
 #include "engine/ui/input_field.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
+#include "engine/main/engine.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_event_dispatcher.h"

@@ -1,7 +1,7 @@
 #include "engine/ui/selectable.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/main/engine.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_event_dispatcher.h"
 

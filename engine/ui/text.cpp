@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/assets/texture.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/main/engine.h"
 #include "engine/render/placeholder.h"
 
 namespace lumora::engine {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "engine/main/engine.h"
 #include "engine/ui/canvas_walker.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"

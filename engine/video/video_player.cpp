@@ -11,9 +11,9 @@
 
 #include "engine/assets/asset_catalogue.h"
 #include "engine/assets/texture.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/main/engine.h"
 #include "engine/video/video_decoder.h"
 
 namespace lumora::engine {

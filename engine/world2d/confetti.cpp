@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/main/engine.h"
 
 namespace lumora::engine {
 

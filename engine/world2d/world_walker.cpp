@@ -1,9 +1,9 @@
 #include "engine/world2d/world_walker.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "engine/main/engine.h"
 #include "engine/ui/canvas.h"
 
 namespace lumora::engine {

@@ -1,7 +1,7 @@
 #include "tests/support/backend_test_app.h"
 
 #include "app/app.h"
-#include "app/core/save_system.h"
+#include "app/store/save_system.h"
 #include "engine/core/game_object.h"
 #include "engine/net/http_client.h"
 #include "engine/platform/key_store.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/core/backend_records.h"
-#include "app/core/player_data.h"
+#include "app/backend/backend_records.h"
+#include "app/store/player_data.h"
 #include "tests/support/stand_in_backend.h"
 #include "tests/support/test_app.h"
 

@@ -1,8 +1,8 @@
 #include "tests/support/fixture_activity.h"
 
 #include "engine/assets/asset_catalogue.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/main/engine.h"
 #include "engine/ui/text.h"
 
 namespace lumora::testing {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_event.h"
+#include "engine/main/component_registry.h"
 
 namespace lumora::testing {
 

@@ -1,6 +1,6 @@
 #include "tests/support/recording_voice.h"
 
-#include "engine/core/engine.h"
+#include "engine/main/engine.h"
 
 namespace lumora::testing {
 

@@ -5,7 +5,7 @@
 
 #include "app/activities/choice/choice_records.h"
 #include "app/activities/choice/picture_choice.h"
-#include "app/core/moving_go.h"
+#include "app/motion/moving_go.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
 

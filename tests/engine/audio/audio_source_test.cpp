@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "engine/audio/audio_engine.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/main/engine.h"
 #include "tests/support/test_engine.h"
 
 namespace lumora::engine {

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/main/engine.h"
 #include "tests/support/test_engine.h"
 
 namespace lumora::engine {

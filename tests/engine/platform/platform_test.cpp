@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "engine/backend/headless/headless_backend.h"
-#include "engine/core/engine.h"
+#include "engine/main/engine.h"
 #include "tests/support/test_engine.h"
 
 namespace lumora::engine {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/save_system.h"
+#include "app/store/save_system.h"
 #include "engine/world2d/box_collider_2d.h"
 #include "engine/world2d/sprite_renderer.h"
 #include "tests/support/test_app.h"

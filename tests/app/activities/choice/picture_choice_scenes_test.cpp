@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/save_system.h"
+#include "app/store/save_system.h"
 #include "tests/app/activities/choice/choice_play.h"
 #include "tests/support/test_app.h"
 

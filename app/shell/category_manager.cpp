@@ -1,0 +1,20 @@
+#include "app/shell/category_manager.h"
+
+#include "app/core/game_manager.h"
+#include "app/shell/back_key.h"
+#include "engine/core/scene_manager.h"
+#include "engine/main/engine.h"
+
+namespace lumora {
+
+void CategoryManager::Awake() { _gameManager = engine().scenes().FindFirst<GameManager>(true); }
+
+void CategoryManager::OnEnable() { engine().service<BackKey>().Listen(this); }
+
+void CategoryManager::OnDisable() { engine().service<BackKey>().StopListening(this); }
+
+void CategoryManager::Update() {
+  if (engine().service<BackKey>().TakenBy(*this) && _gameManager) _gameManager->CloseVideoLibrary();
+}
+
+}  // namespace lumora

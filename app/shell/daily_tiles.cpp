@@ -1,0 +1,50 @@
+#include "app/shell/daily_tiles.h"
+
+#include "app/core/day_stamp.h"
+#include "app/core/game_manager.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/graphic.h"
+
+namespace lumora {
+
+bool DailyTiles::ExercisesOpen(GameManager& gm) {
+  if (gm.assignedTimeIndex == -1) return false;
+  if (!gm.parentAssignedSetIds.empty()) return true;
+  if (gm._dailyExercisesDoneDate == TodayStamp()) return false;
+  gm.AssignDailyExercises();
+  return true;
+}
+
+bool DailyTiles::LessonsOpen(GameManager& gm) {
+  if (gm.assignedLessonsLevelsIndex == -1) return false;
+  if (!gm.parentAssignedLessonLevel.empty()) return true;
+  if (gm._dailyLessonsDoneDate == TodayStamp()) return false;
+  gm.AssignDailyLessons();
+  return true;
+}
+
+const char* DailyTiles::ExercisesPressKey(const GameManager& gm) {
+  if (gm.assignedTimeIndex == -1) return "AssignDailyExercises";
+  if (!gm.parentAssignedSetIds.empty()) return nullptr;
+  if (gm._dailyExercisesDoneDate == TodayStamp()) return "FinishedDailyActivities";
+  return "AssignDailyExercises";
+}
+
+const char* DailyTiles::LessonsPressKey(const GameManager& gm) {
+  if (gm.parentAssignedLessonLevel.empty()) return "AssignDailyLessons";
+  if (gm._dailyLessonsDoneDate == TodayStamp()) return "FinishedDailyLessons";
+  return nullptr;
+}
+
+void DailyTiles::Grey(engine::GameObject* tile, bool open) {
+  if (!tile) return;
+  for (std::size_t i = 0; i < 2; ++i) {
+    engine::GameObject* child = tile->Child(i);
+    if (!child) continue;
+    for (const auto& c : child->components()) {
+      if (auto* g = dynamic_cast<engine::Graphic*>(c.get())) g->greyed = !open;
+    }
+  }
+}
+
+}  // namespace lumora

@@ -1,0 +1,123 @@
+#include "app/shell/lesson_category_menu.h"
+
+#include "app/core/game_manager.h"
+#include "app/motion/moving_ui.h"
+#include "app/shell/back_key.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/main/engine.h"
+#include "engine/ui/graphic.h"
+
+namespace lumora {
+
+namespace {
+constexpr int kNarratives = 33;
+constexpr std::string_view kNarrativePrefix = "narrative";
+// The narrative tile's child that carries the unavailable look.
+constexpr std::size_t kNarrativeFace = 2;
+}  // namespace
+
+void LessonCategoryMenu::Describe(engine::Fields& f) {
+  f.Field("buttonBack", buttonBack);
+  if (info_.narratives) f.Field("uiNarratives", uiNarratives);
+}
+
+void LessonCategoryMenu::Bind(engine::Methods& m) {
+  m.Add("Back", [this] { Back(); });
+  m.Add("MoveInUI", [this] { MoveInUI(); });
+  m.Add("MoveOutUI", [this] { MoveOutUI(); });
+  m.AddString(std::string(info_.opener), [this](const std::string& c) { Open(c); });
+}
+
+GameManager* LessonCategoryMenu::gm() {
+  if (!_gameManager) _gameManager = engine().scenes().FindFirst<GameManager>(true);
+  return _gameManager;
+}
+
+void LessonCategoryMenu::OnEnable() {
+  engine().service<BackKey>().Listen(this);
+  if (info_.narratives) {
+    for (engine::GameObject* tile : uiNarratives) {
+      engine::GameObject* face = tile ? tile->Child(kNarrativeFace) : nullptr;
+      if (auto* graphic = face ? face->Get<engine::Graphic>() : nullptr) graphic->greyed = false;
+    }
+  }
+  MoveInUI();
+}
+
+void LessonCategoryMenu::OnDisable() {
+  engine().service<BackKey>().StopListening(this);
+  handingOver_ = false;
+}
+
+void LessonCategoryMenu::Update() {
+  if (engine().service<BackKey>().TakenBy(*this)) Back();
+}
+
+void LessonCategoryMenu::MoveInUI() {
+  if (auto* moving = buttonBack ? buttonBack->Get<MovingUI>() : nullptr) moving->MoveIn(0.25f);
+}
+
+void LessonCategoryMenu::MoveOutUI() {
+  if (auto* moving = buttonBack ? buttonBack->Get<MovingUI>() : nullptr) moving->MoveOut(0.25f);
+}
+
+bool LessonCategoryMenu::IsNarrative(std::string_view category) {
+  if (!category.starts_with(kNarrativePrefix)) return false;
+  const std::string_view digits = category.substr(kNarrativePrefix.size());
+  if (digits.empty() || digits.size() > 2 || digits.front() == '0') return false;
+  int n = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return false;
+    n = n * 10 + (c - '0');
+  }
+  return n >= 1 && n <= kNarratives;
+}
+
+void LessonCategoryMenu::Open(const std::string& category) {
+  if (handingOver_) return;
+  if (info_.narratives && !IsNarrative(category)) return;
+  if (GameManager* g = gm()) (g->*info_.open)(category);
+}
+
+void LessonCategoryMenu::Back() {
+  if (handingOver_) return;
+  GameManager* g = gm();
+  if (!g) return;
+  g->*info_.lessonString = "";
+  if (!isActiveAndEnabled()) return;
+  MoveOutUI();
+  handingOver_ = true;
+  StartRoutine(Leave());
+}
+
+engine::Routine LessonCategoryMenu::Leave() {
+  co_await engine::Seconds(0.25);
+  handingOver_ = false;
+  HandOver();
+}
+
+void LessonCategoryMenu::HandOver() {
+  if (GameManager* g = gm()) (g->*info_.leave)();
+}
+
+namespace {
+const LessonMenuInfo kLessonMenus[] = {
+    {"OpenSlideshow", &GameManager::OpenSlideshow, &GameManager::slideshowCategory,
+     &GameManager::CloseCategorySlideshowPanel},
+    {"OpenGoodMannersHabits", &GameManager::OpenGoodMannersHabits,
+     &GameManager::goodMannersHabitsCategory, &GameManager::CloseCategoryGoodMannersHabitsPanel},
+    {"OpenArticulation", &GameManager::OpenArticulation, &GameManager::articulationCategory,
+     &GameManager::CloseCategoryArticulationPanel},
+    {"OpenSpinners", &GameManager::OpenSpinners, &GameManager::spinnerCategory,
+     &GameManager::CloseCategorySpinnersPanel},
+    {"OpenSocialNarrative", &GameManager::OpenSocialNarratives, &GameManager::socialNarrative,
+     &GameManager::CloseCategorySocialNarrativesPanel, true},
+};
+}  // namespace
+
+const LessonMenuInfo& LessonMenuInfoOf(LessonMenuId id) {
+  return kLessonMenus[static_cast<std::size_t>(id)];
+}
+
+}  // namespace lumora

@@ -1,0 +1,107 @@
+#include "app/shell/level_map_manager.h"
+
+#include "app/core/game_manager.h"
+#include "app/shell/back_key.h"
+#include "app/shell/delayed.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/main/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+
+namespace lumora {
+
+namespace {
+
+void SetInteractable(engine::GameObject* go, bool on) {
+  if (!go) return;
+  if (auto* button = go->Get<engine::Button>()) button->interactable = on;
+}
+
+void SetShown(engine::GameObject* go, bool on) {
+  if (go) go->SetActive(on);
+}
+
+}  // namespace
+
+void LevelMapManager::Describe(engine::Fields& f) {
+  f.Field("setsAnimalsBasic", setsAnimalsBasic)
+      .Field("setsAnimalsIntermediate", setsAnimalsIntermediate)
+      .Field("sectionBasic", sectionBasic)
+      .Field("sectionIntermediate", sectionIntermediate)
+      .Field("sectionAdvanced", sectionAdvanced)
+      .Field("bgBasic", bgBasic)
+      .Field("bgIntermediate", bgIntermediate)
+      .Field("buttonBack", buttonBack)
+      .Field("buttonBasic", buttonBasic)
+      .Field("buttonIntermediate", buttonIntermediate)
+      .Field("buttonAdvanced", buttonAdvanced)
+      .Field("spriteButtonNormal", spriteButtonNormal)
+      .Field("spriteButtonSelected", spriteButtonSelected)
+      .Field("defaultLevel", defaultLevel);
+}
+
+void LevelMapManager::Bind(engine::Methods& m) {
+  m.AddString("ChangeLevel", [this](const std::string& level) { ChangeLevel(level); });
+  m.Add("Back", [this] { Back(); });
+}
+
+void LevelMapManager::Awake() { _gameManager = engine().scenes().FindFirst<GameManager>(true); }
+
+void LevelMapManager::OnEnable() {
+  engine().service<BackKey>().Listen(this);
+  if (_gameManager) ShowSection(_gameManager->gamesLevel);
+  PrepareSets();
+  StartRoutine(Delayed(0.25, [this] { MoveInUI(); }));
+}
+
+void LevelMapManager::Start() {
+  if (_gameManager) _gameManager->gamesLevel = "Basic";
+}
+
+void LevelMapManager::OnDisable() { engine().service<BackKey>().StopListening(this); }
+
+void LevelMapManager::Update() {
+  if (engine().service<BackKey>().TakenBy(*this)) Back();
+}
+
+void LevelMapManager::ChangeLevel(const std::string& level) {
+  if (level == "Basic" || level == "Intermediate") {
+    if (_gameManager) _gameManager->gamesLevel = level;
+    ShowSection(level);
+  }
+  PrepareSets();
+}
+
+void LevelMapManager::ShowSection(const std::string& level) {
+  const bool basic = level == "Basic";
+  if (!basic && level != "Intermediate") return;
+  currentSets = basic ? setsAnimalsBasic : setsAnimalsIntermediate;
+  SetShown(sectionBasic, basic);
+  SetShown(bgBasic, basic);
+  SetShown(sectionIntermediate, !basic);
+  SetShown(bgIntermediate, !basic);
+  // The button of the section shown is the one that cannot be pressed.
+  SetInteractable(buttonBasic, !basic);
+  SetInteractable(buttonIntermediate, basic);
+}
+
+void LevelMapManager::PrepareSets() {
+  for (engine::GameObject* set : currentSets) {
+    if (!set) continue;
+    SetInteractable(set, true);
+    if (auto* image = set->Get<engine::Image>()) {
+      image->SetEnabled(true);
+      image->greyed = false;
+    }
+  }
+}
+
+void LevelMapManager::Back() {
+  MoveOutUI();
+  if (!_gameManager) return;
+  _gameManager->gamesLevel = "";
+  StartRoutine(Delayed(0.25, [this] { _gameManager->CloseLevelMap(); }));
+}
+
+}  // namespace lumora

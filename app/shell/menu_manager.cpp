@@ -1,0 +1,90 @@
+#include "app/shell/menu_manager.h"
+
+#include "app/core/game_manager.h"
+#include "engine/core/game_object.h"
+#include "engine/main/engine.h"
+#include "engine/settings/settings.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+
+namespace lumora {
+
+void MenuManager::Describe(engine::Fields& f) {
+  f.Field("userEmail", userEmail)
+      .Field("buttonLoginLogout", buttonLoginLogout)
+      .Field("deleteAccount", deleteAccount);
+  animator.Describe(f);
+}
+
+void MenuManager::Bind(engine::Methods& m) {
+  m.Add("LoginLogout", [this] { LoginLogout(); });
+  m.Add("HowToUseThisApp", [this] { HowToUseThisApp(); });
+  m.Add("Share", [this] { Share(); });
+  m.Add("Rate", [this] { Rate(); });
+  m.Add("ContactUs", [this] { ContactUs(); });
+  m.Add("DeleteAccount", [this] { DeleteAccount(); });
+  m.AddString("OpenWebsite", [this](const std::string& url) { OpenWebsite(url); });
+  m.Add("Close", [this] { Close(); });
+}
+
+void MenuManager::OnEnable() {
+  ScreenComponent::OnEnable();
+  if (!_gameManager) return;
+  const bool loggedIn = _gameManager->currentUser.has_value();
+  if (userEmail) userEmail->text = loggedIn ? _gameManager->currentUser->email : "";
+  if (buttonLoginLogout && buttonLoginLogout->Child(0)) {
+    if (auto* label = buttonLoginLogout->Child(0)->Get<engine::Text>()) {
+      label->text = loggedIn ? "Logout" : "Login";
+    }
+  }
+  // The delete button shows only with an account: the label's button, or the label itself.
+  if (deleteAccount) {
+    engine::GameObject& label = deleteAccount->gameObject();
+    engine::GameObject* button =
+        label.parent() && label.parent()->Get<engine::Button>() ? label.parent() : &label;
+    button->SetActive(loggedIn);
+  }
+}
+
+void MenuManager::Update() {
+  if (!_gameManager) return;
+  if (!animator.Step(_gameManager->penguinWaveAnimation, engine().time().deltaTime)) return;
+  if (BackPressed()) Close();
+}
+
+void MenuManager::LoginLogout() {
+  if (_gameManager) _gameManager->MenuLoginLogout();
+}
+
+void MenuManager::HowToUseThisApp() {
+  if (!_gameManager) return;
+  _gameManager->CloseMenu();
+  _gameManager->OpenHowToUseThisApp();
+}
+
+void MenuManager::Share() { OpenWebsite(engine().service<engine::Settings>().storeUrl); }
+
+void MenuManager::Rate() { OpenWebsite(engine().service<engine::Settings>().storeUrl); }
+
+void MenuManager::ContactUs() {
+  if (!_gameManager) return;
+  _gameManager->popupInfo = "ContactUs";
+  _gameManager->OpenPopupPanel("ContactUs");
+}
+
+void MenuManager::DeleteAccount() {
+  if (!_gameManager) return;
+  _gameManager->CloseMenu();
+  _gameManager->parentLockInfo = "PermissionDeleteAccount";
+  _gameManager->OpenParentLock();
+}
+
+void MenuManager::OpenWebsite(const std::string& url) {
+  if (_gameManager) _gameManager->OpenWebsite(url);
+}
+
+void MenuManager::Close() {
+  if (_gameManager) _gameManager->CloseMenu();
+}
+
+}  // namespace lumora

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/shell/panel_animator.h"
+#include "app/shell/screen_component.h"
+
+namespace lumora::engine {
+class Text;
+}
+
+namespace lumora {
+
+// The information popup: how to reach the app's makers, or that the account was deleted.
+class PopupManager : public ScreenComponent {
+ public:
+  engine::Text* infoText = nullptr;
+  engine::GameObject* action = nullptr;
+  PanelAnimator animator;
+
+  void Describe(engine::Fields& f) override;
+  void Bind(engine::Methods& m) override;
+
+  void Close();
+  void Action() {}
+
+ protected:
+  void OnEnable() override;
+  void Update() override;
+};
+
+}  // namespace lumora

@@ -1,0 +1,18 @@
+#include "app/shell/screen_component.h"
+
+#include "app/core/game_manager.h"
+#include "app/shell/back_key.h"
+#include "engine/core/scene_manager.h"
+#include "engine/main/engine.h"
+
+namespace lumora {
+
+void ScreenComponent::Awake() { _gameManager = engine().scenes().FindFirst<GameManager>(true); }
+
+void ScreenComponent::OnEnable() { engine().service<BackKey>().Listen(this); }
+
+void ScreenComponent::OnDisable() { engine().service<BackKey>().StopListening(this); }
+
+bool ScreenComponent::BackPressed() { return engine().service<BackKey>().TakenBy(*this); }
+
+}  // namespace lumora

@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/caregiver/parent_lock_manager.h"
+#include "app/core/day_stamp.h"
+#include "app/shell/menu_manager.h"
+#include "engine/core/test_hooks.h"
+#include "engine/settings/settings.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
+#include "engine/video/video_player.h"
+#include "tests/support/test_app.h"
+
+namespace lumora {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+std::string TextAt(testing::TestApp& app, const std::string& path) {
+  engine::GameObject* go = app.Find("Main:Canvas/" + path);
+  auto* t = go ? go->Get<engine::Text>() : nullptr;
+  return t ? t->text : "<none>";
+}
+
+bool Greyed(testing::TestApp& app) {
+  engine::GameObject* tile = app.Find("Main:Canvas/HomePanel/DailyActivities");
+  return tile->Child(0)->Get<engine::Graphic>()->greyed;
+}
+
+TEST(Splash, HomeAppearsOnlyWhenTheSplashVideoEnds) {
+  testing::TestApp app;
+  auto* video = app.Find("Main:Canvas/SplashScreenPanel/Video")->Get<engine::VideoPlayer>();
+  ASSERT_TRUE(video);
+  app.Step(1.0);
+  EXPECT_TRUE(app.PanelOn("SplashScreenPanel"));
+  EXPECT_FALSE(app.PanelOn("HomePanel"));
+  int ends = 0;
+  video->loopPointReached.AddListener([&] { ++ends; });
+  ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn("HomePanel"); }, 6));
+  EXPECT_FALSE(app.PanelOn("SplashScreenPanel"));
+  EXPECT_EQ(ends, 1);
+}
+
+// The app on its home screen, past the splash.
+class Home : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetTodayForTests("2026-12-26");
+    app.gm().SplashScreenFinished();
+    app.Frame();
+  }
+  void ReshowHome() {
+    app.gm().CloseHomePanel();
+    app.gm().OpenHomePanel();
+  }
+  testing::TestApp app;
+};
+
+TEST_F(Home, TheDailyTileFollowsTheAssignmentThePlanAndTheDay) {
+  struct Case {
+    const char* name;
+    int timeIndex;
+    std::vector<int> plan;
+    std::string doneDate;
+    bool open;
+    const char* pressKey;  // nullptr: the plan runs
+  };
+  const Case cases[] = {
+      {"no amount assigned", -1, {}, "", false, "AssignDailyExercises"},
+      {"plan finished today", 0, {}, "2026-12-26", false, "FinishedDailyActivities"},
+      {"plan left from yesterday", 0, {1201, 1202}, "2026-12-25", true, nullptr},
+  };
+  for (const Case& c : cases) {
+    app.gm().assignedTimeIndex = c.timeIndex;
+    app.gm().parentAssignedSetIds = c.plan;
+    app.gm()._dailyExercisesDoneDate = c.doneDate;
+    ReshowHome();
+    EXPECT_EQ(Greyed(app), !c.open) << c.name;
+  }
+  // Empty plan, last played yesterday: a new plan is drawn when home shows.
+  app.gm().assignedCategoryIndex = 4;
+  app.gm().assignedLevelsIndices = {0};
+  app.gm().assignedTimeIndex = 1;
+  app.gm().parentAssignedSetIds.clear();
+  app.gm()._dailyExercisesDoneDate = "2026-12-25";
+  ReshowHome();
+  EXPECT_FALSE(Greyed(app));
+  EXPECT_EQ(app.gm().parentAssignedSetIds.size(), 2u);
+}
+
+TEST_F(Home, TheDailyButtonShowsItsPopupOrStartsThePlanAQuarterSecondLater) {
+  app.gm().assignedTimeIndex = -1;
+  ASSERT_TRUE(app.Tap("Main:Canvas/HomePanel/DailyActivities"));
+  app.Step(0.2);
+  EXPECT_FALSE(app.PanelOn("AssignDailyExercisesPopupPanel"));
+  app.Step(0.1);
+  EXPECT_TRUE(app.PanelOn("AssignDailyExercisesPopupPanel"));
+  EXPECT_EQ(app.gm()._assignDailyExercisesPopupInfo, "AssignDailyExercises");
+  app.Step(0.6);
+  EXPECT_EQ(TextAt(app, "AssignDailyExercisesPopupPanel/Card/InfoText"),
+            "Assign daily exercises in the caregiver section");
+
+  app.gm()._assignDailyExercisesPopupInfo = "FinishedDailyActivities";
+  app.gm().assignedTimeIndex = 0;
+  app.gm()._dailyExercisesDoneDate = "2026-12-26";
+  app.gm().CloseAssignDailyActivitiesPopupPanel("AssignDailyExercises");
+  app.Step(0.6);
+  app.gm().OpenAssignDailyExercisesPopupPanel();
+  app.Step(0.6);
+  EXPECT_EQ(TextAt(app, "AssignDailyExercisesPopupPanel/Card/InfoText"),
+            "Finished today's exercises. Try a few lessons now.");
+}
+
+TEST_F(Home, TheMenuShowsTheLoginState) {
+  app.gm().OpenMenu();
+  app.Step(0.6);
+  EXPECT_EQ(TextAt(app, "MenuPanel/Card/LoginLogout/Caption"), "Login");
+  EXPECT_EQ(TextAt(app, "MenuPanel/Card/Email"), "");
+  EXPECT_FALSE(app.Find("Main:Canvas/MenuPanel/Card/DeleteAccount")->activeSelf());
+  app.gm().CloseMenu();
+  app.Step(0.6);
+  User user;
+  user.email = "grownup@example.org";
+  app.gm().currentUser = user;
+  app.gm().OpenMenu();
+  app.Step(0.6);
+  EXPECT_EQ(TextAt(app, "MenuPanel/Card/LoginLogout/Caption"), "Logout");
+  EXPECT_EQ(TextAt(app, "MenuPanel/Card/Email"), "grownup@example.org");
+  EXPECT_TRUE(app.Find("Main:Canvas/MenuPanel/Card/DeleteAccount")->activeSelf());
+  // Logging out closes the menu and opens no login panel.
+  app.gm().MenuLoginLogout();
+  app.Step(0.6);
+  EXPECT_FALSE(app.gm().currentUser);
+  EXPECT_FALSE(app.PanelOn("MenuPanel"));
+  EXPECT_FALSE(app.PanelOn("LoginPanel"));
+}
+
+TEST_F(Home, ThePopupsSayTheirTexts) {
+  const engine::Settings& s = app.engine().service<engine::Settings>();
+  app.gm().OpenMenu();
+  app.Step(0.6);
+  ASSERT_TRUE(app.Tap("Main:Canvas/MenuPanel/Card/Contact"));
+  app.Step(0.6);
+  EXPECT_FALSE(app.PanelOn("MenuPanel"));  // the contact popup closes the menu first
+  EXPECT_EQ(TextAt(app, "PopupPanel/Card/InfoText"),
+            "For any queries or information, write to us at <br>" + s.contactEmail +
+                " or WhatsApp <br>" + s.contactPhone);
+  app.gm().ClosePopupPanel("ContactUs");
+  app.Frame();
+  EXPECT_TRUE(app.PanelOn("MenuPanel"));  // and closing it reopens the menu at once
+  app.Step(0.6);
+  EXPECT_EQ(app.gm().popupInfo, "");
+
+  app.gm().popupInfo = "AccountDeleted";
+  app.gm().OpenPopupPanel("AccountDeleted");
+  app.Frame();
+  EXPECT_EQ(TextAt(app, "PopupPanel/Card/InfoText"),
+            "Account deleted successfully. Thank you for using Lumora");
+}
+
+TEST_F(Home, AnOverlayReopenedWithinHalfASecondOfItsCloseGoesOff) {
+  app.gm().OpenMenu();
+  app.Step(0.6);
+  app.ClearSent();
+  app.gm().CloseMenu();
+  EXPECT_EQ(app.sent(), Strings{"_State:ClosedMenu"});
+  EXPECT_EQ(app.mirror()._state, "_State:ClosedMenu");
+  app.Step(0.2);
+  app.gm().OpenMenu();
+  app.Step(0.25);
+  EXPECT_TRUE(app.PanelOn("MenuPanel"));
+  app.Step(0.1);
+  EXPECT_FALSE(app.PanelOn("MenuPanel"));
+}
+
+TEST_F(Home, TheBackKeyReachesOnlyTheTopmostScreen) {
+  app.gm().OpenMenu();
+  app.Step(0.6);
+  ASSERT_TRUE(app.StepUntil([&] { return !app.gm().penguinWaveAnimation.empty(); }, 30));
+  app.PressBack();
+  app.Frame();
+  EXPECT_FALSE(app.engine().quitRequested());  // the menu closes; home stays
+  app.Step(0.6);
+  EXPECT_FALSE(app.PanelOn("MenuPanel"));
+  app.gm().OpenLibrary();
+  app.PressBack();
+  app.Frame();
+  EXPECT_FALSE(app.engine().quitRequested());
+  app.gm().CloseLibrary();
+  app.PressBack();
+  app.Frame();
+  EXPECT_TRUE(app.engine().quitRequested());  // home on top: the app quits
+}
+
+TEST_F(Home, TheGateAsksAgainOnAWrongAnswerAndOpensTheServicesOnARightOne) {
+  engine::TestHooks::ResetAll();  // seeded generators
+  app.gm().OpenParentsCorner();
+  app.gm().parentLockInfo = "PermissionOpenServices";
+  app.gm().OpenParentLock();
+  app.Frame();
+  auto* gate = app.Find("Main:Canvas/ParentLockPanel")->Get<ParentLockManager>();
+  EXPECT_EQ(gate->ans, gate->question1 + gate->question2);
+  EXPECT_NE(gate->opt2, gate->ans);
+  EXPECT_NE(gate->opt3, gate->ans);
+  EXPECT_NE(gate->opt3, gate->opt2);
+  const int first = gate->ans;
+  ASSERT_TRUE(app.Tap("Main:Canvas/ParentLockPanel/Card/Option2"));
+  app.Step(0.6);
+  EXPECT_TRUE(app.PanelOn("ParentLockPanel"));
+  EXPECT_TRUE(gate->ans != first || gate->question1 != 0);
+  EXPECT_EQ(TextAt(app, "ParentLockPanel/Card/Question"),
+            std::to_string(gate->question1) + " + " + std::to_string(gate->question2) + " =");
+  ASSERT_TRUE(app.Tap("Main:Canvas/ParentLockPanel/Card/Answer"));
+  app.Step(0.6);
+  EXPECT_TRUE(app.PanelOn("ServicesPanel"));
+  EXPECT_FALSE(app.PanelOn("ParentCornerPanel"));
+  EXPECT_EQ(app.gm().parentLockInfo, "");
+  app.Step(0.6);
+  EXPECT_FALSE(app.PanelOn("ParentLockPanel"));
+}
+
+TEST_F(Home, ScreensLookAsAParentFirstSeesThem) {
+  ASSERT_TRUE(app.StepUntil([&] { return app.gm().downloadedAnimations; }, 60));
+  app.Step(0.5);
+  app.Screenshot("home");
+  app.gm().OpenMenu();
+  app.Step(0.8);
+  app.Screenshot("menu");
+  app.gm().popupInfo = "ContactUs";
+  app.gm().OpenPopupPanel("ContactUs");
+  app.Step(0.8);
+  app.Screenshot("contact-popup");
+  app.gm().ClosePopupPanel("ContactUs");
+  app.gm().CloseMenu();
+  app.Step(0.8);
+  app.gm().OpenHowToUseThisApp();
+  app.Step(0.8);
+  app.Screenshot("how-to-use");
+  app.gm().CloseHowToUseThisApp();
+  app.Step(0.8);
+  app.gm().OpenParentsCorner();
+  app.Step(0.6);
+  app.Screenshot("parents-corner");
+  app.gm().parentLockInfo = "PermissionOpenServices";
+  app.gm().OpenParentLock();
+  app.Step(0.8);
+  app.Screenshot("parental-gate");
+}
+
+}  // namespace
+}  // namespace lumora

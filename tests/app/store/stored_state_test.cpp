@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/store/save_system.h"
+#include "engine/platform/protected_string.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/test_app.h"
+
+namespace lumora {
+namespace {
+
+// A data folder that outlives the apps started on it.
+class StoredState : public ::testing::Test {
+ protected:
+  StoredState() : dir(testing::MakeTempDir()) {}
+  ~StoredState() override { std::filesystem::remove_all(dir); }
+  std::filesystem::path file() const { return SaveSystem::PlayerFile(dir); }
+  std::filesystem::path dir;
+};
+
+TEST_F(StoredState, AFirstStartWritesTheDefaultsAndASecondReadsThemBack) {
+  {
+    testing::TestApp app({1920, 1080}, dir);
+    EXPECT_TRUE(std::filesystem::exists(file()));
+    EXPECT_EQ(app.gm().CountAlphabetsDone(), 0);
+  }
+  auto stored = SaveSystem::LoadPlayer(file());
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(*stored, PlayerData{});
+  testing::TestApp again({1920, 1080}, dir);
+  EXPECT_EQ(again.gm().assignedLessonsCategoryIndex, -1);
+  EXPECT_EQ(again.gm().assignedLessonsLevelsIndex, -1);
+  EXPECT_EQ(again.gm().assignedTimeIndex, -1);
+  EXPECT_TRUE(again.gm().doneSetIds.empty());
+  EXPECT_EQ(again.gm()._dailyExercisesDoneDate, "");
+}
+
+TEST_F(StoredState, AnEmptyLessonLevelLoadsWithBothLessonIndicesCleared) {
+  PlayerData data;
+  data.assignedLessonsCategoryIndex = 2;
+  data.assignedLessonsLevelIndex = 3;
+  data.doneSetIds = {1201, 1201, 27};
+  data.isLoggedIn = true;  // stored while logged in: still starts logged out
+  ASSERT_TRUE(SaveSystem::SavePlayer(file(), data));
+  testing::TestApp app({1920, 1080}, dir);
+  EXPECT_EQ(app.gm().assignedLessonsCategoryIndex, -1);
+  EXPECT_EQ(app.gm().assignedLessonsLevelsIndex, -1);
+  EXPECT_EQ(app.gm().inAnimalsDone, 2);  // each stored occurrence counts
+  EXPECT_EQ(app.gm().alSpotAlphabetUppercaseDone, 1);
+  EXPECT_FALSE(app.gm().userLoggedIn);
+}
+
+TEST_F(StoredState, APlainPasswordFromAnEarlierVersionIsReadAndWrittenBackProtected) {
+  PlayerData data;
+  data.email = "parent@example.org";
+  data.password = "open sesame";
+  ASSERT_TRUE(SaveSystem::SavePlayer(file(), data));
+  testing::LogCapture logs;
+  {
+    testing::TestApp app({1920, 1080}, dir);
+    EXPECT_EQ(app.gm().currentLoginData.password, "open sesame");
+    app.gm().SaveData();
+  }
+  auto stored = SaveSystem::LoadPlayer(file());
+  ASSERT_TRUE(stored);
+  EXPECT_TRUE(engine::ProtectedString::IsProtected(stored->password));
+  EXPECT_EQ(stored->password.find("open sesame"), std::string::npos);
+  testing::TestApp again({1920, 1080}, dir);
+  EXPECT_EQ(again.gm().currentLoginData.password, "open sesame");
+  for (const auto& line : logs.lines()) {
+    EXPECT_EQ(line.find("parent@example.org"), std::string::npos) << line;
+    EXPECT_EQ(line.find("open sesame"), std::string::npos) << line;
+  }
+}
+
+TEST_F(StoredState, ATamperedPasswordIsDroppedNotGarbled) {
+  PlayerData data;
+  data.email = "parent@example.org";
+  data.password = std::string(engine::ProtectedString::kPrefix) + "AAAAnotreally";
+  ASSERT_TRUE(SaveSystem::SavePlayer(file(), data));
+  testing::TestApp app({1920, 1080}, dir);
+  EXPECT_EQ(app.gm().currentLoginData.password, "");
+  EXPECT_EQ(app.gm().currentLoginData.email, "parent@example.org");
+}
+
+TEST_F(StoredState, ThePlanAssignmentAndFlashcardsSurviveARestart) {
+  {
+    testing::TestApp app({1920, 1080}, dir);
+    app.gm().parentAssignedSetIds = {1201, 1262};
+    app.gm().assignedCategoryIndex = 4;
+    app.gm().assignedLevelsIndices = {0, 1};
+    app.gm().assignedTimeIndex = 1;
+    app.gm().dailyActivitiesDoneIndex = 1;
+    app.gm()._dailyExercisesDoneDate = "2026-12-25";
+    app.gm().parentAssignedLessonLevel = "ssanimals";
+    app.gm().assignedLessonsCategoryIndex = 0;
+    app.gm().assignedLessonsLevelsIndex = 1;
+    app.gm().myFlashcardsSelected = {{"Lion", "lion", "lion_audio"}};
+    app.gm().SaveData();
+  }
+  testing::TestApp app({1920, 1080}, dir);
+  EXPECT_EQ(app.gm().parentAssignedSetIds, (std::vector<int>{1201, 1262}));
+  EXPECT_EQ(app.gm().assignedLevelsIndices, (std::vector<int>{0, 1}));
+  EXPECT_EQ(app.gm().dailyActivitiesDoneIndex, 1);
+  EXPECT_EQ(app.gm()._dailyExercisesDoneDate, "2026-12-25");
+  EXPECT_EQ(app.gm().assignedLessonsLevelsIndex, 1);
+  ASSERT_EQ(app.gm().myFlashcardsSelected.size(), 1u);
+  EXPECT_EQ(app.gm().myFlashcardsSelected[0].picture, "lion");
+}
+
+}  // namespace
+}  // namespace lumora

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/activities/choice/identify_level1.h"
+#include "app/activities/choice/identify_scenes.h"
 #include "app/app.h"
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/core/scene.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/activities/common/activity_host.h"
 #include "app/backend/backend_records.h"
 #include "app/caregiver/my_flashcards_options.h"
 #include "app/core/levels.h"
@@ -40,7 +41,7 @@ class ObjectsManager;
 // The one central controller of the app: a component of the main scene that lives as long as
 // the app. Screens and activity scenes find it and read its state; it switches the shell's
 // panels, launches sets and keeps progress.
-class GameManager : public engine::Component {
+class GameManager : public ActivityHost {
  public:
   // --- Play modes: independent flags, tested daily, level, single when a set ends.
   bool singleSetMode = false;
@@ -240,6 +241,15 @@ class GameManager : public engine::Component {
   void Describe(engine::Fields& f) override;
   void Bind(engine::Methods& m) override;
 
+  // --- What activity scenes read through ActivityHost.
+  int PlayingSetNumber() const override { return setNumber; }
+  bool PlayingLevel() const override { return libraryMode; }
+  bool PlayingAnimalGame() const override { return animalGameOpen; }
+  float ResolutionFactor() const override { return resolutionAdjustFactor; }
+  const std::vector<engine::SpritePtr>* Animation(std::string_view name) const override;
+  void PlayActivityDoneAudio(int activityIndex) override;
+  engine::AudioSource* ClipPlayer() override { return audioSource; }
+
   // --- Start-up.
   void OpenSplashScreenPanel();
   void InitManagers();
@@ -250,7 +260,7 @@ class GameManager : public engine::Component {
 
   // --- Set launch. Returns whether a scene is being loaded for the set.
   bool OpenSet(int setId);
-  void DeactivateCam();
+  void DeactivateCam() override;
   void OpenLevelMap();
   void CloseLevelMap();
   void OpenSetGroup();
@@ -263,8 +273,8 @@ class GameManager : public engine::Component {
   void OpenSetLibrary(const std::string& typeLevel);
   void OpenDailyExercises();
   void OpenSetDailyActivitiesMode();
-  void CloseActivitySet(const std::string& sceneName);
-  void FinishActivitySet(const std::string& sceneName);
+  void CloseActivitySet(const std::string& sceneName) override;
+  void FinishActivitySet(const std::string& sceneName) override;
   void BackFromSetSingleMode();
   void FinishSetSingleMode();
   void BackFromLibraryMode();
@@ -384,8 +394,8 @@ class GameManager : public engine::Component {
   // The return from an animal game: the level map again.
   void BackFromAnimalGame();
   void OpenMessagePanel();
-  // Stores a state text in the mirroring component and sends it.
-  void AnnounceState(const std::string& text);
+  // Sends "_State:<stateName>" and keeps it in the mirroring component.
+  void AnnounceState(const std::string& stateName);
 
   // --- Speech, feedback sounds and preloaded animations.
   // Takes a text-to-speech client, binds the four handlers and asks for the voices.
@@ -394,12 +404,12 @@ class GameManager : public engine::Component {
   void FillVoicesList();
   void VoiceSelected(int index);
   // Speaks a text with the chosen voice; an empty text or no voice says nothing.
-  void SpeechSynthesis(const std::string& content);
-  void StopSpeech();
+  void SpeechSynthesis(const std::string& content) override;
+  void StopSpeech() override;
   void LoadAudios();
-  void PlayActivityWinAudio();
-  void PlaySetWinAudio();
-  void PlayWrongAudio();
+  void PlayActivityWinAudio() override;
+  void PlaySetWinAudio() override;
+  void PlayWrongAudio() override;
   void PlayActivity1DoneAudio();
   void PlayActivity2DoneAudio();
   void PlayActivity3DoneAudio();
@@ -415,7 +425,7 @@ class GameManager : public engine::Component {
   std::vector<engine::SpritePtr>* AnimationByName(std::string_view name);
   // The frame slot of a letter ("a" to "z", ASCII case ignored) and frame 0-24; nullptr for
   // any other name, an empty slot or a letter preload not yet run.
-  engine::SpritePtr LetterFrame(std::string_view letter, int frame) const;
+  engine::SpritePtr LetterFrame(std::string_view letter, int frame) const override;
 
   // --- Daily plan drawing.
   void AssignDailyExercises();
@@ -551,7 +561,7 @@ class GameManager : public engine::Component {
   void LumoraAccountDeleteRequest();
 
   // --- Progress and level counters.
-  void SetDone(int setId);
+  void SetDone(int setId) override;
   void AddSetsCountToLevels(int setId);
   void MarkDoneSets();
   void GetDoneSetsCountForLevels();

@@ -82,6 +82,27 @@ void GameManager::PlayActivity4DoneAudio() { PlayOneShot(wow); }
 void GameManager::PlayActivity5DoneAudio() { PlayOneShot(amazing); }
 void GameManager::PlayActivity6DoneAudio() { PlayOneShot(excellent); }
 
+void GameManager::PlayActivityDoneAudio(int activityIndex) {
+  switch (activityIndex) {
+    case 0:
+      return PlayActivity1DoneAudio();
+    case 1:
+      return PlayActivity2DoneAudio();
+    case 2:
+      return PlayActivity3DoneAudio();
+    case 3:
+      return PlayActivity4DoneAudio();
+    case 4:
+      return PlayActivity5DoneAudio();
+    default:
+      return PlayActivity6DoneAudio();
+  }
+}
+
+const std::vector<engine::SpritePtr>* GameManager::Animation(std::string_view name) const {
+  return const_cast<GameManager*>(this)->AnimationByName(name);
+}
+
 // --- Preloads
 // -------------------------------------------------------------------------------------
 

@@ -47,12 +47,12 @@ void GameManager::SlideHomeMenuButtonIn() {
 
 void GameManager::OpenMenu() {
   OpenOverlay(menuPanel);
-  AnnounceState("_State:OpenedMenu");
+  AnnounceState("OpenedMenu");
 }
 
 void GameManager::CloseMenu() {
   CloseOverlay(menuPanel);
-  AnnounceState("_State:ClosedMenu");
+  AnnounceState("ClosedMenu");
   SlideHomeMenuButtonIn();
 }
 

@@ -1,13 +1,15 @@
 // GameManager: switching the shell's panels, and the state texts some switches announce.
 #include "app/core/game_manager.h"
+#include "app/mirror/message_grammar.h"
 #include "app/mirror/web_sockets_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 
 namespace lumora {
 
-void GameManager::AnnounceState(const std::string& text) {
+void GameManager::AnnounceState(const std::string& stateName) {
   if (!_webSocketsManager) return;
+  const std::string text = mirror::StateText(stateName);
   _webSocketsManager->_state = text;
   _webSocketsManager->SendThisMessage(text);
 }
@@ -20,13 +22,13 @@ void GameManager::CloseHomePanel() { ShowPanel(homePanel, false); }
 void GameManager::OpenLibraryPanel() {
   ShowPanel(libraryPanel, true);
   CloseHomePanel();
-  AnnounceState("_State:OpenedLibrary");
+  AnnounceState("OpenedLibrary");
 }
 
 void GameManager::CloseLibraryPanel() {
   ShowPanel(libraryPanel, false);
   OpenHomePanel();
-  AnnounceState("_State:ClosedLibrary");
+  AnnounceState("ClosedLibrary");
 }
 
 void GameManager::OpenParentCornerPanel() {
@@ -242,13 +244,13 @@ void GameManager::OpenCategory(engine::GameObject* panel, const std::string& nam
   MarkDoneSets();
   ShowPanel(libraryPanel, false);
   ShowPanel(panel, true);
-  AnnounceState("_State:Opened" + name);
+  AnnounceState("Opened" + name);
 }
 
 void GameManager::CloseCategory(engine::GameObject* panel, const std::string& name) {
   ShowPanel(panel, false);
   ShowPanel(libraryPanel, true);
-  AnnounceState("_State:Closed" + name);
+  AnnounceState("Closed" + name);
 }
 
 #define LUMORA_CATEGORY_PANEL_OPS(Name, panel)                                                     \

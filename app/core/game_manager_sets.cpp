@@ -5,6 +5,7 @@
 #include "app/core/day_stamp.h"
 #include "app/core/game_manager.h"
 #include "app/core/set_table.h"
+#include "app/mirror/message_grammar.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
@@ -120,7 +121,7 @@ void GameManager::OpenSetLibraryMode(const std::string& typeLevel,
   while (librarySetIndex < static_cast<int>(sets->size())) {
     const int setId = (*sets)[static_cast<std::size_t>(librarySetIndex)];
     if (SceneForSet(setId)) {
-      if (OpenSet(setId)) Send("_SetId:" + std::to_string(setId));
+      if (OpenSet(setId)) Send(mirror::SetIdText(setId));
       return;
     }
     ++librarySetIndex;

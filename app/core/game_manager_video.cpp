@@ -15,7 +15,7 @@ void GameManager::OpenVideoCategory(const std::string& category) {
 
 void GameManager::OpenVideoLibrary() {
   ShowPanel(libraryPanel, false);
-  AnnounceState("_State:ClosedLibrary");
+  AnnounceState("ClosedLibrary");
   ShowCategories();
 }
 

@@ -1,6 +1,6 @@
 #include "app/core/parent_set.h"
 
-#include "app/core/game_manager.h"
+#include "app/activities/common/activity_host.h"
 #include "app/mirror/web_sockets_manager.h"
 #include "app/motion/fading_image.h"
 #include "app/motion/fading_sprite.h"
@@ -74,7 +74,7 @@ bool ParentSet::InitGameManager() {
   if (imageTransition) {
     if (auto* fade = imageTransition->Get<FadingImage>()) fade->FadeOut(1);
   }
-  _gameManager = engine().scenes().FindFirst<GameManager>();
+  _gameManager = engine().scenes().FindFirst<ActivityHost>();
   if (!_gameManager) {
     engine::Log::Error("GAME MANAGER NOT FOUND");
     return false;
@@ -87,7 +87,7 @@ bool ParentSet::InitGameManager() {
 
 void ParentSet::SetCurrentScene(const std::string& SCENE_NAME) {
   currentSceneName = SCENE_NAME;
-  if (_gameManager) currentSetNumber = _gameManager->setNumber;
+  if (_gameManager) currentSetNumber = _gameManager->PlayingSetNumber();
 }
 
 std::string ParentSet::GetCurrentScene() {
@@ -96,17 +96,12 @@ std::string ParentSet::GetCurrentScene() {
 }
 
 void ParentSet::InitLoadingAnimation() {
+  static constexpr const char* kInstructionAnimations[] = {"cardFlip", "clickOption",
+                                                           "dragFromBottom", "dragObject",
+                                                           "lineDraw"};
   if (_gameManager) {
-    if (instructionAnimName == "cardFlip") {
-      instructionAnimSprites = &_gameManager->cardFlipAnimation;
-    } else if (instructionAnimName == "clickOption") {
-      instructionAnimSprites = &_gameManager->clickOptionAnimation;
-    } else if (instructionAnimName == "dragFromBottom") {
-      instructionAnimSprites = &_gameManager->dragFromBottomAnimation;
-    } else if (instructionAnimName == "dragObject") {
-      instructionAnimSprites = &_gameManager->dragObjectAnimation;
-    } else if (instructionAnimName == "lineDraw") {
-      instructionAnimSprites = &_gameManager->lineDrawAnimation;
+    for (const char* name : kInstructionAnimations) {
+      if (instructionAnimName == name) instructionAnimSprites = _gameManager->Animation(name);
     }
   }
   isLoadingPlaying = true;
@@ -115,7 +110,7 @@ void ParentSet::InitLoadingAnimation() {
 void ParentSet::InitGameObjectsResolution(
     const std::vector<engine::GameObject*>& gameObjectsList,
     const std::vector<std::vector<engine::Vec3>*>& optionPosList) {
-  const float f = _gameManager ? _gameManager->resolutionAdjustFactor : 1.0f;
+  const float f = _gameManager ? _gameManager->ResolutionFactor() : 1.0f;
   for (std::vector<engine::Vec3>* list : optionPosList) {
     if (!list) continue;
     for (engine::Vec3& p : *list) p = p * f;
@@ -213,8 +208,7 @@ engine::Routine ParentSet::TransitionFade() {
 const std::vector<engine::SpritePtr>* ParentSet::FramesOf(int which) const {
   if (which == kInstructionAnimation) return instructionAnimSprites;
   if (!_gameManager) return nullptr;
-  return which == kLoadingAnimation ? &_gameManager->penguinWaveAnimation
-                                    : &_gameManager->penguinJumpAnimation;
+  return _gameManager->Animation(which == kLoadingAnimation ? "penguinWave" : "penguinJump");
 }
 
 void ParentSet::PlayingAnimation() {
@@ -296,27 +290,7 @@ void ParentSet::ShakeThis(engine::GameObject* go) {
 }
 
 void ParentSet::ActivityDoneAudio(int currentActivity) {
-  if (!_gameManager) return;
-  switch (currentActivity) {
-    case 0:
-      _gameManager->PlayActivity1DoneAudio();
-      break;
-    case 1:
-      _gameManager->PlayActivity2DoneAudio();
-      break;
-    case 2:
-      _gameManager->PlayActivity3DoneAudio();
-      break;
-    case 3:
-      _gameManager->PlayActivity4DoneAudio();
-      break;
-    case 4:
-      _gameManager->PlayActivity5DoneAudio();
-      break;
-    default:
-      _gameManager->PlayActivity6DoneAudio();
-      break;
-  }
+  if (_gameManager) _gameManager->PlayActivityDoneAudio(currentActivity);
 }
 
 void ParentSet::PlayActivityWinAudio() {
@@ -372,8 +346,8 @@ engine::Routine ParentSet::SetWin() {
   if (celebrationAnim) celebrationAnim->SetActive(false);
   if (leaving_ || !_gameManager) co_return;  // left during the celebration: not recorded
   // Animal game numbers are alphabet set IDs too: an animal win is not recorded.
-  if (!_gameManager->animalGameOpen) _gameManager->SetDone(_gameManager->setNumber);
-  if (_gameManager->libraryMode) {
+  if (!_gameManager->PlayingAnimalGame()) _gameManager->SetDone(_gameManager->PlayingSetNumber());
+  if (_gameManager->PlayingLevel()) {
     OpenFinishPanel();
   } else {
     StartRoutine(GoFinish());
@@ -433,18 +407,22 @@ engine::Routine ParentSet::FinishActivitySet(std::string sceneName) {
 // ---------------------------------------------------------------------------------
 
 namespace {
+// An overlay's sliding card: the child that carries the slide.
+MovingUI* CardOf(engine::GameObject* panel) {
+  for (const auto& child : panel->children()) {
+    if (auto* m = child->Get<MovingUI>()) return m;
+  }
+  return nullptr;
+}
+
 void OpenOverlay(engine::GameObject* panel) {
   panel->SetActive(true);
   if (auto* fade = panel->Get<FadingImage>()) fade->FadeIn(0.5f);
-  if (engine::GameObject* card = panel->Child(0)) {
-    if (auto* m = card->Get<MovingUI>()) m->MoveIn(0.25f);
-  }
+  if (MovingUI* card = CardOf(panel)) card->MoveIn(0.25f);
 }
 
 void CloseOverlay(engine::GameObject* panel) {
-  if (engine::GameObject* card = panel->Child(0)) {
-    if (auto* m = card->Get<MovingUI>()) m->MoveOut(0.25f);
-  }
+  if (MovingUI* card = CardOf(panel)) card->MoveOut(0.25f);
   if (auto* fade = panel->Get<FadingImage>()) fade->FadeOut(0.5f);
 }
 }  // namespace
@@ -458,9 +436,8 @@ void ParentSet::OpenFinishPanel() {
   MoveOutUI();
   if (!finishPanel) return;
   OpenOverlay(finishPanel);
-  engine::GameObject* card = finishPanel->Child(0);
-  engine::GameObject* next = card ? card->Child(2) : nullptr;
-  engine::GameObject* nextIcon = next ? next->Child(0) : nullptr;
+  MovingUI* card = CardOf(finishPanel);
+  engine::GameObject* nextIcon = card ? card->gameObject().Find("Next/Icon") : nullptr;
   if (nextIcon && iconNext) {
     if (auto* image = nextIcon->Get<engine::Image>()) image->sprite = iconNext;
   }
@@ -489,8 +466,8 @@ void ParentSet::CloseInstruction() {
 
 void ParentSet::OpenWebInstructionPanel(const std::string& webInstruction) {
   if (!webInstructionPanel) return;
-  if (engine::GameObject* child = webInstructionPanel->Child(0)) {
-    if (auto* text = child->Get<engine::Text>()) text->text = webInstruction;
+  if (auto* text = webInstructionPanel->GetInChildren<engine::Text>(true)) {
+    text->text = webInstruction;
   }
   webInstructionPanel->SetActive(true);
   StartRoutine(HideLater(webInstructionPanel, 3));

@@ -14,7 +14,7 @@ class Text;
 
 namespace lumora {
 
-class GameManager;
+class ActivityHost;
 class WebSocketsManager;
 
 // The common base of every activity and lesson controller: the scene references they share
@@ -50,7 +50,7 @@ class ParentSet : public engine::Component {
 
   // --- Found when the scene starts.
   WebSocketsManager* _webSocketsManager = nullptr;
-  GameManager* _gameManager = nullptr;
+  ActivityHost* _gameManager = nullptr;  // the app's controller, through what scenes need of it
 
   // --- The frame animator, shared by the loading, celebration and instruction animations.
   int currentFrame = 0;
@@ -68,8 +68,8 @@ class ParentSet : public engine::Component {
   void Bind(engine::Methods& m) override;
 
   // --- Scene start.
-  // Fades the cover out, finds GameManager (and switches its camera off) and the mirroring
-  // component. False, with "GAME MANAGER NOT FOUND" logged, when there is no GameManager.
+  // Fades the cover out, finds the app's controller (and switches its camera off) and the
+  // mirroring component. False, with "GAME MANAGER NOT FOUND" logged, when there is none.
   bool InitGameManager();
   void SetCurrentScene(const std::string& SCENE_NAME);
   std::string GetCurrentScene();

@@ -31,6 +31,10 @@ RaycastHit2D Physics2D::Raycast(Engine& engine, Vec2 screenPoint) {
 RaycastHit2D Physics2D::OverlapPoint(Engine& engine, Vec2 worldPoint) {
   std::vector<WorldNode> nodes;
   WorldWalker::Collect(engine, nodes);
+  return OverlapPoint(nodes, worldPoint);
+}
+
+RaycastHit2D Physics2D::OverlapPoint(const std::vector<WorldNode>& nodes, Vec2 worldPoint) {
   RaycastHit2D best;
   float bestZ = 0;
   int bestOrder = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -9,6 +10,7 @@ namespace lumora::engine {
 class Engine;
 class GameObject;
 class BoxCollider2D;
+struct WorldNode;
 
 // What a pick found.
 struct RaycastHit2D {
@@ -28,6 +30,8 @@ class Physics2D {
   static RaycastHit2D Raycast(Engine& engine, Vec2 screenPoint);
   // The collider at a world point (x, y).
   static RaycastHit2D OverlapPoint(Engine& engine, Vec2 worldPoint);
+  // The same among objects a walk of the world has collected already.
+  static RaycastHit2D OverlapPoint(const std::vector<WorldNode>& nodes, Vec2 worldPoint);
   // The world point (z = 0) under a screen point; nothing without an active camera.
   static std::optional<Vec3> ScreenToWorld(Engine& engine, Vec2 screenPoint);
   // The screen point of a world position; nothing without an active camera.

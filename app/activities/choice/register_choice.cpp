@@ -1,18 +1,9 @@
-#include "app/activities/choice/identify_level1.h"
-#include "app/activities/choice/identify_level2.h"
-#include "app/activities/choice/identify_level3.h"
-#include "app/activities/choice/yes_no_levels.h"
+#include "app/activities/choice/identify_scenes.h"
+#include "app/activities/choice/yes_no_scenes.h"
+#include "app/activities/common/register_scenes.h"
 #include "app/registration.h"
 
 namespace lumora {
-
-namespace {
-// Registers scene classes by their own scene names.
-template <class... Scenes>
-void RegisterScenes(engine::ComponentRegistry& registry) {
-  (registry.Register<Scenes>(Scenes::kSceneName), ...);
-}
-}  // namespace
 
 void RegisterChoiceActivities(engine::ComponentRegistry& registry) {
   RegisterScenes<IdentifyAnimals1, IdentifyFruitsVegetables1, IdentifyVehicles1, IdentifyFood1,

@@ -43,8 +43,10 @@ def write_prefab(writer):
                   place=ui.TOP_RIGHT, moving=(HELP_IN, HELP_OUT)),
         ui.image("CelebrationAnim", pos=(0, 40), size=(560, 560), sprite=None, raycast=False,
                  active=False, preserve=True),
+        # The cover takes no taps: the buttons work as soon as they are in, even while the
+        # cover still fades.
         ui.image("ImageTransition", size=(0, 0), sprite=ui.SQUARE, color=ui.CREAM,
-                 place=dict(anchor_min=(0, 0), anchor_max=(1, 1)),
+                 place=dict(anchor_min=(0, 0), anchor_max=(1, 1)), raycast=False,
                  extra=[comp("FadingImage", fadeInValue=1, fadeOutValue=0)]),
         obj("Loading", rect=stretch(), children=[
             ui.image("LoadingAnim", pos=(0, 60), size=(420, 420), sprite=None, raycast=False,
@@ -78,11 +80,13 @@ def frame_instance(controller):
 
 
 def world(dots, dot_y=-4.7):
-    """Camera, background, progress dots and confetti."""
+    """Camera, the scene's own UI input (the main scene's is off while an activity is open),
+    background, progress dots and confetti."""
     spacing = 0.55
     first = -(dots - 1) * spacing / 2
     return [
         obj("Camera", position=(0, 0, -10), components=[comp("Camera", orthographicSize=5.4)]),
+        obj("EventSystem", components=[comp("EventSystem")]),
         obj("Background", position=(0, 0, 20), scale=(1, 1, 1),
             components=[comp("SpriteRenderer", sprite="bg_child", sortingOrder=-100)]),
         obj("Dots", children=[

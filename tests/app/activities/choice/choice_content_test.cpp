@@ -4,10 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "app/activities/choice/identify_level1.h"
-#include "app/activities/choice/identify_level2.h"
-#include "app/activities/choice/identify_level3.h"
-#include "app/activities/choice/yes_no_levels.h"
+#include "app/activities/choice/identify_scenes.h"
+#include "app/activities/choice/yes_no_scenes.h"
 #include "engine/assets/asset_catalogue.h"
 #include "tests/support/test_engine.h"
 
@@ -32,10 +30,12 @@ class ChoiceContent : public ::testing::Test {
     ASSERT_TRUE(engine.LoadScene(T::kSceneName));
     T* c = engine.scenes().Get(T::kSceneName)->template FindFirst<T>();
     ASSERT_NE(c, nullptr);
-    ASSERT_EQ(static_cast<int>(c->activitySets.size()), T::kSetCount);
-    for (int s = 0; s < T::kSetCount; ++s) {
-      SCOPED_TRACE("set " + std::to_string(T::kFirstSet + s));
-      const auto& set = c->activitySets[static_cast<std::size_t>(s)];
+    const SetRange& range = c->setRange();
+    ASSERT_GT(range.count, 0);
+    ASSERT_EQ(static_cast<int>(c->sets.lists.size()), range.count);
+    for (int s = 0; s < range.count; ++s) {
+      SCOPED_TRACE("set " + std::to_string(range.first + s));
+      const auto& set = c->sets.lists[static_cast<std::size_t>(s)];
       ASSERT_EQ(set.size(), 5u);
       std::set<std::pair<std::string, std::string>> seen;
       for (const auto& a : set) {

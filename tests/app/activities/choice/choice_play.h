@@ -7,14 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "app/activities/choice/identify_level1.h"
-#include "app/activities/choice/identify_level2.h"
-#include "app/activities/choice/identify_level3.h"
-#include "app/activities/choice/yes_no_levels.h"
+#include "app/activities/choice/identify_scenes.h"
+#include "app/activities/choice/yes_no_scenes.h"
+#include "app/core/set_table.h"
 #include "engine/world2d/box_collider_2d.h"
 #include "tests/support/test_app.h"
 
 namespace lumora::testing {
+
+// The first set ID a scene class plays, from the set table.
+template <class T>
+int FirstSetOf() {
+  return SetRangeOfScene(T::kSceneName)->first;
+}
 
 // How often a clip was played.
 inline long Count(const std::vector<std::string>& clips, const std::string& clip) {

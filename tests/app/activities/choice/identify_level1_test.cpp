@@ -1,11 +1,10 @@
-#include "app/activities/choice/identify_level1.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "app/activities/choice/identify_scenes.h"
 #include "app/store/save_system.h"
 #include "engine/world2d/box_collider_2d.h"
 #include "engine/world2d/sprite_renderer.h"

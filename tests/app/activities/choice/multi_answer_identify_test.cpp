@@ -1,5 +1,3 @@
-#include "app/activities/choice/multi_answer_identify.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/activities/choice/identify_level2.h"
-#include "app/activities/choice/identify_level3.h"
+#include "app/activities/choice/identify_scenes.h"
+#include "app/activities/choice/multi_answer_choice.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/world2d/box_collider_2d.h"
@@ -20,6 +18,7 @@ namespace lumora {
 namespace {
 
 using testing::ChoicePlay;
+using testing::FirstSetOf;
 using testing::Count;
 using testing::Probe;
 using testing::TestApp;
@@ -120,7 +119,7 @@ TEST_F(SixOptions, TheWinStartsInTheFrameOfTheLastNeededTapRightAfterItsText) {
 
 TYPED_TEST(FindThemAllLevels, FlagsOfARunLeftEarlyOrLeftOverNeverCountForTheNextActivity) {
   using T = TypeParam;
-  const int setId = T::kFirstSet;
+  const int setId = FirstSetOf<T>();
   this->Open(setId);
   const std::vector<int> right = this->Flagged(true);
   ASSERT_GE(right.size(), 2u);  // the first activity of these sets asks for two
@@ -153,7 +152,7 @@ TYPED_TEST(FindThemAllLevels, FlagsOfARunLeftEarlyOrLeftOverNeverCountForTheNext
 
 TYPED_TEST(FindThemAllLevels, ReplaysActOnlyWhileTheActivityWaitsAndSendNothing) {
   using T = TypeParam;
-  this->play.OpenSingle(this->probe, T::kFirstSet, "identifynouns");
+  this->play.OpenSingle(this->probe, FirstSetOf<T>(), "identifynouns");
   // While the first activity loads and is shown, no replay is taken.
   ASSERT_TRUE(this->app.StepUntil([&] { return this->probe.loaded(); }));
   this->app.Frame();
@@ -194,7 +193,7 @@ void SpeechStopsWhereTheFamilySays(bool atShow) {
   TestApp app;
   ChoicePlay play(app);
   Probe<T> probe(app);
-  play.OpenSingle(probe, T::kFirstSet, "identifynouns");
+  play.OpenSingle(probe, FirstSetOf<T>(), "identifynouns");
   play.WaitForAnswer();
   engine::AudioSource* speech = app.gm().audioSource;
   speech->clip =

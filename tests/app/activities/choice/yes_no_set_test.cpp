@@ -1,13 +1,12 @@
-#include "app/activities/choice/yes_no_set.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "app/activities/choice/identify_level1.h"
-#include "app/activities/choice/yes_no_levels.h"
+#include "app/activities/choice/identify_scenes.h"
+#include "app/activities/choice/yes_no_choice.h"
+#include "app/activities/choice/yes_no_scenes.h"
 #include "engine/ui/text.h"
 #include "engine/world2d/box_collider_2d.h"
 #include "tests/app/activities/choice/choice_play.h"

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/activities/choice/choice_records.h"
+#include "app/activities/common/activity_base.h"
+
+namespace lumora {
+
+// Three pictures and an instruction; the first tap on a right picture wins the activity, a
+// wrong one shakes and sounds. A right picture moves to the middle as its background turns
+// green, the others fade. A scene class names itself and lends its class-wide answer flag.
+//
+// Taps are taken from the end of the display (0.25 s after the pictures can be hit) until the
+// win; a tap in between is ignored and the child taps again.
+class SingleAnswerChoice : public ActivityBase {
+ public:
+  using Activity = SingleAnswerActivity;
+
+  engine::GameObject* option1Bg = nullptr;
+  engine::GameObject* option1 = nullptr;
+  engine::GameObject* option2Bg = nullptr;
+  engine::GameObject* option2 = nullptr;
+  engine::GameObject* option3Bg = nullptr;
+  engine::GameObject* option3 = nullptr;
+  std::string bgOption;
+  std::string bgCorrect;
+  std::vector<engine::Vec3> optionPos;
+  engine::SpritePtr finalBg;
+  ActivitySets<Activity> sets;
+  std::vector<Activity> _activities;  // the set being played; empty for an ID out of range
+
+  void Describe(engine::Fields& f) override;
+  int ActivityCount() const override { return static_cast<int>(_activities.size()); }
+
+  // Replayed answers (the mirroring receiver calls these); they send nothing. A replayed right
+  // answer is trusted.
+  void Option1Correct() { Answer(ActivityRound::Origin::kReplay, 0, true); }
+  void Option2Correct() { Answer(ActivityRound::Origin::kReplay, 1, true); }
+  void Option3Correct() { Answer(ActivityRound::Origin::kReplay, 2, true); }
+  void Option1Wrong() { Answer(ActivityRound::Origin::kReplay, 0, false); }
+  void Option2Wrong() { Answer(ActivityRound::Origin::kReplay, 1, false); }
+  void Option3Wrong() { Answer(ActivityRound::Origin::kReplay, 2, false); }
+
+ protected:
+  // `correct` is the scene class's answer flag: set from the start of a display to its end, and
+  // from a win to the next display's end.
+  SingleAnswerChoice(std::string sceneName, bool* correct);
+
+  // Writes a debug line every frame while the scene runs without a mirroring component.
+  bool logsMissingMirror = false;
+
+  void Start() override;
+  void Update() override;
+  void ChooseActivities(int setIndex) override { _activities = sets.Choose(setIndex); }
+  std::string InstructionOf(int index) const override;
+  engine::Routine ShowActivity(int index) override;
+
+ private:
+  void Answer(ActivityRound::Origin origin, int index, bool right);
+  void Win(int index);
+  engine::Routine ActivityWin();
+  engine::Routine AnswerFocus(engine::GameObject* picture);
+  engine::GameObject* Picture(int index) const;
+  engine::GameObject* Background(int index) const;
+  std::vector<engine::GameObject*> Pictures() const { return {option1, option2, option3}; }
+  std::vector<engine::GameObject*> Backgrounds() const { return {option1Bg, option2Bg, option3Bg}; }
+
+  bool* correct_;
+};
+
+}  // namespace lumora

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/sprite.h"
+#include "engine/core/component.h"
+
+namespace lumora::engine {
+class AudioSource;
+}
+
+namespace lumora {
+
+// What an activity or lesson scene needs of the app's central controller, and nothing more:
+// the set being played and how, feedback and speech, the preloaded frame animations, and the
+// ways out of the scene. GameManager implements it; tests give a fixture host of their own so
+// that a family runs without the main scene.
+class ActivityHost : public engine::Component {
+ public:
+  // The set ID (or animal game number) the scene was opened for.
+  virtual int PlayingSetNumber() const = 0;
+  // A level is being played set after set: a won set shows the finish panel.
+  virtual bool PlayingLevel() const = 0;
+  // An animal game is open: its number is not a set ID and its win is not recorded.
+  virtual bool PlayingAnimalGame() const = 0;
+  // Screen aspect divided by 16:9, fixed at start-up.
+  virtual float ResolutionFactor() const = 0;
+
+  // A preloaded frame animation by name ("penguinWave", "penguinJump", "cardFlip",
+  // "clickOption", "dragFromBottom", "dragObject", "lineDraw", ...), shared, never copied;
+  // nullptr for a name that is not one.
+  virtual const std::vector<engine::SpritePtr>* Animation(std::string_view name) const = 0;
+  // Frame k (0-24) of a letter's animation; nullptr for a name that is not one letter a-z or a
+  // frame that did not load.
+  virtual engine::SpritePtr LetterFrame(std::string_view letter, int frame) const = 0;
+
+  // Feedback clips, one shot each.
+  virtual void PlayWrongAudio() = 0;
+  virtual void PlayActivityWinAudio() = 0;
+  virtual void PlaySetWinAudio() = 0;
+  // The praise of the activity just won, by its index: "nice6", "good1", "wellDone4", "wow1",
+  // "amazing2", then "excellent4" for any other index.
+  virtual void PlayActivityDoneAudio(int activityIndex) = 0;
+  // The app's clip player, for scenes that play clips of their own.
+  virtual engine::AudioSource* ClipPlayer() = 0;
+
+  // Speech: an empty text, or no voice yet, says nothing.
+  virtual void SpeechSynthesis(const std::string& content) = 0;
+  virtual void StopSpeech() = 0;
+
+  // The shell's camera gives way to the scene's.
+  virtual void DeactivateCam() = 0;
+  // A won set joins the done list (once), is counted for its level and saved.
+  virtual void SetDone(int setId) = 0;
+  // The scene is left early / ended normally: it is unloaded and the shell goes on by mode.
+  virtual void CloseActivitySet(const std::string& sceneName) = 0;
+  virtual void FinishActivitySet(const std::string& sceneName) = 0;
+};
+
+}  // namespace lumora

@@ -1,0 +1,139 @@
+#include "tests/support/child.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "app/activities/common/activity_base.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/ui/canvas_walker.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/world2d/physics_2d.h"
+
+namespace lumora::testing {
+
+std::string Child::Resolve(const std::string& path) const {
+  return path.find(':') == std::string::npos ? "Main:Canvas/" + path : path;
+}
+
+bool Child::WaitOnScreen(const std::string& path, engine::Vec2& at, double maxSeconds) {
+  const std::string full = Resolve(path);
+  const engine::ScreenSize screen = app_.engine().screenSize();
+  // A child taps what stands still: the point must be the same two frames running.
+  std::optional<engine::Vec2> last;
+  return app_.StepUntil(
+      [&] {
+        engine::GameObject* go = app_.Find(full);
+        if (!go || !go->activeInHierarchy()) return false;
+        const auto p = app_.ScreenPointOf(*go);
+        if (!p || p->x < 0 || p->y < 0 || p->x >= screen.width || p->y >= screen.height) {
+          return false;
+        }
+        // Inside every scroll view it stands in: a list scrolled away is not tappable.
+        for (engine::GameObject* up = go->parent(); up; up = up->parent()) {
+          auto* scroll = up->Get<engine::ScrollRect>();
+          if (!scroll) continue;
+          engine::GameObject* viewport = scroll->viewport ? scroll->viewport : up;
+          const auto node = engine::CanvasWalker::NodeOf(*viewport);
+          if (!node) continue;
+          const engine::Vec2 a = node->toScreen.Apply(node->rect.min);
+          const engine::Vec2 b = node->toScreen.Apply(node->rect.max);
+          const float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
+          const float y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+          if (p->x < x0 || p->x > x1 || p->y < y0 || p->y > y1) return false;
+        }
+        const bool still =
+            last && std::abs(last->x - p->x) < 0.5f && std::abs(last->y - p->y) < 0.5f;
+        last = *p;
+        if (!still) return false;
+        at = *p;
+        return true;
+      },
+      maxSeconds);
+}
+
+bool Child::Tap(const std::string& path) {
+  engine::Vec2 at;
+  if (!WaitOnScreen(path, at)) {
+    ADD_FAILURE() << "never on screen to tap: " << path;
+    return false;
+  }
+  app_.TapScreen(at);
+  return true;
+}
+
+bool Child::Drag(const std::string& from, const std::string& to, int steps) {
+  engine::Vec2 a, b;
+  if (!WaitOnScreen(from, a) || !WaitOnScreen(to, b)) {
+    ADD_FAILURE() << "never on screen to drag: " << from << " to " << to;
+    return false;
+  }
+  app_.DragScreen(a, b, steps);
+  return true;
+}
+
+bool Child::DragTo(const std::string& from, engine::Vec3 worldPoint, int steps) {
+  engine::Vec2 a;
+  const auto b = engine::Physics2D::WorldToScreen(app_.engine(), worldPoint);
+  if (!WaitOnScreen(from, a) || !b) {
+    ADD_FAILURE() << "never on screen to drag: " << from;
+    return false;
+  }
+  app_.DragScreen(a, *b, steps);
+  return true;
+}
+
+void Child::ReachHome() {
+  ASSERT_TRUE(app_.StepUntil([&] { return app_.PanelOn("HomePanel"); }, 15))
+      << "the home screen never opened";
+}
+
+void Child::OpenCategory(const std::string& tile) {
+  ASSERT_TRUE(Tap("HomePanel/Library"));
+  ASSERT_TRUE(Tap("LibraryPanel/ViewExercises/Content/" + tile));
+  menuPanel_ = "Category" + tile + "Panel";
+  ASSERT_TRUE(app_.StepUntil([&] { return app_.PanelOn(menuPanel_); }))
+      << menuPanel_ << " never opened";
+}
+
+void Child::PlayLevel(const std::string& level) {
+  ASSERT_TRUE(Tap(menuPanel_ + "/Levels/Content/Level" + level + "/Play"));
+}
+
+void Child::OpenSet(const std::string& level, int setId) {
+  ASSERT_TRUE(Tap(menuPanel_ + "/Levels/Content/Level" + level + "/Toggle"));
+  const std::string set =
+      menuPanel_ + "/Level" + level + "Panel/Viewport/Content/Set" + std::to_string(setId);
+  engine::Vec2 at;
+  if (!WaitOnScreen(set, at, 2)) {
+    // Far down the list: swipe it up until the button shows, as a child would.
+    const std::string list = menuPanel_ + "/Level" + level + "Panel/Viewport";
+    engine::Vec2 centre;
+    ASSERT_TRUE(WaitOnScreen(list, centre)) << list;
+    for (int swipe = 0; swipe < 20 && !WaitOnScreen(set, at, 0.3); ++swipe) {
+      app_.DragScreen(centre + engine::Vec2{0, 200}, centre - engine::Vec2{0, 200}, 6);
+    }
+  }
+  ASSERT_TRUE(Tap(set));
+}
+
+void Child::OpenSetFromHome(const std::string& tile, const std::string& level, int setId) {
+  ReachHome();
+  OpenCategory(tile);
+  OpenSet(level, setId);
+}
+
+void Child::WaitForScene(const std::string& scene) {
+  ASSERT_TRUE(app_.StepUntil([&] {
+    engine::Scene* s = app_.scenes().Get(scene);
+    auto* activity = s ? s->FindFirst<ActivityBase>() : nullptr;
+    return activity && activity->waiting();
+  })) << scene
+      << " never waited for an answer";
+}
+
+}  // namespace lumora::testing

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/math.h"
+#include "tests/support/test_app.h"
+
+namespace lumora::testing {
+
+// Drives the real app the way a child (or the caregiver beside them) does: by pressing what is
+// on the screen. Every step waits, on the virtual clock, for what it taps to take taps, and
+// fails the test with a message when it never does. Paths are "Scene:Path/To/Object"; a
+// path without a scene is looked up in the main scene's canvas.
+class Child {
+ public:
+  explicit Child(TestApp& app) : app_(app) {}
+
+  // Waits out the splash until the home screen takes taps.
+  void ReachHome();
+  // From the home screen: the library, then a category's tile ("IdentifyNouns", "Maths").
+  void OpenCategory(const std::string& tile);
+  // In the open category menu: the play button of a level ("Animals"): the level's sets one
+  // after another.
+  void PlayLevel(const std::string& level);
+  // In the open category menu: opens a level's list and presses one set's button.
+  void OpenSet(const std::string& level, int setId);
+  // Home, library, category and one set, in one go.
+  void OpenSetFromHome(const std::string& tile, const std::string& level, int setId);
+
+  // Waits until a scene has started and its activity takes answers (waiting() on its
+  // ActivityBase), or fails.
+  void WaitForScene(const std::string& scene);
+
+  // Presses and releases on an object (a UI element or a world object with a collider), once
+  // it is on screen; false when it never is.
+  bool Tap(const std::string& path);
+  // Presses on an object, drags to another object (or a world point), and lets go.
+  bool Drag(const std::string& from, const std::string& to, int steps = 8);
+  bool DragTo(const std::string& from, engine::Vec3 worldPoint, int steps = 8);
+  // The back key.
+  void PressBack() { app_.PressBack(); }
+
+  // The category menu panel that was opened last ("CategoryIdentifyNounsPanel").
+  const std::string& menuPanel() const { return menuPanel_; }
+
+ private:
+  std::string Resolve(const std::string& path) const;
+  // Waits until the object is active and its centre is on screen and unclipped.
+  bool WaitOnScreen(const std::string& path, engine::Vec2& at, double maxSeconds = 5);
+
+  TestApp& app_;
+  std::string menuPanel_;
+};
+
+}  // namespace lumora::testing

@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/main/engine.h"
+#include "engine/platform/platform.h"
 #include "engine/scene_file/scene_file.h"
 
 namespace {
@@ -95,8 +96,7 @@ int main(int argc, char** argv) {
                                       .dataDir = options.dataDir.value_or(DefaultDataDir()),
                                       .configDir = DefaultConfigDir(),
                                       .headless = options.headless};
-  std::error_code ec;
-  std::filesystem::create_directories(engineOptions.dataDir, ec);
+  engine::Platform::MakePrivateFolder(engineOptions.dataDir);
   engine::Engine eng(std::move(backend), engineOptions);
   RegisterAppComponents(eng.registry());
   // A fixture scene opened on its own, in place of the main scene, for a look at it.

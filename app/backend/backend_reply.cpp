@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <unordered_set>
 
 #include "engine/json/json_record.h"
 
@@ -52,8 +53,13 @@ std::optional<std::string> BackendReply::Reason(std::string_view text) {
   return reason;
 }
 
-std::vector<int> BackendReply::ParseDoneSetIds(std::string_view text) {
+std::optional<std::vector<int>> BackendReply::ParseDoneSetIds(std::string_view text,
+                                                              std::size_t maxEntries) {
+  const auto commas = static_cast<std::size_t>(std::count(text.begin(), text.end(), ','));
+  if (commas >= maxEntries) return std::nullopt;
   std::vector<int> ids;
+  std::unordered_set<int> taken;
+  taken.reserve(commas + 1);
   while (true) {
     const std::size_t comma = text.find(',');
     const std::string_view entry = TrimBlanks(text.substr(0, comma));
@@ -62,7 +68,7 @@ std::vector<int> BackendReply::ParseDoneSetIds(std::string_view text) {
       const char* end = entry.data() + entry.size();
       const auto [at, error] = std::from_chars(entry.data(), end, id);
       const bool whole = error == std::errc() && at == end;
-      if (whole && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+      if (whole && taken.insert(id).second) ids.push_back(id);
     }
     if (comma == std::string_view::npos) break;
     text.remove_prefix(comma + 1);

@@ -24,8 +24,10 @@ class BackendReply {
 
   // The set IDs of a done-list text ("5,7"): entries split at ",", blanks around an entry
   // allowed. An entry that is not a whole decimal int32 (empty, "x", "1.5", too large) is
-  // skipped, and so is an ID already taken, so the list holds each set once.
-  static std::vector<int> ParseDoneSetIds(std::string_view text);
+  // skipped, and so is an ID already taken, so the list holds each set once. None when the
+  // text holds more than maxEntries entries: such a list is not read at all.
+  static std::optional<std::vector<int>> ParseDoneSetIds(std::string_view text,
+                                                         std::size_t maxEntries);
   // The IDs in decimal joined by "," without blanks; "" for none.
   static std::string JoinDoneSetIds(const std::vector<int>& ids);
 };

@@ -474,7 +474,8 @@ class GameManager : public ActivityHost {
   void CloseDailyLessons();
   engine::Routine MovingToDailyLessons();
 
-  // --- Stored file.
+  // --- Stored file. A save that fails is logged, tried again at the next save point and, the
+  // first time in a run, told to the caregiver in the popup "NotSaved".
   void SaveData();
   void LoadData();
   void FirstLoadSave();
@@ -624,6 +625,10 @@ class GameManager : public ActivityHost {
   std::string openSetScene_;
   // Counts interactive logins; a silent login's replies count only while it is unchanged.
   int loginGeneration_ = 0;
+  // Whether this run has told that progress cannot be saved.
+  bool saveFailureTold_ = false;
+  // Shows the popup "NotSaved" once the shell is in front: no set or lesson open, no splash.
+  engine::Routine TellSaveFailure();
   // Loads a lesson scene as the one open scene; when it does not load, close runs.
   void LoadLesson(const std::string& scene, void (GameManager::*close)(const std::string&));
   // Whether a lesson closer acts: its scene is the one being opened, or it is loaded.

@@ -3,6 +3,7 @@
 // password or a body.
 #include "app/backend/backend_reply.h"
 #include "app/core/game_manager.h"
+#include "app/store/player_file_reader.h"
 #include "engine/core/log.h"
 #include "engine/json/json_helper.h"
 #include "engine/main/engine.h"
@@ -122,9 +123,19 @@ engine::Routine GameManager::RecordLookup(int userId) {
 void GameManager::SyncProgress(int id) {
   LoadData();
   if (doneSetIds.empty()) {
-    const bool hasServerList = currentUser && currentUser->lumoraUser;
-    if (hasServerList)
-      doneSetIds = BackendReply::ParseDoneSetIds(currentUser->lumoraUser->doneSetIds);
+    if (currentUser && currentUser->lumoraUser) {
+      std::optional<std::vector<int>> server = BackendReply::ParseDoneSetIds(
+          currentUser->lumoraUser->doneSetIds, PlayerFileReader::kMaxArrayLength);
+      // Taken, it could never be stored; uploaded, the empty local list would replace it.
+      if (!server) {
+        engine::Log::Error("The server's done list holds more than " +
+                           std::to_string(PlayerFileReader::kMaxArrayLength) +
+                           " sets, more than the stored file keeps: it is not taken, and local "
+                           "progress stays as it is");
+        return;
+      }
+      doneSetIds = std::move(*server);
+    }
     SaveData();
   }
   LumoraUserPatchDoneProgressRequest(id, BackendReply::JoinDoneSetIds(doneSetIds));

@@ -3,6 +3,7 @@
 
 #include "app/core/game_manager.h"
 #include "app/store/save_system.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/main/engine.h"
 #include "engine/platform/key_store.h"
@@ -40,7 +41,18 @@ void GameManager::SaveData() {
   data.parentAssignedLessonLevel = parentAssignedLessonLevel;
   data.dailyLessonsDoneDate = _dailyLessonsDoneDate;
   data.myFlashcardsSelected = myFlashcardsSelected;
-  SaveSystem::SavePlayer(PlayerFile(), data);
+  if (!SaveSystem::SavePlayer(PlayerFile(), data) && !saveFailureTold_) {
+    saveFailureTold_ = true;
+    StartRoutine(TellSaveFailure());
+  }
+}
+
+engine::Routine GameManager::TellSaveFailure() {
+  co_await engine::Until([this] {
+    return !SetSceneBusy() && !(splashScreenPanel && splashScreenPanel->activeSelf());
+  });
+  popupInfo = "NotSaved";
+  OpenPopupPanel(popupInfo);
 }
 
 void GameManager::LoadData() {
@@ -72,6 +84,7 @@ void GameManager::LoadData() {
 }
 
 void GameManager::FirstLoadSave() {
+  SaveSystem::RemoveStaleTemporaries(PlayerFile().parent_path());
   std::error_code ec;
   if (std::filesystem::exists(PlayerFile(), ec)) {
     LoadData();

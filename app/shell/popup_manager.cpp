@@ -27,6 +27,10 @@ void PopupManager::OnEnable() {
                      " or WhatsApp <br>" + settings.contactPhone;
   } else if (_gameManager->popupInfo == "AccountDeleted") {
     infoText->text = "Account deleted successfully. Thank you for using Lumora";
+  } else if (_gameManager->popupInfo == "NotSaved") {
+    infoText->text = "Progress cannot be saved in <br>" +
+                     _gameManager->PlayerFile().parent_path().string() +
+                     "<br>Finished sets are lost when the app closes.";
   }
 }
 
@@ -36,7 +40,7 @@ void PopupManager::Update() {
   if (_gameManager->gorillaIdleAnimation.empty() || _gameManager->cheetahIdleAnimation.empty())
     return;
   const std::string& key = _gameManager->popupInfo;
-  if (key == "ContactUs") {
+  if (key == "ContactUs" || key == "NotSaved") {
     animator.Step(_gameManager->gorillaIdleAnimation, engine().time().deltaTime);
   } else if (key == "AccountDeleted") {
     animator.Step(_gameManager->cheetahIdleAnimation, engine().time().deltaTime);

@@ -9,7 +9,8 @@ class Text;
 
 namespace lumora {
 
-// The information popup: how to reach the app's makers, or that the account was deleted.
+// The information popup: how to reach the app's makers, that the account was deleted, or
+// that progress cannot be saved and where.
 class PopupManager : public ScreenComponent {
  public:
   engine::Text* infoText = nullptr;

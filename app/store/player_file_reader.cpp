@@ -60,6 +60,15 @@ std::string ValidUtf8(std::string_view s) {
   return out;
 }
 
+// The text within the length limit, cut before the first character that does not fit whole.
+std::string Bounded(std::string s) {
+  if (s.size() <= PlayerFileReader::kMaxStringBytes) return s;
+  std::size_t cut = PlayerFileReader::kMaxStringBytes;
+  while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;
+  s.resize(cut);
+  return s;
+}
+
 // A member value: a primitive's value, or the id of the object it names.
 struct Slot {
   int32_t value = 0;
@@ -302,7 +311,7 @@ class Reader {
     if (tag == Record::kObjectString && m.type == BinaryType::kString) {
       std::string s;
       if (!Int(slot.value) || !Text(s, PlayerFileReader::kMaxStringBytes)) return false;
-      return Register(slot.value, ValidUtf8(s));
+      return Register(slot.value, Bounded(ValidUtf8(s)));
     }
     return Fail("unexpected member value");
   }
@@ -391,6 +400,11 @@ class Reader {
     const auto it = objects_.find(slot.value);
     const auto* s = it == objects_.end() ? nullptr : std::get_if<std::string>(&it->second);
     if (!s) return FailGraph("a text member names no text");
+    // References let one stored text stand for many: the copies are counted before made.
+    textBytes_ += s->size();
+    if (textBytes_ > PlayerFileReader::kMaxTotalTextBytes) {
+      return FailGraph("the texts, with every reference counted, are too large");
+    }
     out = *s;
     return true;
   }
@@ -493,6 +507,7 @@ class Reader {
   std::unordered_map<int32_t, Object> objects_;
   std::vector<int32_t> references_;
   int64_t elements_ = 0;
+  std::size_t textBytes_ = 0;  // bytes of the texts copied into the record so far
 };
 
 }  // namespace

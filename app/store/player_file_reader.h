@@ -17,8 +17,12 @@ namespace lumora {
 // after it are ignored. Null texts and lists read as "" and as empty lists.
 class PlayerFileReader {
  public:
-  // Longest string value, in bytes.
+  // Longest string value, in bytes, as stored and as read: a text that the replacement of
+  // ill-formed UTF-8 makes longer is cut at the last whole character within it.
   static constexpr std::size_t kMaxStringBytes = 64 * 1024;
+  // Most bytes the record's texts hold together once every reference to a shared text is
+  // counted in full; a real record holds a few kilobytes.
+  static constexpr std::size_t kMaxTotalTextBytes = 4 * 1024 * 1024;
   // Most elements in one array, and in all arrays together.
   static constexpr int32_t kMaxArrayLength = 64 * 1024;
   static constexpr int64_t kMaxTotalElements = 256 * 1024;

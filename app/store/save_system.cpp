@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -38,6 +40,57 @@ void SyncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
+// The bytes SavePlayer writes for the record, or none (with the reason) when LoadPlayer would
+// not take them back: a text or list past the reader's bounds, or a file past its size.
+std::optional<std::vector<std::uint8_t>> StorableBytes(const PlayerData& data, std::string* why) {
+  std::vector<std::uint8_t> bytes = PlayerFileWriter::Write(data);
+  if (bytes.size() > SaveSystem::kMaxFileBytes) {
+    *why = "the file would be " + std::to_string(bytes.size()) + " bytes";
+    return std::nullopt;
+  }
+  if (!PlayerFileReader::Read(bytes, why)) return std::nullopt;
+  return bytes;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat sa {
+  }, sb{};
+  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
+// Keeps a stored file that cannot be read beside it, so the next save does not replace the
+// only copy of a child's progress. A copy kept earlier is never replaced.
+void KeepAside(const std::filesystem::path& path) {
+  const std::string from = path.string();
+  const std::string aside = from + std::string(SaveSystem::kUnreadableSuffix);
+  // A second name for the same file; where the file system has none, the file moves.
+  bool kept = ::link(from.c_str(), aside.c_str()) == 0;
+  int error = errno;
+  if (!kept && error != EEXIST) {
+    kept = ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0;
+    error = errno;
+  }
+  if (kept) {
+    Log::Error("The unreadable stored file is kept as " + aside);
+  } else if (error != EEXIST) {
+    Log::Error("The unreadable stored file could not be kept as " + aside + ": " +
+               std::strerror(error));
+  } else if (!SameFile(from, aside)) {
+    Log::Error("An earlier unreadable stored file is kept as " + aside +
+               "; this one is replaced at the next save");
+  }
+}
+
+// Whether a folder entry is a temporary file of SavePlayer's: the stored file's name, a dot
+// and the six letters or digits mkostemp put there.
+bool IsSaveTemporary(const std::string& name) {
+  const std::string prefix = std::string(SaveSystem::kFileName) + ".";
+  if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) return false;
+  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
 }  // namespace
 
 std::filesystem::path SaveSystem::PlayerFile(const std::filesystem::path& dataDir) {
@@ -45,13 +98,15 @@ std::filesystem::path SaveSystem::PlayerFile(const std::filesystem::path& dataDi
 }
 
 bool SaveSystem::SavePlayer(const std::filesystem::path& path, const PlayerData& playerData) {
-  const std::vector<std::uint8_t> bytes = PlayerFileWriter::Write(playerData);
   // A record the reader would refuse (a text or list past its bounds) would lose everything
   // at the next start; the previous file is kept instead.
-  if (bytes.size() > kMaxFileBytes || !PlayerFileReader::Read(bytes)) {
-    Log::Error("Not saved: the record is too large to be read back");
+  std::string why;
+  const std::optional<std::vector<std::uint8_t>> storable = StorableBytes(playerData, &why);
+  if (!storable) {
+    Log::Error("Not saved: the record is too large to be read back (" + why + ")");
     return false;
   }
+  const std::vector<std::uint8_t>& bytes = *storable;
   std::filesystem::path folder = path.parent_path();
   if (folder.empty()) folder = ".";
   std::string temp = (folder / (path.filename().string() + ".XXXXXX")).string();
@@ -82,6 +137,7 @@ std::optional<PlayerData> SaveSystem::LoadPlayer(const std::filesystem::path& pa
       Log::Error("File not found in " + path.string());
     } else {
       Log::Error("Could not open " + path.string() + ": " + std::strerror(errno));
+      KeepAside(path);
     }
     return std::nullopt;
   }
@@ -105,17 +161,42 @@ std::optional<PlayerData> SaveSystem::LoadPlayer(const std::filesystem::path& pa
   ::close(fd);
   if (failed) {
     Log::Error("Could not read " + path.string() + ": " + std::strerror(readError));
+    KeepAside(path);
     return std::nullopt;
   }
   std::string reason;
   std::optional<PlayerData> data =
       PlayerFileReader::Read(std::span<const std::uint8_t>(bytes.data(), size), &reason);
+  // A record that could not be stored again would never let a later save through.
+  if (data && !StorableBytes(*data, &reason)) {
+    reason = "its record could not be stored again (" + reason + ")";
+    data.reset();
+  }
   if (!data) {
     Log::Error("The stored file " + path.string() + " cannot be read: " + reason);
+    KeepAside(path);
     return std::nullopt;
   }
   Log::Debug("RETRIEVED " + std::to_string(data->doneSetIds.size()));
   return data;
+}
+
+void SaveSystem::RemoveStaleTemporaries(const std::filesystem::path& dataDir) {
+  std::error_code ec;
+  int removed = 0;
+  for (std::filesystem::directory_iterator it(dataDir, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::filesystem::path& entry = it->path();
+    std::error_code kindError;
+    if (!IsSaveTemporary(entry.filename().string()) ||
+        !std::filesystem::is_regular_file(std::filesystem::symlink_status(entry, kindError))) {
+      continue;
+    }
+    if (::unlink(entry.c_str()) == 0) ++removed;
+  }
+  if (removed > 0) {
+    Log::Info("Removed " + std::to_string(removed) + " temporary files of interrupted saves");
+  }
 }
 
 }  // namespace lumora

@@ -13,6 +13,8 @@ class SaveSystem {
  public:
   // The stored file's name in the persistent data folder.
   static constexpr std::string_view kFileName = "player.prog";
+  // What follows the stored file's name for a copy of an unreadable one, kept beside it.
+  static constexpr std::string_view kUnreadableSuffix = ".unreadable";
   // Reads at most this much of a file; the record itself is a few kilobytes.
   static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
 
@@ -25,8 +27,16 @@ class SaveSystem {
   // accepts; the previous file then stays as it was.
   static bool SavePlayer(const std::filesystem::path& path, const PlayerData& playerData);
 
-  // The stored record, or none when the file is missing or cannot be read as one.
+  // The stored record, or none when the file is missing or cannot be read as one. A file that
+  // is there but cannot be read, or whose record could not be stored again, is first kept
+  // beside it under the name followed by kUnreadableSuffix, so the next save never destroys
+  // it; the first such file is kept, never replaced by a later one.
   static std::optional<PlayerData> LoadPlayer(const std::filesystem::path& path);
+
+  // Removes the temporary files that saves interrupted by a kill left in the data folder:
+  // only regular files named as SavePlayer names them ("player.prog." and six letters or
+  // digits), only in that folder.
+  static void RemoveStaleTemporaries(const std::filesystem::path& dataDir);
 };
 
 }  // namespace lumora

@@ -17,7 +17,7 @@ namespace lumora::engine {
 
 namespace {
 
-constexpr long kMaxRedirects = 5;
+constexpr int kMaxRedirects = 5;
 
 void InitCurlOnce() {
   static std::once_flag once;
@@ -60,7 +60,30 @@ bool ValidHeaderName(std::string_view name) {
   });
 }
 
+// Scheme, host and port of an address (the scheme's port when none is given); empty when it
+// does not parse.
+std::string Origin(const std::string& url) {
+  CURLU* u = curl_url();
+  std::string origin;
+  if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+    char* port = nullptr;
+    if (curl_url_get(u, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK && port) {
+      origin = Lower(UrlPart(u, CURLUPART_SCHEME)) + "://" + Lower(UrlPart(u, CURLUPART_HOST)) +
+               ":" + port;
+    }
+    curl_free(port);
+  }
+  curl_url_cleanup(u);
+  return origin;
+}
+
+bool IsRedirect(long status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
 struct Transfer {
+  HttpRequest request;  // as sent, for a redirect to follow
+  int redirectsLeft = 0;
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
   std::string body;
@@ -77,6 +100,28 @@ struct Transfer {
     if (headers) curl_slist_free_all(headers);
   }
 };
+
+// Where a finished transfer's redirect leads when it is followed; otherwise "" with the reason
+// in why (left empty when the reply is no redirect). Only a GET without a body is sent again,
+// so a body (a password) never goes anywhere but where it was addressed; from https only to
+// https, and only to an address the client would fetch.
+std::string RedirectTarget(const Transfer& t, long status, std::string& why) {
+  char* location = nullptr;
+  curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location);
+  if (!IsRedirect(status) || !location) return {};
+  const std::string target(location);
+  if (t.request.method != HttpMethod::kGet || t.request.body) {
+    why = "only a GET without a body is sent again";
+  } else if (t.redirectsLeft <= 0) {
+    why = "too many redirects";
+  } else if (!HttpClient::IsAllowedUrl(target, &why)) {
+  } else if (Origin(t.request.url).starts_with("https:") && !Origin(target).starts_with("https:")) {
+    why = "it leads from https to plain http";
+  } else {
+    return target;
+  }
+  return {};
+}
 
 std::size_t WriteReply(char* data, std::size_t size, std::size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
@@ -126,10 +171,33 @@ struct HttpClient::Impl {
 
   double DefaultTimeout() { return engine.service<Settings>().httpTimeoutSeconds; }
 
+  // Sets up a transfer for a checked request and adds it to the running ones.
+  void Start(HttpRequest request, AsyncPtr<HttpResponse> op, int redirectsLeft);
+
   void Finish(Transfer& t, CURLcode code) {
     HttpResponse& r = t.op->value;
     long status = 0;
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    std::string why;
+    const std::string target = code == CURLE_OK ? RedirectTarget(t, status, why) : "";
+    if (!target.empty()) {
+      // Headers go along only to the same scheme, host and port: another host never sees a
+      // key.
+      HttpRequest next = t.request;
+      next.url = target;
+      if (Origin(target) != Origin(t.request.url)) next.headers.clear();
+      Log::Debug("http: " + t.method + " " + t.logPath + " " + std::to_string(status) +
+                 " followed to " + HttpClient::LogPath(target));
+      Start(std::move(next), t.op, t.redirectsLeft - 1);
+      return;
+    }
+    if (!why.empty()) {
+      r.error = "a redirect was not followed: " + why;
+      Log::Debug("http: " + t.method + " " + t.logPath + " " + std::to_string(status) + ": " +
+                 r.error);
+      t.op->Complete(false, r.error);
+      return;
+    }
     if (code == CURLE_OK && status > 0) {
       r.status = static_cast<int>(status);
       r.body = std::move(t.reply);
@@ -222,23 +290,28 @@ AsyncPtr<HttpResponse> HttpClient::Send(HttpRequest request) {
     }
   }
 
+  impl_->Start(std::move(request), op, kMaxRedirects);
+  return op;
+}
+
+void HttpClient::Impl::Start(HttpRequest request, AsyncPtr<HttpResponse> op, int redirectsLeft) {
   auto t = std::make_unique<Transfer>();
-  t->op = op;
-  t->method = method;
-  t->logPath = logPath;
+  t->op = std::move(op);
+  t->redirectsLeft = redirectsLeft;
+  t->method = HttpMethodName(request.method);
+  t->logPath = HttpClient::LogPath(request.url);
   t->maxBytes = request.maxReplyBytes;
   t->easy = curl_easy_init();
   CURL* e = t->easy;
   curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+  // Redirects are followed here, not by curl, which would send the body and every header on
+  // to any host (see Finish).
+  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  const double timeout =
-      request.timeoutSeconds > 0 ? request.timeoutSeconds : impl_->DefaultTimeout();
+  const double timeout = request.timeoutSeconds > 0 ? request.timeoutSeconds : DefaultTimeout();
   const long timeoutMs = std::max(1L, static_cast<long>(timeout * 1000));
   curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
   curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
@@ -256,7 +329,7 @@ AsyncPtr<HttpResponse> HttpClient::Send(HttpRequest request) {
       curl_easy_setopt(e, CURLOPT_POST, 1L);
       break;
     default:
-      curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, method.c_str());
+      curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, t->method.c_str());
       break;
   }
   if (request.body || request.method == HttpMethod::kPost) {
@@ -275,9 +348,9 @@ AsyncPtr<HttpResponse> HttpClient::Send(HttpRequest request) {
   t->headers = curl_slist_append(t->headers, "Expect:");
   curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
 
-  curl_multi_add_handle(impl_->multi, e);
-  impl_->transfers.push_back(std::move(t));
-  return op;
+  t->request = std::move(request);
+  curl_multi_add_handle(multi, e);
+  transfers.push_back(std::move(t));
 }
 
 AsyncPtr<HttpResponse> HttpClient::Get(std::string url, std::vector<HttpHeader> headers) {

@@ -18,8 +18,11 @@ class Engine;
 // HTTP over libcurl's multi interface, polled once per frame by an engine pump on the main
 // thread: no threads of its own. Every request has a time-out (the httpTimeoutSeconds
 // setting unless the request sets one), TLS peer and host verification stay on, and a plain
-// http:// address is refused unless its host is loopback. Log lines carry the method, the
-// path and the status only: never a body, a header, a query or a key.
+// http:// address is refused unless its host is loopback. A redirect is followed only for a
+// GET without a body (five at most, never from https to plain http), and the request's
+// headers go along only to the same scheme, host and port; any other redirect fails the
+// request. Log lines carry the method, the path and the status only: never a body, a header,
+// a query or a key.
 //
 // The returned operation completes on a later frame. It succeeds when a reply came back,
 // whatever its status (test response.ok() for 2xx); it fails when the transfer failed, with

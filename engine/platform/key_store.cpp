@@ -10,6 +10,7 @@
 
 #include "engine/core/log.h"
 #include "engine/main/engine.h"
+#include "engine/platform/platform.h"
 
 namespace lumora::engine {
 
@@ -92,8 +93,7 @@ bool KeyStore::LoadOrCreate() {
 
   // First use: the key is written to a private new file, then linked into place, so a key
   // store is never seen half written and two starts cannot both make one.
-  std::error_code ec;
-  std::filesystem::create_directories(file_.parent_path(), ec);
+  if (file_.has_parent_path()) Platform::MakePrivateFolder(file_.parent_path());
   const std::string temp = path + ".new";
   ::unlink(temp.c_str());
   {

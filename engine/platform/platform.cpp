@@ -2,10 +2,14 @@
 
 #include <SDL.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "engine/core/log.h"
 #include "engine/main/engine.h"
@@ -13,6 +17,25 @@
 extern char** environ;
 
 namespace lumora::engine {
+
+namespace {
+
+// Makes a folder and the missing ones above it, each readable by the owner only: the mask
+// can only take bits away from 0700.
+bool MakeFolders(const std::filesystem::path& dir) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(dir, ec)) return true;
+  const std::filesystem::path parent = dir.parent_path();
+  if (!parent.empty() && parent != dir && !MakeFolders(parent)) return false;
+  if (::mkdir(dir.c_str(), 0700) != 0 &&
+      !(errno == EEXIST && std::filesystem::is_directory(dir, ec))) {
+    Log::Error("platform: the folder " + dir.string() + " cannot be made: " + std::strerror(errno));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 Platform::Platform(Engine& engine) : engine_(engine) {
   pumpId_ = engine.AddPump([this] { Pump(); });
@@ -26,11 +49,25 @@ Platform::~Platform() {
 const std::filesystem::path& Platform::dataFolder() {
   const std::filesystem::path& dir = engine_.options().dataDir;
   std::error_code ec;
-  if (!dir.empty() && !std::filesystem::exists(dir, ec)) {
-    std::filesystem::create_directories(dir, ec);
-    std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
-  }
+  if (!dir.empty() && !std::filesystem::exists(dir, ec)) MakePrivateFolder(dir);
   return dir;
+}
+
+bool Platform::MakePrivateFolder(const std::filesystem::path& dir) {
+  if (dir.empty()) return false;
+  struct stat info {};
+  if (::stat(dir.c_str(), &info) != 0) return MakeFolders(dir);
+  if (!S_ISDIR(info.st_mode)) {
+    Log::Error("platform: " + dir.string() + " is not a folder");
+    return false;
+  }
+  if ((info.st_mode & (S_IRGRP | S_IROTH)) != 0) {
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+    Log::Warning("platform: other users may read the folder " + dir.string() + " (mode " + mode +
+                 "); it is left as it is");
+  }
+  return true;
 }
 
 bool Platform::IsOpenableUrl(std::string_view url) {

@@ -24,8 +24,12 @@ class Platform {
   Platform(const Platform&) = delete;
   Platform& operator=(const Platform&) = delete;
 
-  // The persistent data folder (made when missing).
+  // The persistent data folder (made when missing, as MakePrivateFolder does).
   const std::filesystem::path& dataFolder();
+  // Makes a folder and every missing folder above it readable by the owner only (0700), as
+  // they are made, whatever the process's file mode mask. A folder that exists keeps its
+  // mode, with a warning logged when other users may read it. False when it cannot be made.
+  static bool MakePrivateFolder(const std::filesystem::path& dir);
 
   // Opens an http, https or mailto address in the system browser or mail program, started
   // as "xdg-open <url>" with an argument vector, never through a shell. Any other scheme, and

@@ -19,6 +19,11 @@ std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept 
 }
 
 void Routine::promise_type::unhandled_exception() {
+  // An awaited routine hands it to its caller, which fails in turn.
+  if (continuation) {
+    exception = std::current_exception();
+    return;
+  }
   try {
     throw;
   } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -13,7 +14,9 @@ struct RoutineEntry;
 
 // A timed step routine: a C++20 coroutine run by the frame loop. It is started through
 // Component::StartRoutine, runs at once up to its first wait and is resumed by the frame
-// loop when the wait is over. A routine may await another routine, which then runs inline.
+// loop when the wait is over. A routine may await another routine, which then runs inline;
+// an exception that leaves the awaited routine is thrown again in its caller, and one that
+// leaves the outermost routine is logged as an error and ends it.
 class [[nodiscard]] Routine {
  public:
   struct promise_type;
@@ -34,6 +37,8 @@ class [[nodiscard]] Routine {
 
     RoutineEntry* entry = nullptr;
     std::coroutine_handle<> continuation;
+    // What the routine threw, for its caller to throw again.
+    std::exception_ptr exception;
   };
 
   Routine() = default;
@@ -54,7 +59,9 @@ class [[nodiscard]] Routine {
   // Awaiting a routine runs it inside the caller until it finishes.
   bool await_ready() const noexcept { return !handle_ || handle_.done(); }
   std::coroutine_handle<> await_suspend(Handle parent) noexcept;
-  void await_resume() const noexcept {}
+  void await_resume() const {
+    if (handle_ && handle_.promise().exception) std::rethrow_exception(handle_.promise().exception);
+  }
 
  private:
   friend class RoutineScheduler;

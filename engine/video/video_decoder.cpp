@@ -7,8 +7,12 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <cctype>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
+
+#include "engine/net/http_client.h"
 
 namespace lumora::engine {
 
@@ -31,6 +35,38 @@ std::string AvError(int code) {
   return buf;
 }
 
+// The system's store of trusted certificates, where the system keeps it in one file; "" lets
+// the TLS library take the system's store itself.
+std::string SystemCaFile() {
+  for (const char* file : {"/etc/ssl/certs/ca-certificates.crt", "/etc/pki/tls/certs/ca-bundle.crt",
+                           "/etc/ssl/cert.pem"}) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) return file;
+  }
+  return {};
+}
+
+// The protocols an address may open, or "" (with the reason) when it may not be opened: a
+// local file; https with the server's certificate and name checked; plain http only to a
+// loopback host, as the HTTP client allows, and then without redirects.
+std::string Protocols(const std::string& url, std::string* why) {
+  // A scheme as FFmpeg reads one: letters, digits, "+", "-" or "." up to a ":".
+  const std::size_t colon = url.find(':');
+  const bool hasScheme =
+      colon != std::string::npos && colon > 1 &&
+      url.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-.") >=
+          colon;
+  std::string scheme = hasScheme ? url.substr(0, colon) : "file";
+  for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (scheme == "file") return "file";
+  if (scheme != "http" && scheme != "https") {
+    *why = "only files, https and loopback http are opened";
+    return {};
+  }
+  if (!HttpClient::IsAllowedUrl(url, why)) return {};
+  return scheme == "https" ? "https,tls,tcp" : "http,tcp";
+}
+
 }  // namespace
 
 VideoDecoder::~VideoDecoder() {
@@ -51,6 +87,9 @@ bool VideoDecoder::Open(const std::string& url, const std::atomic<bool>* abort,
     if (error) *error = why;
     return false;
   };
+  std::string why;
+  const std::string protocols = Protocols(url, &why);
+  if (protocols.empty()) return fail("refused: " + why);
   format_ = avformat_alloc_context();
   if (!format_) return fail("out of memory");
   auto* interrupt = new Interrupt{
@@ -59,8 +98,13 @@ bool VideoDecoder::Open(const std::string& url, const std::atomic<bool>* abort,
   format_->interrupt_callback.callback = &InterruptCallback;
   format_->interrupt_callback.opaque = interrupt;
   AVDictionary* options = nullptr;
-  // Only local files and web addresses: no other protocols (pipes, concatenation lists...).
-  av_dict_set(&options, "protocol_whitelist", "file,http,https,tcp,tls", 0);
+  // Only the address's own protocols, for it and whatever it leads to: a file cannot reach
+  // the network, and an https address (or its redirects) cannot fall back to plain http.
+  av_dict_set(&options, "protocol_whitelist", protocols.c_str(), 0);
+  if (protocols == "http,tcp") av_dict_set(&options, "max_redirects", "0", 0);
+  av_dict_set(&options, "tls_verify", "1", 0);
+  if (const std::string ca = SystemCaFile(); !ca.empty())
+    av_dict_set(&options, "ca_file", ca.c_str(), 0);
   av_dict_set(&options, "rw_timeout",
               std::to_string(static_cast<int64_t>(timeoutSeconds * 1e6)).c_str(), 0);
   int rc = avformat_open_input(&format_, url.c_str(), nullptr, &options);

@@ -22,8 +22,10 @@ class VideoDecoder {
   VideoDecoder(const VideoDecoder&) = delete;
   VideoDecoder& operator=(const VideoDecoder&) = delete;
 
-  // Opens a file path, a file:// URL or an http(s):// URL. Network reads give up after
-  // timeoutSeconds without data, and whenever *abort turns true.
+  // Opens a file path, a file:// URL, an https:// URL (the server's certificate checked
+  // against the system's store) or an http:// URL to a loopback host; any other address is
+  // refused without connecting. Network reads give up after timeoutSeconds without data, and
+  // whenever *abort turns true.
   bool Open(const std::string& url, const std::atomic<bool>* abort, double timeoutSeconds,
             std::string* error);
 

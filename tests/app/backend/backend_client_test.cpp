@@ -108,6 +108,32 @@ INSTANTIATE_TEST_SUITE_P(
                                "5,7"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The done list as the backend keeps it: 1 to count, joined by ",".
+std::string DoneListOf(int count) {
+  std::string text;
+  for (int i = 1; i <= count; ++i) text += (i > 1 ? "," : "") + std::to_string(i);
+  return text;
+}
+
+// The stored file keeps at most 65,536 IDs in a list: a server list at that limit is taken,
+// one past it is neither taken nor overwritten by the empty local list.
+class ServerListSize : public BackendClient, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ServerListSize, PastWhatTheStoredFileKeepsIsRefusedAndLeftOnTheServer) {
+  const int count = GetParam();
+  const int id = backend.AddAccount(kStored.email, kStored.password);
+  backend.AddRecord(id, DoneListOf(count));
+  BootSignedIn();
+  const bool taken = count <= 65536;
+  EXPECT_EQ(gm().doneSetIds.size(), taken ? 65536u : 0u);
+  EXPECT_EQ(app->Stored()->doneSetIds.size(), taken ? 65536u : 0u);
+  EXPECT_EQ(backend.RecordOf(id)->doneSetIds, DoneListOf(count));
+  EXPECT_EQ(app->Requests().size(), taken ? 3u : 2u);  // no upload when refused
+  EXPECT_EQ(log.Contains("more than the stored file keeps"), !taken);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, ServerListSize, ::testing::Values(65536, 65537));
+
 TEST_F(BackendClient, SilentLoginWithoutRecordCreatesNothingAndUploadsNothing) {
   const int id = backend.AddAccount(kStored.email, kStored.password);
   BootSignedIn({4});

@@ -229,5 +229,22 @@ TEST_F(PlayerFileFuzz, LengthsThatClaimTooMuchGiveNone) {
   }
 }
 
+TEST_F(PlayerFileFuzz, TextsSharedByReferenceAreCopiedOnlyWithinABound) {
+  // A few hundred kilobytes on disk that name one 60 KB text 49,153 times: about 3 GB.
+  const Bytes expanding = testing::PlayerFileSharingOneText(16384, 60000);
+  ASSERT_LT(expanding.size(), 512u * 1024);
+  std::string error;
+  EXPECT_FALSE(PlayerFileReader::Read(expanding, &error));
+  EXPECT_NE(error.find("every reference counted"), std::string::npos) << error;
+
+  // Sharing within the bound is read in full.
+  const std::optional<PlayerData> shared =
+      PlayerFileReader::Read(testing::PlayerFileSharingOneText(8, 60000));
+  ASSERT_TRUE(shared);
+  ASSERT_EQ(shared->myFlashcardsSelected.size(), 8u);
+  EXPECT_EQ(shared->myFlashcardsSelected[7].audio, std::string(60000, 'a'));
+  EXPECT_EQ(shared->email, shared->myFlashcardsSelected[0].name);
+}
+
 }  // namespace
 }  // namespace lumora

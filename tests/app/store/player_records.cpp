@@ -1,6 +1,9 @@
 #include "tests/app/store/player_records.h"
 
+#include <algorithm>
 #include <string>
+
+#include "app/store/player_file_writer.h"
 
 namespace lumora::testing {
 
@@ -36,6 +39,29 @@ PlayerData PlayerRecordWith(int ids, int cards) {
     p.myFlashcardsSelected.push_back({"card " + n, "fc_pic" + n, "fc_clip" + n});
   }
   return p;
+}
+
+std::vector<std::uint8_t> PlayerFileSharingOneText(int cards, std::size_t textBytes) {
+  // Written with a short marker text; its only stored copy then becomes the long text.
+  const std::string marker = "@shared@";
+  PlayerData p;
+  p.email = marker;
+  for (int i = 0; i < cards; ++i) p.myFlashcardsSelected.push_back({marker, marker, marker});
+  std::vector<std::uint8_t> bytes = PlayerFileWriter::Write(p);
+  std::vector<std::uint8_t> from{static_cast<std::uint8_t>(marker.size())};
+  from.insert(from.end(), marker.begin(), marker.end());
+  std::vector<std::uint8_t> to;
+  for (std::size_t n = textBytes;; n >>= 7) {  // the length in 7-bit groups
+    to.push_back(static_cast<std::uint8_t>((n & 0x7F) | (n >= 0x80 ? 0x80 : 0)));
+    if (n < 0x80) break;
+  }
+  to.insert(to.end(), textBytes, 'a');
+  const auto at = std::search(bytes.begin(), bytes.end(), from.begin(), from.end());
+  if (at == bytes.end()) return {};
+  const auto offset = at - bytes.begin();
+  bytes.erase(at, at + static_cast<std::ptrdiff_t>(from.size()));
+  bytes.insert(bytes.begin() + offset, to.begin(), to.end());
+  return bytes;
 }
 
 }  // namespace lumora::testing

@@ -118,6 +118,106 @@ TEST_F(SaveSystemTest, AFolderThatCannotBeWrittenFailsTheSave) {
   EXPECT_FALSE(SaveSystem::SavePlayer(dir_ / "missing" / "player.prog", PlayerData{}));
 }
 
+// Files the next save would replace, each kept beside it first.
+struct Unreadable {
+  const char* name;
+  Bytes (*bytes)();
+  friend void PrintTo(const Unreadable& u, std::ostream* os) { *os << u.name; }
+};
+
+class SaveSystemKeepsAside : public SaveSystemTest,
+                             public ::testing::WithParamInterface<Unreadable> {};
+
+TEST_P(SaveSystemKeepsAside, AFileThatCannotBeReadBeforeTheNextSaveReplacesIt) {
+  const Bytes unreadable = GetParam().bytes();
+  testing::WriteBytes(file_, unreadable);
+  LogLines log;
+  EXPECT_EQ(SaveSystem::LoadPlayer(file_), std::nullopt);
+  const std::filesystem::path aside = dir_ / "player.prog.unreadable";
+  EXPECT_TRUE(log.Has("The unreadable stored file is kept as " + aside.string()));
+  ASSERT_TRUE(SaveSystem::SavePlayer(file_, PlayerData{}));
+  EXPECT_EQ(SaveSystem::LoadPlayer(file_), PlayerData{});
+  EXPECT_EQ(testing::ReadBytes(aside), unreadable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SaveSystemKeepsAside,
+    ::testing::Values(Unreadable{"CutShort",
+                                 [] {
+                                   Bytes b = PlayerFileWriter::Write(testing::FullPlayerRecord());
+                                   b.resize(b.size() / 2);
+                                   return b;
+                                 }},
+                      Unreadable{"NotAStoredFile",
+                                 [] { return Of("<html>not a stored file</html>"); }},
+                      Unreadable{"ReferencesPastTheBound",
+                                 [] { return testing::PlayerFileSharingOneText(16384, 60000); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveSystemTest, TheFirstUnreadableFileKeptIsNeverReplacedByALaterOne) {
+  const Bytes first = Of("the first unreadable file");
+  testing::WriteBytes(file_, first);
+  EXPECT_FALSE(SaveSystem::LoadPlayer(file_));
+  EXPECT_FALSE(SaveSystem::LoadPlayer(file_));  // the same file at the next start
+  ASSERT_TRUE(SaveSystem::SavePlayer(file_, PlayerData{}));
+  testing::WriteBytes(file_, Of("a later unreadable file"));
+  LogLines log;
+  EXPECT_FALSE(SaveSystem::LoadPlayer(file_));
+  EXPECT_TRUE(log.AnyContains("An earlier unreadable stored file is kept"));
+  EXPECT_EQ(testing::ReadBytes(dir_ / "player.prog.unreadable"), first);
+}
+
+// Ill-formed UTF-8 reads as U+FFFD, three bytes for each bad byte: a text at the length limit
+// grows past it, and is cut at the last whole character that fits.
+TEST_F(SaveSystemTest, ATextGrownByReplacementCharactersIsCutSoItCanBeSavedAgain) {
+  struct Case {
+    std::string stored;
+    std::size_t readBytes;
+  };
+  const std::string bad = "\xff";
+  const std::size_t limit = PlayerFileReader::kMaxStringBytes;
+  for (const Case& c : {Case{std::string(limit, bad[0]), limit - 1},
+                        Case{"a" + std::string((limit - 1) / 3, bad[0]), limit},
+                        Case{"a" + std::string((limit - 1) / 3 + 1, bad[0]), limit}}) {
+    PlayerData data;
+    data.email = c.stored;
+    data.doneSetIds = {1201, 7};
+    testing::WriteBytes(file_, PlayerFileWriter::Write(data));
+    const std::optional<PlayerData> read = SaveSystem::LoadPlayer(file_);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->doneSetIds, data.doneSetIds);
+    ASSERT_EQ(read->email.size(), c.readBytes);
+    std::string expected = c.stored[0] == 'a' ? "a" : "";
+    while (expected.size() < c.readBytes) expected += "\uFFFD";
+    EXPECT_EQ(read->email, expected);
+    ASSERT_TRUE(SaveSystem::SavePlayer(file_, *read));
+    EXPECT_EQ(SaveSystem::LoadPlayer(file_), read);
+  }
+}
+
+TEST_F(SaveSystemTest, OnlyTheTemporariesOfInterruptedSavesAreRemoved) {
+  const std::vector<std::string> ours = {"player.prog.a1B2c3", "player.prog.XXXXXX"};
+  const std::vector<std::string> others = {
+      "player.prog",         "player.prog.unreadable", "player.prog.tmp", "player.prog.a1B2c",
+      "player.prog.a1B2c3d", "player.prog.ab-def",     "keystore.a1B2c3", "Player.prog.a1B2c3"};
+  for (const auto& name : ours) testing::WriteBytes(dir_ / name, Of("email and password"));
+  for (const auto& name : others) testing::WriteBytes(dir_ / name, Of("kept"));
+  std::filesystem::create_directory(dir_ / "player.prog.Folder");
+  std::filesystem::create_directory(dir_ / "sub");
+  testing::WriteBytes(dir_ / "sub" / "player.prog.a1B2c3", Of("kept"));
+  const testing::TempDir elsewhere;
+  testing::WriteBytes(elsewhere.path() / "target", Of("kept"));
+  std::filesystem::create_symlink(elsewhere.path() / "target", dir_ / "player.prog.Linked");
+
+  SaveSystem::RemoveStaleTemporaries(dir_);
+  for (const auto& name : ours) EXPECT_FALSE(std::filesystem::exists(dir_ / name)) << name;
+  for (const auto& name : others) EXPECT_TRUE(std::filesystem::exists(dir_ / name)) << name;
+  EXPECT_TRUE(std::filesystem::is_directory(dir_ / "player.prog.Folder"));
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "sub" / "player.prog.a1B2c3"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "player.prog.Linked"));
+  EXPECT_EQ(testing::ReadBytes(elsewhere.path() / "target"), Of("kept"));
+}
+
 // Earlier versions rewrote the file in place, so a shorter record can leave the tail of a
 // longer one after its end record.
 TEST_F(SaveSystemTest, BytesAfterTheEndRecordAreIgnored) {

@@ -5,7 +5,11 @@
 
 #include "app/store/save_system.h"
 #include "engine/platform/protected_string.h"
+#include "engine/ui/text.h"
+#include "tests/app/activities/choice/choice_play.h"
+#include "tests/app/store/player_peer.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/read_only_folder.h"
 #include "tests/support/test_app.h"
 
 namespace lumora {
@@ -108,6 +112,54 @@ TEST_F(StoredState, ThePlanAssignmentAndFlashcardsSurviveARestart) {
   EXPECT_EQ(app.gm().assignedLessonsLevelsIndex, 1);
   ASSERT_EQ(app.gm().myFlashcardsSelected.size(), 1u);
   EXPECT_EQ(app.gm().myFlashcardsSelected[0].picture, "lion");
+}
+
+// A data folder that cannot be written: the finished set stays in memory only, and the
+// caregiver is told once in this run, over the menu the set returns to.
+TEST_F(StoredState, AFailedSaveIsToldOnceInAPopupThatNamesTheFolder) {
+  PlayerData before;
+  before.doneSetIds = {27};
+  ASSERT_TRUE(SaveSystem::SavePlayer(file(), before));
+  testing::ReadOnlyFolder readOnly(dir);
+  ASSERT_FALSE(readOnly.writable());
+  testing::LogCapture logs;
+  testing::TestApp app({1920, 1080}, dir);
+  testing::Probe<IdentifyAnimals1> probe(app);
+  testing::ChoicePlay play(app);
+  auto winSet = [&](int setId) {
+    play.OpenSingle(probe, setId, "identifynouns");
+    for (int a = 0; a < 5; ++a) play.PlayActivity(false);
+    ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(probe.scene()); }, 15));
+  };
+  EXPECT_FALSE(app.PanelOn("PopupPanel"));  // loading saves nothing
+
+  winSet(1201);
+  EXPECT_EQ(app.gm().doneSetIds, (std::vector<int>{27, 1201}));
+  ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn("PopupPanel"); }, 2));
+  app.Step(0.6);
+  const auto* text = app.Find("Main:Canvas/PopupPanel/Card/InfoText")->Get<engine::Text>();
+  EXPECT_EQ(text->text, "Progress cannot be saved in <br>" + dir.string() +
+                            "<br>Finished sets are lost when the app closes.");
+  app.Screenshot("stored-state-not-saved-popup");
+  ASSERT_TRUE(app.Tap("Main:Canvas/PopupPanel/Card/Okay"));
+  app.Step(0.6);
+  EXPECT_FALSE(app.PanelOn("PopupPanel"));
+
+  winSet(1202);
+  EXPECT_EQ(app.gm().doneSetIds, (std::vector<int>{27, 1201, 1202}));
+  app.Step(3);
+  EXPECT_FALSE(app.PanelOn("PopupPanel"));  // once a run
+  int failures = 0;
+  for (const auto& line : logs.lines()) failures += line.starts_with("Could not save in ");
+  EXPECT_EQ(failures, 2);  // each save point tries again
+  EXPECT_EQ(SaveSystem::LoadPlayer(file()), before);
+}
+
+TEST_F(StoredState, AStartRemovesTheTemporariesThatKilledSavesLeft) {
+  testing::WriteBytes(dir / "player.prog.k1ll3d", {'p', 'a', 's', 's'});
+  testing::TestApp app({1920, 1080}, dir);
+  EXPECT_FALSE(std::filesystem::exists(dir / "player.prog.k1ll3d"));
+  EXPECT_TRUE(std::filesystem::exists(file()));
 }
 
 }  // namespace

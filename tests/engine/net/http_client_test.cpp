@@ -123,18 +123,76 @@ TEST_F(HttpClientTest, ReplyLargerThanTheCapFails) {
   EXPECT_NE(op->error().find("larger than 1000"), std::string::npos) << op->error();
 }
 
-TEST_F(HttpClientTest, RedirectToPlainHttpIsNotFollowed) {
+// A redirect sends a request again only when that cannot carry a body or a key elsewhere:
+// only a GET without a body is followed, with its headers only to the same scheme, host and
+// port, and never from https or to plain http elsewhere. Two stand-in servers on loopback.
+struct RedirectCase {
+  const char* name;
+  HttpMethod method;
+  int status;
+  enum Target { kSameServer, kOtherPort, kPlainHttpElsewhere, kItself } target;
+  bool followed;
+  bool headersAlong;  // of a followed one
+};
+void PrintTo(const RedirectCase& c, std::ostream* os) { *os << c.name; }
+class HttpClientRedirect : public HttpClientTest,
+                           public ::testing::WithParamInterface<RedirectCase> {};
+
+TEST_P(HttpClientRedirect, IsFollowedOnlyWhereNoBodyOrKeyLeavesItsOrigin) {
+  const RedirectCase& c = GetParam();
+  StandInServer other;
+  other.SetReply(200, "from the other server", "text/plain");
+  const std::string target = c.target == RedirectCase::kSameServer  ? server.Url("/here")
+                             : c.target == RedirectCase::kOtherPort ? other.Url("/here")
+                             : c.target == RedirectCase::kItself    ? server.Url("/moved")
+                                                                 : "http://api.lumora.example/here";
   server.SetReply([&](const StandInServer::Received& r, httplib::Response& res) {
     if (r.target == "/moved") {
-      res.set_redirect(server.Url("/here"));
+      res.status = c.status;
+      res.set_header("Location", target);
     } else {
-      res.set_content("followed", "text/plain");
+      res.set_content("from the same server", "text/plain");
     }
   });
-  auto op = Run({.url = server.Url("/moved")});
-  EXPECT_FALSE(op->succeeded());
-  EXPECT_EQ(server.received().size(), 1u);
+  HttpRequest r{.method = c.method, .url = server.Url("/moved")};
+  if (c.method != HttpMethod::kGet) r.body = R"({"email":"a@b.c","password":"hunter2"})";
+  r.SetHeader("X-Goog-Api-Key", "the-speech-key");
+  auto op = Run(r);
+
+  EXPECT_EQ(op->succeeded(), c.followed) << op->error();
+  const auto here = server.received();
+  const auto there = other.received();
+  if (c.followed) {
+    const bool same = c.target == RedirectCase::kSameServer;
+    EXPECT_EQ(op->value.body, same ? "from the same server" : "from the other server");
+    const auto& second = same ? here.at(1) : there.at(0);
+    EXPECT_EQ(second.RequestLine(), "GET /here HTTP/1.1");
+    EXPECT_EQ(second.HasHeader("X-Goog-Api-Key"), c.headersAlong);
+  } else {
+    EXPECT_NE(op->error().find("redirect was not followed"), std::string::npos) << op->error();
+    EXPECT_TRUE(there.empty());
+    // A loop is followed five times, then given up.
+    EXPECT_EQ(here.size(), c.target == RedirectCase::kItself ? 6u : 1u);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HttpClientRedirect,
+    ::testing::Values(RedirectCase{"GetToTheSameServer", HttpMethod::kGet, 302,
+                                   RedirectCase::kSameServer, true, true},
+                      RedirectCase{"GetToAnotherPortWithoutHeaders", HttpMethod::kGet, 301,
+                                   RedirectCase::kOtherPort, true, false},
+                      RedirectCase{"PostWithAPasswordToAnotherPort", HttpMethod::kPost, 307,
+                                   RedirectCase::kOtherPort, false, false},
+                      RedirectCase{"PostWithAPasswordToTheSameServer", HttpMethod::kPost, 308,
+                                   RedirectCase::kSameServer, false, false},
+                      RedirectCase{"PatchWithABody", HttpMethod::kPatch, 302,
+                                   RedirectCase::kOtherPort, false, false},
+                      RedirectCase{"GetToPlainHttpElsewhere", HttpMethod::kGet, 302,
+                                   RedirectCase::kPlainHttpElsewhere, false, false},
+                      RedirectCase{"GetInALoop", HttpMethod::kGet, 302, RedirectCase::kItself,
+                                   false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HttpClientTest, HeaderWithALineBreakIsRefusedUnsent) {
   HttpRequest r{.url = server.Url("/x")};

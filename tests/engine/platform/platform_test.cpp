@@ -11,6 +11,7 @@
 
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/main/engine.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/test_engine.h"
 
 namespace lumora::engine {
@@ -108,6 +109,33 @@ TEST(Platform, DataFolderAndScreenAwake) {
   EXPECT_TRUE(t.engine().keepAwake);
   p.KeepScreenAwake(false);
   EXPECT_FALSE(p.screenKeptAwake());
+}
+
+unsigned ModeOf(const std::filesystem::path& dir) {
+  struct stat info {};
+  return ::stat(dir.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+TEST(Platform, TheDataFolderIsMadeOwnerOnlyAndAnExistingOneKeepsItsMode) {
+  const testing::TempDir root;
+  const mode_t oldMask = ::umask(022);
+  const std::filesystem::path data = root.path() / "share" / "lumora";
+  EXPECT_TRUE(Platform::MakePrivateFolder(data));
+  EXPECT_EQ(ModeOf(root.path() / "share"), 0700u);
+  EXPECT_EQ(ModeOf(data), 0700u);
+  {
+    testing::LogCapture logs;
+    EXPECT_TRUE(Platform::MakePrivateFolder(data));
+    EXPECT_FALSE(logs.Contains("other users"));
+  }
+
+  const std::filesystem::path shared = root.path() / "shared";
+  ::mkdir(shared.c_str(), 0755);
+  testing::LogCapture logs;
+  EXPECT_TRUE(Platform::MakePrivateFolder(shared));
+  EXPECT_EQ(ModeOf(shared), 0755u);
+  EXPECT_TRUE(logs.Contains("other users may read the folder " + shared.string() + " (mode 0755)"));
+  ::umask(oldMask);
 }
 
 }  // namespace

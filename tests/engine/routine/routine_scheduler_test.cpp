@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/test_engine.h"
 
 namespace lumora::engine {
@@ -196,6 +198,37 @@ TEST(Routines, AwaitOperationsAndConditions) {
   f.t.Frame();
   EXPECT_EQ(frame, startFrame + 1);
 }
+
+Routine Throws(Stepper& s, bool afterAWait) {
+  s.log.push_back("thrower start");
+  if (afterAWait) co_await Seconds(0.25);
+  throw std::runtime_error("the reply is not a record");
+}
+
+Routine Middle(Stepper& s, bool afterAWait) {
+  co_await Throws(s, afterAWait);
+  s.log.push_back("middle went on");
+}
+
+Routine Top(Stepper& s, bool afterAWait) {
+  co_await Middle(s, afterAWait);
+  s.log.push_back("top went on");
+}
+
+class RoutineThrows : public ::testing::TestWithParam<bool> {};
+
+TEST_P(RoutineThrows, EveryRoutineAwaitingItFailsAndTheOutermostIsLoggedAndEnded) {
+  Fixture f;
+  testing::LogCapture logs;
+  f.owner.StartRoutine(Top(f.owner, GetParam()));
+  f.owner.StartRoutine(WaitThenLog(f.owner, "other", 0.5));
+  f.t.Step(1);
+  EXPECT_EQ(f.owner.log, (std::vector<std::string>{"thrower start", "other start", "other end"}));
+  EXPECT_TRUE(logs.Contains("routine failed: the reply is not a record"));
+  EXPECT_EQ(f.t.engine().routines().runningCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtOnceOrAfterAWait, RoutineThrows, ::testing::Bool());
 
 }  // namespace
 }  // namespace lumora::engine

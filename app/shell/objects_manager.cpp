@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 
 #include "app/core/game_manager.h"
 #include "app/motion/fading_image.h"
@@ -26,15 +27,15 @@ namespace lumora {
 
 namespace {
 
-// The tile's parts, by child index.
-constexpr std::size_t kThumbnail = 1;
-constexpr std::size_t kName = 2;
-constexpr std::size_t kHeart = 3;
-constexpr std::size_t kMarker = 4;
+// The tile's parts, by name.
+constexpr std::string_view kThumbnail = "Thumbnail";
+constexpr std::string_view kName = "Name";
+constexpr std::string_view kHeart = "Heart";
+constexpr std::string_view kMarker = "Marker";
 
 template <class T>
-T* PartOf(engine::GameObject& tile, std::size_t child) {
-  engine::GameObject* part = tile.Child(child);
+T* PartOf(engine::GameObject& tile, std::string_view child) {
+  engine::GameObject* part = tile.FindChild(child);
   return part ? part->Get<T>() : nullptr;
 }
 
@@ -167,7 +168,7 @@ engine::Routine ObjectsManager::DrawUI() {
     if (!_gameManager->categoryObjects || k >= _gameManager->categoryObjects->size()) co_return;
     const ObjectModel& object = *(*_gameManager->categoryObjects)[k];
     SetGreyed(&tile, false);
-    SetGreyed(tile.Child(kThumbnail), false);
+    SetGreyed(tile.FindChild(kThumbnail), false);
     if (auto* heart = PartOf<engine::Image>(tile, kHeart)) {
       heart->sprite = object.isFavourite ? heartFill : heartOutline;
     }
@@ -213,7 +214,7 @@ engine::Routine ObjectsManager::LoadObjectImages() {
     }
     object->icon = load->value;
     const std::vector<engine::GameObject*> tiles = Tiles();
-    engine::GameObject* thumbnail = k < tiles.size() ? tiles[k]->Child(kThumbnail) : nullptr;
+    engine::GameObject* thumbnail = k < tiles.size() ? tiles[k]->FindChild(kThumbnail) : nullptr;
     if (!thumbnail) continue;
     if (auto* image = thumbnail->Get<engine::Image>()) image->sprite = load->value;
     if (auto* fade = thumbnail->Get<FadingImage>()) fade->FadeIn(0.5f);
@@ -251,7 +252,7 @@ void ObjectsManager::RemoveTiles(const std::function<bool(engine::GameObject&)>&
 void ObjectsManager::ShowMarker(int index) {
   const std::vector<engine::GameObject*> tiles = Tiles();
   for (std::size_t k = 0; k < tiles.size(); ++k) {
-    if (engine::GameObject* marker = tiles[k]->Child(kMarker)) {
+    if (engine::GameObject* marker = tiles[k]->FindChild(kMarker)) {
       marker->SetActive(static_cast<int>(k) == index);
     }
   }

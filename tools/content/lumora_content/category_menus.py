@@ -2,9 +2,9 @@
 count, fill bar, set-list toggle and play button, and a panel of set buttons per level) and the
 five lesson menus (a tile per lesson string).
 
-The level rows follow the structure the menu component reads: child 0 the fill bar, child 1
-the row background, child 5 the set-list toggle whose child 0 is the count label. Every set
-button's child 0 is the picture that takes the set-open sprite at start-up.
+The level rows carry the parts the menu component reads by name: "FillBar", "Background" and
+the set-list toggle "Toggle" with its count label "Count". Every set button's child "Open" is
+the picture that takes the set-open sprite at start-up.
 """
 from . import ui
 from .scene import comp, obj, rect, ref, stretch

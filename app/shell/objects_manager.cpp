@@ -59,6 +59,7 @@ void ObjectsManager::Describe(engine::Fields& f) {
       .Field("buttonGames", buttonGames)
       .Field("buttonPlaylist", buttonPlaylist)
       .Field("buttonBack", buttonBack)
+      .Field("connectionMessage", connectionMessage)
       .Field("heartFill", heartFill)
       .Field("heartOutline", heartOutline)
       .Field("transparentPlaceholder", transparentPlaceholder);
@@ -83,6 +84,7 @@ void ObjectsManager::OnEnable() {
   // The stored file is not read again here: memory is never older than the file, and a
   // reload would throw away what changed since the last save.
   if (_gameManager->categoryChanged) {
+    if (connectionMessage) connectionMessage->SetActive(false);
     _gameManager->ShowLoading();
     StartRoutine(GetObjects());
     _gameManager->categoryChanged = false;
@@ -132,6 +134,7 @@ engine::Routine ObjectsManager::GetObjects() {
   co_await engine::Await(reply);
   if (!reply->succeeded() || !reply->value.ok()) {
     engine::Log::Debug("Could not get the data");
+    ListUnavailable();
     co_return;
   }
   std::string error;
@@ -139,6 +142,7 @@ engine::Routine ObjectsManager::GetObjects() {
       engine::JsonHelper::GetArray<ObjectModel>(reply->value.body, &error);
   if (!list) {
     engine::Log::Debug("the object list is not readable: " + error);
+    ListUnavailable();
     co_return;
   }
   objects = std::move(*list);
@@ -292,6 +296,13 @@ void ObjectsManager::OpenSetGroup() {
 
 void ObjectsManager::OpenPlaylist() {
   StartRoutine(Delayed(0.25, [] {}));
+}
+
+void ObjectsManager::ListUnavailable() {
+  _gameManager->HideLoading();
+  // The category is fetched again the next time it is opened.
+  _gameManager->categoryChanged = true;
+  if (connectionMessage) connectionMessage->SetActive(true);
 }
 
 void ObjectsManager::Back() {

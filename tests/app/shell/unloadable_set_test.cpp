@@ -25,22 +25,9 @@ class UnloadableSet : public ::testing::Test {
     ASSERT_TRUE(app.Tap("Main:Canvas/HomePanel/Library"));
     app.Step(1);
     ASSERT_TRUE(app.PanelOn("LibraryPanel"));
-    ASSERT_TRUE(TapInList("Main:Canvas/LibraryPanel/ViewExercises/Content/Maths"));
+    ASSERT_TRUE(app.TapInList("Main:Canvas/LibraryPanel/ViewExercises/Content/Maths"));
     app.Step(1);
     ASSERT_TRUE(app.PanelOn("CategoryMathsPanel"));
-  }
-  // Drags a horizontal list right to left, as a finger does, until the item shows; then taps it.
-  bool TapInList(const std::string& path) {
-    engine::GameObject* item = app.Find(path);
-    if (!item) return false;
-    for (int i = 0; i < 8; ++i) {
-      const auto at = app.ScreenPointOf(*item);
-      if (!at) return false;
-      if (at->x > 200 && at->x < 1720) return app.Tap(path);
-      app.DragScreen({1400, at->y}, {500, at->y});
-      app.Step(0.5);
-    }
-    return false;
   }
   // The shell takes pointer input again and no set scene is left behind.
   void ExpectShellUsable() {

@@ -126,10 +126,11 @@ def objects_panel():
                                buttonGames=ref(_path("ObjectsPanel", "ButtonGames")),
                                buttonPlaylist=ref(_path("ObjectsPanel", "ButtonPlaylist")),
                                buttonBack=ref(_path("ObjectsPanel", "ButtonBack")),
+                               connectionMessage=ref(_path("ObjectsPanel", "Offline")),
                                heartFill="icon_heart", heartOutline="icon_heart_outline")])
     return obj("ObjectsPanel", active=False, rect=stretch(), children=[
         _background(),
-        # Child 1's first child carries ObjectsManager; the tiles are its children.
+        # The list's content carries ObjectsManager; the tiles are its children.
         obj("List", rect=rect(pos=(0, 20), size=(LIST_W, LIST_H)), components=[
             comp("ScrollRect", content=ref(content), horizontal=True, vertical=False),
             comp("RectMask2D"),
@@ -145,6 +146,8 @@ def objects_panel():
                   caption="Playlist", color=PINK, caption_size=56, place=ui.BOTTOM,
                   active=False, on_click=[ui.binding(content, "OpenPlaylist")]),
         _object_tile(),
+        ui.text("Offline", "Videos need a connection", 64, ui.INK, pos=(0, 40),
+                box=(1400, 200), active=False),
     ])
 
 

@@ -1,6 +1,7 @@
 #include "app/backend/account_panel.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "app/backend/backend_reply.h"
 #include "app/core/game_manager.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr engine::Color kErrorColour{0.75f, 0.22f, 0.17f, 1};    // #C0392B
 constexpr engine::Color kSuccessColour{0.12f, 0.52f, 0.29f, 1};  // #1E8449
 constexpr float kRestTolerance = 0.00001f;
+constexpr std::string_view kContent = "Card";  // the panel's content, moved for the keyboard
 
 bool IsSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
@@ -98,13 +100,13 @@ void AccountPanel::EditingFields(const std::string&) {
 }
 
 void AccountPanel::MoveContent(int step) {
-  engine::GameObject* content = gameObject().Child(0);
+  engine::GameObject* content = gameObject().FindChild(kContent);
   if (!content || !content->rectTransform()) return;
   content->rectTransform()->anchoredPosition = {0, contentLift * static_cast<float>(step)};
 }
 
 bool AccountPanel::ContentAtRest() const {
-  const engine::GameObject* content = gameObject().Child(0);
+  const engine::GameObject* content = gameObject().FindChild(kContent);
   if (!content || !content->rectTransform()) return true;
   const engine::Vec2 at = content->rectTransform()->anchoredPosition;
   return std::hypot(at.x, at.y) <= kRestTolerance;

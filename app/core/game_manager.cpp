@@ -126,12 +126,8 @@ void GameManager::Start() {
   FirstLoadSave();
   // 6-10.
   LoadAudios();
-  if (categoryPanel && categoryPanel->Child(1) && categoryPanel->Child(1)->Child(0)) {
-    _categoryManager = categoryPanel->Child(1)->Child(0)->Get<CategoryManager>();
-  }
-  if (objectsPanel && objectsPanel->Child(1) && objectsPanel->Child(1)->Child(0)) {
-    _objectsManager = objectsPanel->Child(1)->Child(0)->Get<ObjectsManager>();
-  }
+  if (categoryPanel) _categoryManager = categoryPanel->GetInChildren<CategoryManager>(true);
+  if (objectsPanel) _objectsManager = objectsPanel->GetInChildren<ObjectsManager>(true);
   ResolutionAdjustment();
   InitSetsUi();
   if (dateFormatTest) {
@@ -192,8 +188,8 @@ void GameManager::ResolutionAdjustment() {
 
 void GameManager::InitSetsUi() {
   for (const StructSetsAll& entry : setsAll) {
-    if (!entry.setUi || entry.setUi->childCount() == 0) continue;
-    if (auto* image = entry.setUi->Child(0)->Get<engine::Image>()) image->sprite = bgSetOpen;
+    engine::GameObject* open = entry.setUi ? entry.setUi->FindChild("Open") : nullptr;
+    if (auto* image = open ? open->Get<engine::Image>() : nullptr) image->sprite = bgSetOpen;
   }
 }
 

@@ -20,14 +20,14 @@ void GameManager::OpenOverlay(engine::GameObject* panel) {
   if (!panel) return;
   panel->SetActive(true);
   if (auto* fade = panel->Get<FadingImage>()) fade->FadeIn(0.5f);
-  if (engine::GameObject* card = panel->Child(0)) {
+  if (engine::GameObject* card = panel->FindChild("Card")) {
     if (auto* move = card->Get<MovingUI>()) move->MoveIn(0.25f);
   }
 }
 
 void GameManager::CloseOverlay(engine::GameObject* panel, std::function<void()> whenClosed) {
   if (!panel) return;
-  if (engine::GameObject* card = panel->Child(0)) {
+  if (engine::GameObject* card = panel->FindChild("Card")) {
     if (auto* move = card->Get<MovingUI>()) move->MoveOut(0.25f);
   }
   if (auto* fade = panel->Get<FadingImage>()) fade->FadeOut(0.5f);

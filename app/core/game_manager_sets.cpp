@@ -35,7 +35,15 @@ bool GameManager::OpenSet(int setId) {
   ShowPanel(eventSystem, false);
   setNumber = setId;
   openSetScene_ = std::string(*scene);
-  engine().scenes().LoadAdditive(openSetScene_);
+  engine()
+      .scenes()
+      .LoadAdditive(openSetScene_)
+      ->OnCompleted([this, name = openSetScene_](engine::AsyncOp& op) {
+        if (op.succeeded() || openSetScene_ != name) return;
+        // The scene never came: leave as the child would, so the menu is back and usable.
+        engine::Log::Info("set scene " + name + " did not load: back to where it was opened");
+        CloseActivitySet(name);
+      });
   return true;
 }
 

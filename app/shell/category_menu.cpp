@@ -1,6 +1,7 @@
 #include "app/shell/category_menu.h"
 
 #include <stdexcept>
+#include <string_view>
 
 #include "app/core/game_manager.h"
 #include "app/core/levels.h"
@@ -18,25 +19,25 @@ namespace lumora {
 
 namespace {
 
-// The parts of a level row, by their place among its children.
-constexpr std::size_t kFillBar = 0;
-constexpr std::size_t kBackground = 1;
-constexpr std::size_t kToggle = 5;
+// The parts of a level row, by name.
+constexpr std::string_view kFillBar = "FillBar";
+constexpr std::string_view kBackground = "Background";
+constexpr std::string_view kToggle = "Toggle";
+constexpr std::string_view kCount = "Count";  // the toggle's count label
 
 constexpr float kFillStep = 0.01f;  // added to a drawn fill each frame, whatever its length
 constexpr engine::Color kOpenLabel{0, 0, 0, 1};
 constexpr engine::Color kClosedLabel{1, 1, 1, 1};
 
 template <class T>
-T* PartOf(engine::GameObject* row, std::size_t index) {
-  engine::GameObject* part = row ? row->Child(index) : nullptr;
+T* PartOf(engine::GameObject* row, std::string_view name) {
+  engine::GameObject* part = row ? row->FindChild(name) : nullptr;
   return part ? part->Get<T>() : nullptr;
 }
 
 engine::Text* CountLabel(engine::GameObject* row) {
-  engine::GameObject* toggle = row ? row->Child(kToggle) : nullptr;
-  engine::GameObject* label = toggle ? toggle->Child(0) : nullptr;
-  return label ? label->Get<engine::Text>() : nullptr;
+  engine::GameObject* toggle = row ? row->FindChild(kToggle) : nullptr;
+  return PartOf<engine::Text>(toggle, kCount);
 }
 
 void SetLabelColour(engine::GameObject* row, engine::Color colour) {
@@ -127,8 +128,6 @@ void CategoryMenu::OnEnable() {
 void CategoryMenu::OnDisable() {
   engine().service<BackKey>().StopListening(this);
   // Hiding the menu ends its sequences where they stand; the bars fill again from empty.
-  sequences_ = 0;
-  handingOver_ = false;
   for (float& drawn : loadProg) drawn = 0;
 }
 
@@ -168,7 +167,7 @@ void CategoryMenu::MoveOutUI() { Slide(buttonBack, false); }
 
 bool CategoryMenu::MayLaunch() {
   GameManager* g = gm();
-  return g && !handingOver_ && !g->SetSceneBusy();
+  return g && !g->SetSceneBusy();
 }
 
 void CategoryMenu::OpenSet(int setId) {
@@ -184,19 +183,15 @@ void CategoryMenu::OpenSetLibrary(const std::string& typeLevel) {
 }
 
 void CategoryMenu::Back() {
-  if (Busy()) return;
   if (GameManager* g = gm()) g->gamesLevel.clear();
   if (!isActiveAndEnabled()) return;  // hidden: nothing to hand over
   MoveOutUI();
   CloseAllLevelPanels();
-  handingOver_ = true;
   StartRoutine(MoveToLibraryPanel());
 }
 
 engine::Routine CategoryMenu::MoveToLibraryPanel() {
-  handingOver_ = true;
   co_await engine::Seconds(0.25);
-  handingOver_ = false;
   HandOver();
 }
 
@@ -212,7 +207,7 @@ int CategoryMenu::LevelByStem(std::string_view stem) const {
 }
 
 void CategoryMenu::OpenLevelPanel(std::size_t level) {
-  if (level >= ui.size() || Busy() || !isActiveAndEnabled()) return;
+  if (level >= ui.size() || !isActiveAndEnabled()) return;
   engine::GameObject* panel = levelPanels[level];
   if (panel && panel->activeSelf()) {
     // Already open (only a replay can ask): it stays open, its list back at the start.
@@ -224,7 +219,7 @@ void CategoryMenu::OpenLevelPanel(std::size_t level) {
 }
 
 void CategoryMenu::CloseLevelPanel(std::size_t level) {
-  if (level >= ui.size() || Busy() || !isActiveAndEnabled()) return;
+  if (level >= ui.size() || !isActiveAndEnabled()) return;
   StartRoutine(DeactivateLevelPanel(ui[level], levelPanels[level]));
 }
 
@@ -252,7 +247,6 @@ void CategoryMenu::CloseAllLevelPanels() {
 
 engine::Routine CategoryMenu::ActivateLevelPanel(engine::GameObject* levelUi,
                                                  engine::GameObject* levelPanel) {
-  ++sequences_;
   if (auto* toggle = PartOf<engine::Image>(levelUi, kToggle)) toggle->sprite = setListShow;
   SetLabelColour(levelUi, kOpenLabel);
   if (auto* toggle = PartOf<engine::Button>(levelUi, kToggle)) toggle->interactable = false;
@@ -265,12 +259,10 @@ engine::Routine CategoryMenu::ActivateLevelPanel(engine::GameObject* levelUi,
   co_await engine::Seconds(0.1);
   if (levelPanel) levelPanel->SetActive(true);
   Slide(levelPanel, true);
-  --sequences_;
 }
 
 engine::Routine CategoryMenu::DeactivateLevelPanel(engine::GameObject* levelUi,
                                                    engine::GameObject* levelPanel) {
-  ++sequences_;
   if (auto* background = PartOf<engine::Image>(levelUi, kBackground)) {
     background->sprite = bgUnselected;
   }
@@ -280,7 +272,6 @@ engine::Routine CategoryMenu::DeactivateLevelPanel(engine::GameObject* levelUi,
   if (auto* toggle = PartOf<engine::Button>(levelUi, kToggle)) toggle->interactable = true;
   if (auto* toggle = PartOf<engine::Image>(levelUi, kToggle)) toggle->sprite = setListHide;
   SetLabelColour(levelUi, kClosedLabel);
-  --sequences_;
 }
 
 // --- The eleven menus -----------------------------------------------------------------------

@@ -34,14 +34,13 @@ struct CategoryMenuInfo {
 // done; Back returns to the library. The menu keeps no data of its own: it reads the level
 // counters of GameManager and hands every launch to it.
 //
-// Scene structure: a row's child 0 is its fill bar (a filled image), child 1 its background
-// image and child 5 its set-list toggle (a button with an image) whose child 0 is the count
+// Scene structure: a row has the children "FillBar" (a filled image), "Background" (an image)
+// and "Toggle", the set-list toggle (a button with an image) whose child "Count" is the count
 // label. Each level panel carries a horizontal ScrollRect and a MovingUI, and so does the back
 // button (a MovingUI).
 //
-// A press that would start a sequence while one is under way starts nothing: no level
-// expands or collapses while another expand, collapse or the back hand-over runs, and no set
-// or level is launched during the back hand-over or while a set or lesson scene is open.
+// Presses are taken while an expand, a collapse or the back hand-over runs; only a launch
+// while a set or lesson scene is loading or open starts nothing.
 class CategoryMenu : public engine::Component {
  public:
   explicit CategoryMenu(const CategoryMenuInfo& info);
@@ -94,8 +93,6 @@ class CategoryMenu : public engine::Component {
   const CategoryMenuInfo& info() const { return info_; }
   // The place of a level in the menu by row stem, or -1.
   int LevelByStem(std::string_view stem) const;
-  // Whether an expand, a collapse or the back hand-over is under way.
-  bool Busy() const { return handingOver_ || sequences_ > 0; }
 
  protected:
   void OnEnable() override;
@@ -113,8 +110,6 @@ class CategoryMenu : public engine::Component {
   const CategoryMenuInfo& info_;
   std::vector<std::size_t> counters_;  // each level's place in kLevels
   GameManager* _gameManager = nullptr;
-  int sequences_ = 0;  // expand and collapse sequences under way
-  bool handingOver_ = false;
 };
 
 // The eleven menus.

@@ -1,5 +1,7 @@
 #include "app/shell/daily_tiles.h"
 
+#include <string_view>
+
 #include "app/core/day_stamp.h"
 #include "app/core/game_manager.h"
 #include "engine/core/game_object.h"
@@ -38,8 +40,8 @@ const char* DailyTiles::LessonsPressKey(const GameManager& gm) {
 
 void DailyTiles::Grey(engine::GameObject* tile, bool open) {
   if (!tile) return;
-  for (std::size_t i = 0; i < 2; ++i) {
-    engine::GameObject* child = tile->Child(i);
+  for (std::string_view part : {"Face", "Picture"}) {
+    engine::GameObject* child = tile->FindChild(part);
     if (!child) continue;
     for (const auto& c : child->components()) {
       if (auto* g = dynamic_cast<engine::Graphic*>(c.get())) g->greyed = !open;

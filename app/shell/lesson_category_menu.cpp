@@ -1,5 +1,7 @@
 #include "app/shell/lesson_category_menu.h"
 
+#include <string_view>
+
 #include "app/core/game_manager.h"
 #include "app/motion/moving_ui.h"
 #include "app/shell/back_key.h"
@@ -13,8 +15,8 @@ namespace lumora {
 namespace {
 constexpr int kNarratives = 33;
 constexpr std::string_view kNarrativePrefix = "narrative";
-// The narrative tile's child that carries the unavailable look.
-constexpr std::size_t kNarrativeFace = 2;
+// The narrative tile's part that carries the unavailable look.
+constexpr std::string_view kNarrativeFace = "Number";
 }  // namespace
 
 void LessonCategoryMenu::Describe(engine::Fields& f) {
@@ -38,7 +40,7 @@ void LessonCategoryMenu::OnEnable() {
   engine().service<BackKey>().Listen(this);
   if (info_.narratives) {
     for (engine::GameObject* tile : uiNarratives) {
-      engine::GameObject* face = tile ? tile->Child(kNarrativeFace) : nullptr;
+      engine::GameObject* face = tile ? tile->FindChild(kNarrativeFace) : nullptr;
       if (auto* graphic = face ? face->Get<engine::Graphic>() : nullptr) graphic->greyed = false;
     }
   }

@@ -18,6 +18,14 @@ void SetInteractable(engine::GameObject* go, bool on) {
   if (auto* button = go->Get<engine::Button>()) button->interactable = on;
 }
 
+// A section tab: the tab shown cannot be pressed and carries its "Selected" mark.
+void SelectTab(engine::GameObject* tab, bool selected) {
+  SetInteractable(tab, !selected);
+  if (engine::GameObject* mark = tab ? tab->FindChild("Selected") : nullptr) {
+    mark->SetActive(selected);
+  }
+}
+
 void SetShown(engine::GameObject* go, bool on) {
   if (go) go->SetActive(on);
 }
@@ -81,9 +89,8 @@ void LevelMapManager::ShowSection(const std::string& level) {
   SetShown(bgBasic, basic);
   SetShown(sectionIntermediate, !basic);
   SetShown(bgIntermediate, !basic);
-  // The button of the section shown is the one that cannot be pressed.
-  SetInteractable(buttonBasic, !basic);
-  SetInteractable(buttonIntermediate, basic);
+  SelectTab(buttonBasic, basic);
+  SelectTab(buttonIntermediate, !basic);
 }
 
 void LevelMapManager::PrepareSets() {

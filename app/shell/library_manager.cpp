@@ -137,9 +137,8 @@ void LibraryManager::Update() {
     if (loadProg[i] < fillProg[i]) {
       loadProg[i] += 0.01f;
       engine::GameObject* tile = categoryTiles[i];
-      if (tile && tile->Child(0)) {
-        if (auto* bar = tile->Child(0)->Get<engine::Image>()) bar->SetFillAmount(loadProg[i]);
-      }
+      engine::GameObject* fill = tile ? tile->FindChild("Fill") : nullptr;
+      if (auto* bar = fill ? fill->Get<engine::Image>() : nullptr) bar->SetFillAmount(loadProg[i]);
     }
   }
   if (BackPressed()) Back();
@@ -177,7 +176,7 @@ void LibraryManager::InitUi() {
     const int done = (_gameManager->*kRows[i].done)();
     const int total = _gameManager->*kRows[i].total;
     engine::GameObject* tile = categoryTiles[i];
-    engine::GameObject* counter = tile && tile->Child(5) ? tile->Child(5)->Child(0) : nullptr;
+    engine::GameObject* counter = tile ? tile->Find("Counter/Text") : nullptr;
     if (auto* text = counter ? counter->Get<engine::Text>() : nullptr) {
       text->text = std::to_string(done) + " / " + std::to_string(total);
     }
@@ -193,7 +192,7 @@ void LibraryManager::Select(bool exercises) {
   if (viewExercises) viewExercises->SetActive(exercises);
   engine::GameObject* view = exercises ? viewExercises : viewLessons;
   if (auto* scroll = Get<engine::ScrollRect>(); scroll && view) {
-    scroll->SetContent(view->Child(0));
+    scroll->SetContent(view->FindChild("Content"));
     scroll->SetViewport(view);
   }
   if (buttonLessonsExercises) {

@@ -32,8 +32,9 @@ void MenuManager::OnEnable() {
   if (!_gameManager) return;
   const bool loggedIn = _gameManager->currentUser.has_value();
   if (userEmail) userEmail->text = loggedIn ? _gameManager->currentUser->email : "";
-  if (buttonLoginLogout && buttonLoginLogout->Child(0)) {
-    if (auto* label = buttonLoginLogout->Child(0)->Get<engine::Text>()) {
+  if (engine::GameObject* caption =
+          buttonLoginLogout ? buttonLoginLogout->FindChild("Caption") : nullptr) {
+    if (auto* label = caption->Get<engine::Text>()) {
       label->text = loggedIn ? "Logout" : "Login";
     }
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 
 #include "app/core/game_manager.h"
 #include "app/motion/fading_image.h"
@@ -26,15 +27,15 @@ namespace lumora {
 
 namespace {
 
-// The tile's parts, by child index.
-constexpr std::size_t kThumbnail = 1;
-constexpr std::size_t kName = 2;
-constexpr std::size_t kHeart = 3;
-constexpr std::size_t kMarker = 4;
+// The tile's parts, by name.
+constexpr std::string_view kThumbnail = "Thumbnail";
+constexpr std::string_view kName = "Name";
+constexpr std::string_view kHeart = "Heart";
+constexpr std::string_view kMarker = "Marker";
 
 template <class T>
-T* PartOf(engine::GameObject& tile, std::size_t child) {
-  engine::GameObject* part = tile.Child(child);
+T* PartOf(engine::GameObject& tile, std::string_view child) {
+  engine::GameObject* part = tile.FindChild(child);
   return part ? part->Get<T>() : nullptr;
 }
 
@@ -58,6 +59,7 @@ void ObjectsManager::Describe(engine::Fields& f) {
       .Field("buttonGames", buttonGames)
       .Field("buttonPlaylist", buttonPlaylist)
       .Field("buttonBack", buttonBack)
+      .Field("connectionMessage", connectionMessage)
       .Field("heartFill", heartFill)
       .Field("heartOutline", heartOutline)
       .Field("transparentPlaceholder", transparentPlaceholder);
@@ -82,6 +84,7 @@ void ObjectsManager::OnEnable() {
   // The stored file is not read again here: memory is never older than the file, and a
   // reload would throw away what changed since the last save.
   if (_gameManager->categoryChanged) {
+    if (connectionMessage) connectionMessage->SetActive(false);
     _gameManager->ShowLoading();
     StartRoutine(GetObjects());
     _gameManager->categoryChanged = false;
@@ -131,6 +134,7 @@ engine::Routine ObjectsManager::GetObjects() {
   co_await engine::Await(reply);
   if (!reply->succeeded() || !reply->value.ok()) {
     engine::Log::Debug("Could not get the data");
+    ListUnavailable();
     co_return;
   }
   std::string error;
@@ -138,6 +142,7 @@ engine::Routine ObjectsManager::GetObjects() {
       engine::JsonHelper::GetArray<ObjectModel>(reply->value.body, &error);
   if (!list) {
     engine::Log::Debug("the object list is not readable: " + error);
+    ListUnavailable();
     co_return;
   }
   objects = std::move(*list);
@@ -167,7 +172,7 @@ engine::Routine ObjectsManager::DrawUI() {
     if (!_gameManager->categoryObjects || k >= _gameManager->categoryObjects->size()) co_return;
     const ObjectModel& object = *(*_gameManager->categoryObjects)[k];
     SetGreyed(&tile, false);
-    SetGreyed(tile.Child(kThumbnail), false);
+    SetGreyed(tile.FindChild(kThumbnail), false);
     if (auto* heart = PartOf<engine::Image>(tile, kHeart)) {
       heart->sprite = object.isFavourite ? heartFill : heartOutline;
     }
@@ -213,7 +218,7 @@ engine::Routine ObjectsManager::LoadObjectImages() {
     }
     object->icon = load->value;
     const std::vector<engine::GameObject*> tiles = Tiles();
-    engine::GameObject* thumbnail = k < tiles.size() ? tiles[k]->Child(kThumbnail) : nullptr;
+    engine::GameObject* thumbnail = k < tiles.size() ? tiles[k]->FindChild(kThumbnail) : nullptr;
     if (!thumbnail) continue;
     if (auto* image = thumbnail->Get<engine::Image>()) image->sprite = load->value;
     if (auto* fade = thumbnail->Get<FadingImage>()) fade->FadeIn(0.5f);
@@ -251,7 +256,7 @@ void ObjectsManager::RemoveTiles(const std::function<bool(engine::GameObject&)>&
 void ObjectsManager::ShowMarker(int index) {
   const std::vector<engine::GameObject*> tiles = Tiles();
   for (std::size_t k = 0; k < tiles.size(); ++k) {
-    if (engine::GameObject* marker = tiles[k]->Child(kMarker)) {
+    if (engine::GameObject* marker = tiles[k]->FindChild(kMarker)) {
       marker->SetActive(static_cast<int>(k) == index);
     }
   }
@@ -291,6 +296,13 @@ void ObjectsManager::OpenSetGroup() {
 
 void ObjectsManager::OpenPlaylist() {
   StartRoutine(Delayed(0.25, [] {}));
+}
+
+void ObjectsManager::ListUnavailable() {
+  _gameManager->HideLoading();
+  // The category is fetched again the next time it is opened.
+  _gameManager->categoryChanged = true;
+  if (connectionMessage) connectionMessage->SetActive(true);
 }
 
 void ObjectsManager::Back() {

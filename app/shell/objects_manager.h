@@ -19,9 +19,10 @@ class GameManager;
 
 // The video-library list: a scrolling row of tiles, one per object of the selected category,
 // fetched from the backend. It sits on the list's content object and the tiles are its
-// children: tile k stands for GameManager::categoryObjects[k]. A tile is a button (child 1 the
-// thumbnail with a FadingImage, child 2 the name, child 3 the favourite heart, child 4 the
-// marker of the object last tapped); tile and thumbnail carry the greyed look until filled.
+// children: tile k stands for GameManager::categoryObjects[k]. A tile is a button with the
+// parts "Thumbnail" (with a FadingImage), "Name", "Heart" (the favourite) and "Marker" (the
+// object last tapped); tile and thumbnail carry the greyed look until filled. When the list
+// cannot be fetched, the loading display goes and a message says so.
 class ObjectsManager : public engine::Component {
  public:
   engine::ScrollRect* scrollRect = nullptr;    // the list's scroll view
@@ -29,10 +30,11 @@ class ObjectsManager : public engine::Component {
   engine::GameObject* buttonGames = nullptr;   // enabled on the animals page only
   engine::GameObject* buttonPlaylist = nullptr;
   engine::GameObject* buttonBack = nullptr;
-  engine::SpritePtr heartFill;               // favourite heart, set
-  engine::SpritePtr heartOutline;            // favourite heart, not set
-  engine::SpritePtr transparentPlaceholder;  // scene data only; nothing shows it
-  std::vector<ObjectModel> objects;          // the last reply, reversed
+  engine::GameObject* connectionMessage = nullptr;  // shown when the list cannot be fetched
+  engine::SpritePtr heartFill;                      // favourite heart, set
+  engine::SpritePtr heartOutline;                   // favourite heart, not set
+  engine::SpritePtr transparentPlaceholder;         // scene data only; nothing shows it
+  std::vector<ObjectModel> objects;                 // the last reply, reversed
 
   // Pictures above this are not decoded: a thumbnail needs no more.
   static constexpr engine::ImageLimits kThumbnailLimits{1024, 1024};
@@ -76,6 +78,8 @@ class ObjectsManager : public engine::Component {
 
  private:
   engine::Routine GetObjects();
+  // The list could not be fetched: the loading display goes and the message shows.
+  void ListUnavailable();
   engine::Routine DrawUI();
   engine::Routine LoadObjectImages();
   // Tile k placed in the row, and the row as wide as n tiles.

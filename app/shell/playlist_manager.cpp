@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "app/core/game_manager.h"
 #include "app/shell/back_key.h"
@@ -25,8 +26,12 @@ constexpr engine::Color kWhite{1, 1, 1, 1};
 // The first text of an object: its own, then its children's, depth first.
 engine::Text* FirstText(engine::GameObject& go) { return go.GetInChildren<engine::Text>(true); }
 
-void SetTextColour(engine::GameObject& item, std::size_t child, engine::Color colour) {
-  engine::GameObject* part = item.Child(child);
+// The item's two texts, by name.
+constexpr std::string_view kItemName = "Name";
+constexpr std::string_view kItemHint = "Hint";
+
+void SetTextColour(engine::GameObject& item, std::string_view child, engine::Color colour) {
+  engine::GameObject* part = item.FindChild(child);
   if (!part) return;
   if (auto* text = part->Get<engine::Text>()) text->color = colour;
 }
@@ -101,7 +106,7 @@ void PlaylistManager::CreateItems() {
     if (engine::Text* name = FirstText(item))
       name->text = (*_gameManager->categoryObjects)[i]->name;
     if (auto* image = item.Get<engine::Image>()) image->color = kWhite;
-    SetTextColour(item, 0, kPink);
+    SetTextColour(item, kItemName, kPink);
     if (auto* button = item.Get<engine::Button>()) {
       const int index = static_cast<int>(i);
       button->onClick.AddListener([this, index] { PlaylistItemClicked(index); });
@@ -134,7 +139,7 @@ void PlaylistManager::MarkItem(int index, bool inPlaylist) {
     image->sprite = inPlaylist ? buttonOutline : buttonFill;
     image->color = inPlaylist ? kPink : kWhite;
   }
-  SetTextColour(*item, 1, kPink);
+  SetTextColour(*item, kItemHint, kPink);
 }
 
 void PlaylistManager::PlaylistItemClicked(int index) {

@@ -23,6 +23,17 @@ Uint8 Channel(float v) {
   return static_cast<Uint8>(std::lround(std::min(v, 1.0f) * 255));
 }
 
+// An upright rectangle on whole pixels: each edge rounded on its own, so two parts that share
+// an edge (the nine parts of a sliced image, tiles side by side) meet without a gap or a
+// doubled line whatever the scale. SDL would otherwise truncate the corner and the size apart.
+SDL_FRect OnPixels(const SDL_FRect& r) {
+  const float x0 = std::round(r.x), y0 = std::round(r.y);
+  float x1 = std::round(r.x + r.w), y1 = std::round(r.y + r.h);
+  if (r.w > 0 && x1 == x0) x1 = x0 + 1;  // a sliver still shows as one pixel
+  if (r.h > 0 && y1 == y0) y1 = y0 + 1;
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 uint32_t Pack(Color c) {
   return static_cast<uint32_t>(Channel(c.r)) << 24 | static_cast<uint32_t>(Channel(c.g)) << 16 |
          static_cast<uint32_t>(Channel(c.b)) << 8 | Channel(c.a);
@@ -181,10 +192,11 @@ void Renderer::Draw(const DrawList& list) {
     if (item.flipX) flip |= SDL_FLIP_HORIZONTAL;
     if (q.flipY) flip |= SDL_FLIP_VERTICAL;
     const bool straight = q.angle == 0 && flip == SDL_FLIP_NONE;
+    const SDL_FRect snapped = OnPixels(dst);
     if (!item.texture && straight) {
       SDL_SetRenderDrawColor(renderer_, Channel(tint.r), Channel(tint.g), Channel(tint.b),
                              Channel(tint.a));
-      SDL_RenderFillRectF(renderer_, &dst);
+      SDL_RenderFillRectF(renderer_, &snapped);
       continue;
     }
     // Software renderers get the tint baked into the texture; others modulate it.
@@ -206,9 +218,9 @@ void Renderer::Draw(const DrawList& list) {
                        std::max(1, static_cast<int>(std::lround((item.u1 - item.u0) * tw))),
                        std::max(1, static_cast<int>(std::lround((item.v1 - item.v0) * th)))};
     if (straight) {
-      SDL_RenderCopyF(renderer_, tex, &src, &dst);
+      SDL_RenderCopyF(renderer_, tex, &src, &snapped);
     } else {
-      SDL_RenderCopyExF(renderer_, tex, &src, &dst, q.angle, nullptr,
+      SDL_RenderCopyExF(renderer_, tex, &src, q.angle == 0 ? &snapped : &dst, q.angle, nullptr,
                         static_cast<SDL_RendererFlip>(flip));
     }
   }

@@ -12,21 +12,24 @@
 namespace lumora::testing {
 
 BackendTestApp::BackendTestApp(StandInBackend& backend, const BackendStart& start)
-    : TestApp([&backend, &start](TestEngine& e) {
-        auto& settings = e.engine().service<engine::Settings>();
-        settings.backendUrl = start.backendUrl.empty() ? backend.BaseUrl() : start.backendUrl;
-        settings.httpTimeoutSeconds = start.timeoutSeconds;
-        PlayerData data;
-        data.doneSetIds = start.doneSetIds;
-        if (start.storedLogin) {
-          data.isLoggedIn = true;
-          data.email = start.storedLogin->email;
-          data.password = engine::ProtectedString::Protect(e.engine().service<engine::KeyStore>(),
-                                                           start.storedLogin->password)
-                              .value_or("");
-        }
-        SaveSystem::SavePlayer(SaveSystem::PlayerFile(e.dataDir()), data);
-      }),
+    : TestApp(
+          [&backend, &start](TestEngine& e) {
+            auto& settings = e.engine().service<engine::Settings>();
+            settings.backendUrl = start.backendUrl.empty() ? backend.BaseUrl() : start.backendUrl;
+            settings.httpTimeoutSeconds = start.timeoutSeconds;
+            PlayerData data;
+            data.doneSetIds = start.doneSetIds;
+            if (start.storedLogin) {
+              data.isLoggedIn = true;
+              data.email = start.storedLogin->email;
+              data.password =
+                  engine::ProtectedString::Protect(e.engine().service<engine::KeyStore>(),
+                                                   start.storedLogin->password)
+                      .value_or("");
+            }
+            SaveSystem::SavePlayer(SaveSystem::PlayerFile(e.dataDir()), data);
+          },
+          start.size),
       backend_(backend) {}
 
 bool BackendTestApp::Settle() {

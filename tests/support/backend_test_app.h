@@ -17,6 +17,7 @@ struct BackendStart {
   std::vector<int> doneSetIds;           // the stored done list
   double timeoutSeconds = 5;             // the httpTimeoutSeconds setting
   std::string backendUrl;                // the backendUrl setting; "": the stand-in's
+  engine::ScreenSize size{1920, 1080};   // the screen the app runs on
 };
 
 // The real main scene with its settings pointed at a stand-in backend before it boots, and

@@ -112,6 +112,20 @@ bool TestEngine::Tap(const std::string& path) {
   return true;
 }
 
+bool TestEngine::TapInList(const std::string& path) {
+  engine::GameObject* item = Find(path);
+  if (!item) return false;
+  const float width = static_cast<float>(engine().screenSize().width);
+  for (int i = 0; i < 8; ++i) {
+    const auto at = ScreenPointOf(*item);
+    if (!at) return false;
+    if (at->x > width * 0.1f && at->x < width * 0.9f) return Tap(path);
+    DragScreen({width * 0.75f, at->y}, {width * 0.25f, at->y});
+    Step(0.5);
+  }
+  return false;
+}
+
 void TestEngine::DragScreen(engine::Vec2 from, engine::Vec2 to, int steps) {
   PointerDown(from);
   Frame();

@@ -54,6 +54,9 @@ class TestEngine {
   void TapScreen(engine::Vec2 screen);
   // A tap on an object by path (see Find); false when it is not found or not on screen.
   bool Tap(const std::string& path);
+  // A tap on an item of a horizontal list: first drags the list right to left, as a finger
+  // does, until the item is well on screen. False when it never shows.
+  bool TapInList(const std::string& path);
   // A drag from one screen point to another in even steps, a frame each, then the release.
   void DragScreen(engine::Vec2 from, engine::Vec2 to, int steps = 8);
   // Typed text and editing keys (Input::Key), taken on the next frame; Type also runs it.

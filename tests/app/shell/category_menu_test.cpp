@@ -52,10 +52,12 @@ struct Row {
 
   engine::GameObject* panel() const { return menu.levelPanels[level]; }
   bool panelOn() const { return panel()->activeSelf(); }
-  engine::Image& background() const { return *menu.ui[level]->Child(1)->Get<engine::Image>(); }
-  engine::Image& bar() const { return *menu.ui[level]->Child(0)->Get<engine::Image>(); }
-  engine::GameObject& toggle() const { return *menu.ui[level]->Child(5); }
-  engine::Text& label() const { return *toggle().Child(0)->Get<engine::Text>(); }
+  engine::Image& background() const {
+    return *menu.ui[level]->FindChild("Background")->Get<engine::Image>();
+  }
+  engine::Image& bar() const { return *menu.ui[level]->FindChild("FillBar")->Get<engine::Image>(); }
+  engine::GameObject& toggle() const { return *menu.ui[level]->FindChild("Toggle"); }
+  engine::Text& label() const { return *toggle().FindChild("Count")->Get<engine::Text>(); }
   bool toggleInteractable() const { return toggle().Get<engine::Button>()->interactable; }
   bool selected() const { return background().sprite == menu.bgSelected; }
   // Open look: selected, toggle shows the list, not interactable, label black.
@@ -126,25 +128,46 @@ TEST_F(MathsMenu, ExpandingALevelWhileAnotherIsOpen) {
   for (std::size_t i = 2; i < menu().ui.size(); ++i) EXPECT_TRUE(row(i).looksClosed()) << i;
 }
 
-TEST_F(MathsMenu, ASecondLevelPressedWhileOneExpandsOrCollapsesStartsNothing) {
-  menu().OpenLevelPanel(std::size_t{0});
-  app.Step(0.05);
-  menu().OpenLevelPanel(std::size_t{1});  // within the first expand
+// Presses are taken while a level expands or collapses, and Back while either runs.
+TEST_F(MathsMenu, PressesAreTakenWhileALevelExpandsOrCollapses) {
+  const std::string rows = "Main:Canvas/CategoryMathsPanel/Levels/Content/Level";
+  ASSERT_TRUE(app.Tap(rows + "AdditionUsingObjects/Toggle"));
+  ASSERT_TRUE(app.Tap(rows + "SubtractionUsingObjects/Toggle"));  // within the first expand
+  app.Step(0.5);
+  // The first was not yet open when the second press closed the open levels: both are open.
+  EXPECT_TRUE(row(0).looksOpen());
+  EXPECT_TRUE(row(1).looksOpen());
+
+  ASSERT_TRUE(app.Tap("Main:Canvas/CategoryMathsPanel/LevelSubtractionUsingObjectsPanel/Close"));
+  ASSERT_TRUE(app.Tap(rows + "AdditionSingleDigit/Toggle"));  // within the collapse
+  app.Step(0.5);
+  EXPECT_TRUE(row(1).looksClosed());
+  EXPECT_TRUE(row(2).looksOpen());
+  EXPECT_TRUE(row(2).panelOn());
+
+  ASSERT_TRUE(app.Tap("Main:Canvas/CategoryMathsPanel/LevelAdditionSingleDigitPanel/Close"));
+  ASSERT_TRUE(app.Tap("Main:Canvas/CategoryMathsPanel/ButtonBack"));  // within the collapse
+  app.Step(0.3);
+  EXPECT_TRUE(app.PanelOn("LibraryPanel"));
+  EXPECT_FALSE(app.PanelOn("CategoryMathsPanel"));
+  EXPECT_EQ(app.sent(), Strings{"_State:ClosedCategoryMathsPanel"});
+}
+
+TEST_F(MathsMenu, ARowFindsItsPartsByNameWhateverTheirOrder) {
+  engine::GameObject& first = *menu().ui[0];
+  first.FindChild("Toggle")->SetSiblingIndex(0);  // a row laid out anew
+  first.FindChild("FillBar")->SetSiblingIndex(4);
+  app.gm().SetDone(901);
+  app.gm().CloseCategoryMathsPanel();
+  app.gm().OpenCategoryMathsPanel();
+  app.Frame();
+  EXPECT_EQ(row(0).label().text, "1 / 60");
+  EXPECT_GT(row(0).bar().fillAmount, 0.0f);
+  ASSERT_TRUE(
+      app.Tap("Main:Canvas/CategoryMathsPanel/Levels/Content/LevelAdditionUsingObjects/"
+              "Toggle"));
   app.Step(0.5);
   EXPECT_TRUE(row(0).looksOpen());
-  EXPECT_TRUE(row(0).panelOn());
-  EXPECT_TRUE(row(1).looksClosed());
-
-  menu().CloseLevelPanel(std::size_t{0});
-  app.Step(0.1);
-  menu().OpenLevelPanel(std::size_t{2});  // within the collapse
-  app.Step(0.5);
-  EXPECT_TRUE(row(0).looksClosed());
-  EXPECT_TRUE(row(2).looksClosed());
-
-  menu().OpenLevelPanel(std::size_t{2});  // once nothing runs, a press is taken again
-  app.Step(0.5);
-  EXPECT_TRUE(row(2).looksOpen());
 }
 
 TEST_F(MathsMenu, CollapsingAClosedLevelReappliesTheClosedLook) {
@@ -306,15 +329,21 @@ TEST_F(IdentifyMenu, APressWhileASetIsLoadingOrOpenStartsNothing) {
   EXPECT_EQ(app.sent(), Strings{"_SetId:1201"});
 }
 
-TEST_F(IdentifyMenu, NoSetIsLaunchedDuringTheBackHandOver) {
-  menu().Back();
-  menu().OpenSet(1201);
-  menu().OpenSetLibrary("inIdentifyAnimals");
+TEST_F(IdentifyMenu, ASetPressedDuringTheBackHandOverOpensAndReturnsToTheMenu) {
+  menu().OpenLevelPanel("Animals");
+  app.Step(0.5);
+  ASSERT_TRUE(app.Tap("Main:Canvas/CategoryIdentifyNounsPanel/ButtonBack"));
+  ASSERT_TRUE(
+      app.Tap("Main:Canvas/CategoryIdentifyNounsPanel/LevelAnimalsPanel/Viewport/Content/"
+              "Set1201"));
   app.Step(0.4);
-  EXPECT_FALSE(app.SceneLoaded("IdentifyAnimals1"));
-  EXPECT_FALSE(app.gm().singleSetMode);
-  EXPECT_FALSE(app.gm().libraryMode);
-  EXPECT_TRUE(app.PanelOn("LibraryPanel"));
+  EXPECT_TRUE(app.SceneLoaded("IdentifyAnimals1"));
+  EXPECT_TRUE(app.gm().singleSetMode);
+  EXPECT_FALSE(app.PanelOn("LibraryPanel"));  // the hand-over ended with the menu
+  app.gm().CloseActivitySet("IdentifyAnimals1");
+  app.Step(0.4);
+  EXPECT_TRUE(app.PanelOn("CategoryIdentifyNounsPanel"));
+  EXPECT_FALSE(app.PanelOn("LibraryPanel"));
 }
 
 // --- Every menu -----------------------------------------------------------------------------
@@ -365,7 +394,7 @@ TEST_P(EveryMenu, EachSetButtonOpensItsOwnSet) {
     for (int id = range.first; id <= range.last; ++id) {
       engine::GameObject* button = gm.setsAll[static_cast<std::size_t>(id)].setUi;
       ASSERT_NE(button, nullptr) << id;
-      EXPECT_EQ(button->Child(0)->Get<engine::Image>()->sprite, gm.bgSetOpen) << id;
+      EXPECT_EQ(button->FindChild("Open")->Get<engine::Image>()->sprite, gm.bgSetOpen) << id;
       const auto& binding = OnlyBinding(button);
       EXPECT_EQ(binding.target, &menu().gameObject()) << id;
       EXPECT_EQ(binding.operation, "OpenSet");
@@ -421,10 +450,10 @@ TEST_P(EveryMenu, EachPlayButtonStartsItsLevel) {
 TEST_P(EveryMenu, EachToggleAndCloseButtonNamesItsLevel) {
   for (std::size_t i = 0; i < menu().ui.size(); ++i) {
     const std::string stem(info().levels[i].stem);
-    EXPECT_EQ(OnlyBinding(menu().ui[i]->Child(5)).operation, "Open" + stem + "Panel");
+    EXPECT_EQ(OnlyBinding(menu().ui[i]->FindChild("Toggle")).operation, "Open" + stem + "Panel");
     EXPECT_EQ(OnlyBinding(menu().levelPanels[i]->Find("Close")).operation,
               "Close" + stem + "Panel");
-    menu().ui[i]->Child(5)->Get<engine::Button>()->onClick.Invoke();
+    menu().ui[i]->FindChild("Toggle")->Get<engine::Button>()->onClick.Invoke();
     app.Step(0.3);
     EXPECT_TRUE(Row(menu(), i).looksOpen()) << stem;
     EXPECT_TRUE(menu().levelPanels[i]->activeSelf()) << stem;

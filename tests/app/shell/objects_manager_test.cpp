@@ -233,7 +233,7 @@ TEST_F(VideoList, ShowingTheListKeepsWhatChangedInMemorySinceTheLastSave) {
   EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{1203});
 }
 
-TEST_F(VideoList, AConnectionErrorIsLoggedAndLeavesTheLoadingIndicator) {
+TEST_F(VideoList, AConnectionErrorIsLoggedAndSaysVideosNeedAConnection) {
   {
     StandInServer gone;
     app.engine().service<engine::Settings>().backendUrl = gone.Url("/");
@@ -243,7 +243,8 @@ TEST_F(VideoList, AConnectionErrorIsLoggedAndLeavesTheLoadingIndicator) {
   EXPECT_TRUE(app.gm().loading->activeSelf());
   ASSERT_TRUE(app.RunUntil([&] { return logs.Contains("Could not get the data"); }));
   EXPECT_TRUE(Tiles().empty());
-  EXPECT_TRUE(app.gm().loading->activeSelf());
+  EXPECT_FALSE(app.gm().loading->activeSelf());
+  EXPECT_TRUE(app.Find("Main:Canvas/ObjectsPanel/Offline")->activeSelf());
   app.gm().BackToCategories();
   EXPECT_FALSE(app.gm().loading->activeSelf());
 }

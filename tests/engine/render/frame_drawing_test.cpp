@@ -219,6 +219,35 @@ TEST(FrameDrawing, RequestedScreenshotIsWrittenByTheNextFrame) {
 }
 
 // Where an element anchored to the right edge lands on screens of other shapes.
+TEST(FrameDrawing, ScaledSlicesAndTilesSideBySideMeetWithoutSeams) {
+  testing::TestEngine t({1280, 720});  // two thirds of the reference: edges fall between pixels
+  Scene& s = t.scenes().CreateScene("S");
+  testing::UiBuilder ui(s);
+  GameObject& canvas = ui.Canvas("Canvas");
+  Image& card = ui.ImageAt("Card", canvas, {-301, 101}, {901, 601});
+  card.sprite = BuiltinSprite("builtin/rounded");
+  card.type = Image::kSliced;
+  card.cornerSize = 47;
+  for (int i = 0; i < 4; ++i) {  // a strip of tiles, each 161 units wide, edge to edge
+    Image& tile = ui.ImageAt("Tile", canvas, {200 + i * 161.0f, -301}, {161, 161});
+    tile.sprite = BuiltinSprite("builtin/white");
+  }
+  ASSERT_FALSE(t.Screenshot("ScaledSlices").empty());
+  const float k = 2.0f / 3.0f;
+  auto screenX = [&](float x) { return static_cast<int>(640 + x * k); };
+  auto screenY = [&](float y) { return static_cast<int>(360 - y * k); };
+  // Every pixel inside the card, away from its round corners, is the card's.
+  for (int y = screenY(101 + 300 - 40); y <= screenY(101 - 300 + 40); ++y) {
+    for (int x = screenX(-301 - 450 + 40); x <= screenX(-301 + 450 - 40); ++x) {
+      ASSERT_TRUE(Is(t.PixelAt(x, y), 255, 255, 255)) << x << "," << y;
+    }
+  }
+  // Along the strip, no column of background shows between two tiles.
+  for (int x = screenX(200 - 80 + 2); x <= screenX(200 + 3 * 161 + 80 - 2); ++x) {
+    ASSERT_TRUE(Is(t.PixelAt(x, screenY(-301)), 255, 255, 255)) << x;
+  }
+}
+
 struct ScreenCase {
   int width, height;
   float scale;

@@ -79,9 +79,12 @@ def _animal(at=ANIMAL_AT, size=ANIMAL_SIZE):
     ]
 
 
+CLOSE = ui.rgb("#EB5757")  # the overlays' close colour: the white cross shows on the card
+
+
 def _close(panel, op, card_size=CARD_SIZE):
     return ui.button("Close", (card_size[0] / 2 - 80, card_size[1] / 2 - 80), (112, 112),
-                     icon="icon_close", color=ui.WHITE,
+                     icon="icon_close", color=CLOSE,
                      on_click=[ui.binding(f"Canvas/{panel}", op)])
 
 
@@ -137,24 +140,28 @@ def login_panel():
 def register_panel():
     p = "RegisterPanel"
     at = f"Canvas/{p}/Card/"
+    # Taller than the other cards: four fields, and room for a two-line message above the
+    # button.
+    size = (1360, 960)
     children = [
         *_animal(),
-        *_header("Create an account", "Save progress and pick up on any device.", 370, 305),
-        _field(p, "Name", 210, "Your name"),
-        _field(p, "Email", 95, "Email address"),
-        _field(p, "ConfirmEmail", -20, "Confirm email address"),
-        _field(p, "Password", -135, "Password", password=True),
-        _label("Message", "", BODY, MESSAGE, (FORM_X, -218), (FORM_W, 60), active=False),
-        _button(p, "RegisterButton", "Create account", -305, "Register"),
-        _loading("Loading", -305, "Creating your account..."),
-        _link(p, "ToLogin", "Already have an account? Sign in", (FORM_X, -403), "GoToLogin"),
-        _close(p, "CloseRegister"),
+        *_header("Create an account", "Save progress and pick up on any device.", 395, 325),
+        _field(p, "Name", 225, "Your name"),
+        _field(p, "Email", 115, "Email address"),
+        _field(p, "ConfirmEmail", 5, "Confirm email address"),
+        _field(p, "Password", -105, "Password", password=True),
+        _label("Message", "", BODY, MESSAGE, (FORM_X, -205), (FORM_W, 90), active=False),
+        _button(p, "RegisterButton", "Create account", -315, "Register"),
+        _loading("Loading", -315, "Creating your account..."),
+        _link(p, "ToLogin", "Already have an account? Sign in", (FORM_X, -418), "GoToLogin"),
+        _close(p, "CloseRegister", size),
     ]
     return _panel(p, "RegisterManager", dict(
         registerName=ref(at + "Name"), registerEmail=ref(at + "Email"),
         registerConfirmEmail=ref(at + "ConfirmEmail"), registerPassword=ref(at + "Password"),
         registerError=ref(at + "Message"), registerButton=ref(at + "RegisterButton"),
-        registerLoading=ref(at + "Loading"), registerToLogin=ref(at + "ToLogin")), children)
+        registerLoading=ref(at + "Loading"), registerToLogin=ref(at + "ToLogin")), children,
+        size)
 
 
 def forgot_password_panel():

@@ -2,9 +2,9 @@
 count, fill bar, set-list toggle and play button, and a panel of set buttons per level) and the
 five lesson menus (a tile per lesson string).
 
-The level rows follow the structure the menu component reads: child 0 the fill bar, child 1
-the row background, child 5 the set-list toggle whose child 0 is the count label. Every set
-button's child 0 is the picture that takes the set-open sprite at start-up.
+The level rows carry the parts the menu component reads by name: "FillBar", "Background" and
+the set-list toggle "Toggle" with its count label "Count". Every set button's child "Open" is
+the picture that takes the set-open sprite at start-up.
 """
 from . import ui
 from .scene import comp, obj, rect, ref, stretch
@@ -122,9 +122,11 @@ SOFT_WHITE = [1, 1, 1, 0.22]
 PANE_Y, PANE_H = -105, 830          # the rows' list and the set panels, one beside the other
 ROWS_X, ROW_W, ROW_H, ROW_GAP = -470, 900, 244, 26
 CARD_H = 200                        # the row's card; the bar shows in the strip below it
-SETS_X, SETS_W = 480, 900
+SETS_X, SETS_W = 480, 920
+# Set buttons: child-sized targets 40 apart, four whole columns in view at the start.
 SET_TILE, SET_STEP, SET_ROWS = 180, 220, 3
-SETS_VIEW = (820, 660)
+SET_MARGIN = 20                     # from the viewport's left edge to the first column
+SETS_VIEW = (2 * SET_MARGIN + 4 * SET_STEP - (SET_STEP - SET_TILE), 660)
 PANEL_OUT_Y = -1300                 # level panels wait below the screen
 
 
@@ -224,7 +226,7 @@ def level_row(index, stem, level, category, panel_path):
 
 
 def set_button(number, set_id, column, row, category, panel_path):
-    x = SET_STEP / 2 + column * SET_STEP
+    x = SET_MARGIN + SET_TILE / 2 + column * SET_STEP
     y = (1 - row) * SET_STEP
     size = (SET_TILE, SET_TILE)
     return {"name": "Set%d" % set_id, "rect": compact_rect((x, y), size, anchor=(0, 0.5)),
@@ -250,7 +252,8 @@ def level_panel(stem, level, category, panel_path, set_paths):
         buttons.append(set_button(k + 1, set_id, k // SET_ROWS, k % SET_ROWS, category,
                                   panel_path))
         set_paths[set_id] = path + "/Viewport/Content/Set%d" % set_id
-    content = obj("Content", rect=rect(pos=(0, 0), size=(columns * SET_STEP, SETS_VIEW[1]),
+    width = 2 * SET_MARGIN + columns * SET_STEP - (SET_STEP - SET_TILE)
+    content = obj("Content", rect=rect(pos=(0, 0), size=(width, SETS_VIEW[1]),
                                        anchor_min=(0, 0.5), anchor_max=(0, 0.5),
                                        pivot=(0, 0.5)), children=buttons)
     viewport = obj("Viewport", rect=rect(pos=(0, -70), size=SETS_VIEW), components=[

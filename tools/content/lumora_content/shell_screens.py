@@ -17,16 +17,24 @@ def _panel(name, children, components=(), background="bg_child", active=False):
 
 
 def _tile(name, pos, picture, caption, colour, on_click, size=(440, 460), caption_size=56):
-    """A big square tile: coloured, a picture on a white disc, a caption under it."""
+    """A big square tile: coloured, a picture on a white disc, a caption under it. The caption
+    sits inside the tile's bottom edge and the disc fills the space above it."""
+    w, h = size
+    caption_h = round(caption_size * 1.5)
+    caption_y = -h / 2 + 16 + caption_h / 2
+    disc_top, disc_bottom = h / 2 - 20, caption_y + caption_h / 2 + 10
+    disc = min(300, w - 60, disc_top - disc_bottom)
+    disc_y = (disc_top + disc_bottom) / 2
     return obj(name, rect=rect(pos=pos, size=size), components=[
         comp("Image", sprite=ui.ROUNDED, color=colour, type=ui.SLICED, cornerSize=56),
         comp("Button", onClick=list(on_click)),
     ], children=[
-        ui.image("Disc", pos=(0, 50), size=(300, 300), sprite=ui.CIRCLE, color=ui.WHITE,
+        ui.image("Disc", pos=(0, disc_y), size=(disc, disc), sprite=ui.CIRCLE, color=ui.WHITE,
                  raycast=False),
-        ui.image("Picture", pos=(0, 50), size=(230, 230), sprite=picture, raycast=False,
-                 preserve=True),
-        ui.text("Caption", caption, caption_size, ui.WHITE, pos=(0, -165), box=(size[0] - 40, 90)),
+        ui.image("Picture", pos=(0, disc_y), size=(disc * 0.77, disc * 0.77), sprite=picture,
+                 raycast=False, preserve=True),
+        ui.text("Caption", caption, caption_size, ui.WHITE, pos=(0, caption_y),
+                box=(w - 40, caption_h)),
     ])
 
 
@@ -117,10 +125,11 @@ def menu():
 def popup():
     path = CANVAS + "PopupPanel"
     card = path + "/Card"
-    content = _overlay_card("Card", (1100, 640), [
-        _anim((0, 150)),
-        ui.text("InfoText", "", 44, ui.INK, pos=(0, -110), box=(980, 200), font=ui.DEJAVU),
-        ui.button("Okay", (0, -250), (300, 110), caption="Okay", color=ui.PRIMARY,
+    # Room for four lines of text (the contact details) above the Okay button.
+    content = _overlay_card("Card", (1100, 760), [
+        _anim((0, 215)),
+        ui.text("InfoText", "", 40, ui.INK, pos=(0, -40), box=(1000, 260), font=ui.DEJAVU),
+        ui.button("Okay", (0, -295), (300, 110), caption="Okay", color=ui.PRIMARY,
                   on_click=[ui.binding(path, "Close")]),
         _close(path),
     ])
@@ -271,6 +280,40 @@ def parent_corner():
         background="bg_caregiver")
 
 
+# Caregiver screens still to be built: each says so and leads back where it was opened from.
+COMING_SOON = {
+    "ServicesPanel": ("Services", "ParentsCorner"),
+    "DMListPanel": ("Videos for grown-ups", "ParentsCorner"),
+    "DMVideoPanel": ("Videos for grown-ups", "DemonstrationList"),
+    "AssignDailyActivitiesPanel": ("Plan daily games", "Home"),
+    "AssignCategoryPanel": ("Plan daily games", "Library"),
+    "AssignLevelsPanel": ("Plan daily games", "Library"),
+    "AssignDATimePanel": ("Plan daily games", "Library"),
+    "AssignLessonsCategoryPanel": ("Plan a daily lesson", "Library"),
+    "AssignLessonsLevelPanel": ("Plan a daily lesson", "Library"),
+}
+
+
+def coming_soon(name):
+    title, back_to = COMING_SOON[name]
+    path = CANVAS + name
+    back_at = (130, -130)
+    children = [
+        ui.text("Title", title, 72, ui.INK, pos=(0, -130), box=(1200, 120), place=ui.TOP,
+                font=ui.DEJAVU),
+        ui.image("Picture", pos=(0, 90), size=(300, 300), sprite="penguin", raycast=False,
+                 preserve=True),
+        ui.text("Message", "This page is coming soon", 56, ui.INK, pos=(0, -150),
+                box=(1400, 100), font=ui.DEJAVU),
+        ui.text("Hint", "Tap the back button to return.", 38, ui.SOFT_INK, pos=(0, -240),
+                box=(1400, 80), font=ui.DEJAVU),
+        ui.button("ButtonBack", back_at, (180, 180), icon="icon_back", color=ui.PRIMARY,
+                  place=ui.TOP_LEFT, on_click=[ui.binding(path, "Back")]),
+    ]
+    return _panel(name, children, [comp("ComingSoonScreen", backTo=back_to)],
+                  background="bg_caregiver")
+
+
 def loading():
     return obj("Loading", active=False, rect=stretch(), children=[
         ui.image("Spinner", pos=(0, 0), size=(140, 140), sprite="penguin", raycast=False,
@@ -297,5 +340,6 @@ BUILDERS = {
         "Choose a daily lesson for your child"),
     "ParentCornerPanel": parent_corner,
     "Loading": loading,
+    **{name: (lambda n=name: coming_soon(n)) for name in COMING_SOON},
     "LibraryPanel": library_screen.panel,
 }

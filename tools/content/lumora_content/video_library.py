@@ -126,10 +126,11 @@ def objects_panel():
                                buttonGames=ref(_path("ObjectsPanel", "ButtonGames")),
                                buttonPlaylist=ref(_path("ObjectsPanel", "ButtonPlaylist")),
                                buttonBack=ref(_path("ObjectsPanel", "ButtonBack")),
+                               connectionMessage=ref(_path("ObjectsPanel", "Offline")),
                                heartFill="icon_heart", heartOutline="icon_heart_outline")])
     return obj("ObjectsPanel", active=False, rect=stretch(), children=[
         _background(),
-        # Child 1's first child carries ObjectsManager; the tiles are its children.
+        # The list's content carries ObjectsManager; the tiles are its children.
         obj("List", rect=rect(pos=(0, 20), size=(LIST_W, LIST_H)), components=[
             comp("ScrollRect", content=ref(content), horizontal=True, vertical=False),
             comp("RectMask2D"),
@@ -145,6 +146,8 @@ def objects_panel():
                   caption="Playlist", color=PINK, caption_size=56, place=ui.BOTTOM,
                   active=False, on_click=[ui.binding(content, "OpenPlaylist")]),
         _object_tile(),
+        ui.text("Offline", "Videos need a connection", 64, ui.INK, pos=(0, 40),
+                box=(1400, 200), active=False),
     ])
 
 
@@ -236,15 +239,28 @@ def level_panel():
         _background("BgIntermediate", color=ui.rgb("#E3F1FB"), active=False),
         _title("Animal games"),
         _back(me, "Back"),
-        ui.button("ButtonBasic", (-230, 110), (400, 130), caption="Basic",
-                  color=ui.rgb("#27AE60"), on_click=[ui.binding(me, "ChangeLevel", "Basic")],
-                  **tab),
-        ui.button("ButtonIntermediate", (230, 110), (400, 130), caption="Intermediate",
-                  color=ui.rgb("#2D9CDB"),
-                  on_click=[ui.binding(me, "ChangeLevel", "Intermediate")], **tab),
+        _tab(me, "ButtonBasic", -230, "Basic", ui.rgb("#27AE60"), tab),
+        _tab(me, "ButtonIntermediate", 230, "Intermediate", ui.rgb("#2D9CDB"), tab),
         _section("Basic", 1),
         _section("Intermediate", ANIMAL_GAMES_PER_LEVEL + 1),
     ])
+
+
+def _tab(me, name, x, level, colour, look):
+    """A section tab of the level map. The tab of the section shown cannot be pressed: it
+    keeps its colour (the press tint goes to a clear child) and shows a white bar."""
+    path = me + "/" + name
+    button = ui.button(name, (x, 110), (400, 130), caption=level, color=colour,
+                       on_click=[ui.binding(me, "ChangeLevel", level)], children=[
+                           ui.image("Tint", size=(400, 130), sprite=ui.ROUNDED,
+                                    color=[1, 1, 1, 0], raycast=False),
+                           ui.image("Selected", pos=(0, -46), size=(180, 14), sprite=ui.ROUNDED,
+                                    color=ui.WHITE, raycast=False, active=False),
+                       ], **look)
+    for c in button["components"]:
+        if c["type"] == "Button":
+            c["fields"]["targetGraphic"] = ref(path + "/Tint")
+    return button
 
 
 # --- Playlist -----------------------------------------------------------------------------

@@ -1,0 +1,110 @@
+// Screens whose texts were found clipped or hidden, drawn at the reference size and at a
+// smaller screen, reached by taps where a caregiver or child would tap.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/backend/account_panel.h"
+#include "app/core/game_manager.h"
+#include "tests/support/backend_test_app.h"
+#include "tests/support/stand_in_backend.h"
+#include "tests/support/test_app.h"
+
+namespace lumora {
+namespace {
+
+using testing::BackendStart;
+using testing::BackendTestApp;
+using testing::StandInBackend;
+
+class ScreenText : public ::testing::TestWithParam<engine::ScreenSize> {
+ protected:
+  std::string Name(const std::string& screen) const {
+    return screen + "-" + std::to_string(GetParam().width) + "x" +
+           std::to_string(GetParam().height);
+  }
+  static void ToHome(testing::TestApp& app) {
+    ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn("HomePanel"); }, 15));
+    ASSERT_TRUE(app.StepUntil([&] { return app.gm().downloadedAnimations; }, 60));
+    app.Step(0.5);
+  }
+};
+
+TEST_P(ScreenText, ParentsCornerAndContactPopup) {
+  testing::TestApp app(GetParam());
+  ToHome(app);
+  ASSERT_TRUE(app.Tap("Main:Canvas/HomePanel/ParentCorner"));
+  app.Step(1);
+  ASSERT_TRUE(app.PanelOn("ParentCornerPanel"));
+  EXPECT_FALSE(app.Screenshot(Name("text-parents-corner")).empty());
+  app.gm().CloseParentsCorner();
+  app.Step(0.5);
+  ASSERT_TRUE(app.Tap("Main:Canvas/HomePanel/ButtonMenu"));
+  app.Step(0.8);
+  ASSERT_TRUE(app.Tap("Main:Canvas/MenuPanel/Card/Contact"));
+  app.Step(0.8);
+  ASSERT_TRUE(app.PanelOn("PopupPanel"));
+  EXPECT_FALSE(app.Screenshot(Name("text-contact-popup")).empty());
+}
+
+TEST_P(ScreenText, SetGridAndLevelMap) {
+  testing::TestApp app(GetParam());
+  app.gm().SplashScreenFinished();
+  app.gm().OpenCategoryMathsPanel();
+  app.Step(0.5);
+  ASSERT_TRUE(
+      app.Tap("Main:Canvas/CategoryMathsPanel/Levels/Content/LevelAdditionUsingObjects/Toggle"));
+  app.Step(1.5);
+  EXPECT_FALSE(app.Screenshot(Name("text-set-grid")).empty());
+  app.gm().CloseCategoryMathsPanel();
+  app.gm().selectedCategory = "Animals";
+  app.gm().objectsPanel->SetActive(true);
+  app.Step(0.5);
+  ASSERT_TRUE(app.Tap("Main:Canvas/ObjectsPanel/ButtonGames"));
+  app.Step(1);
+  ASSERT_TRUE(app.PanelOn("LevelPanel"));
+  EXPECT_FALSE(app.Screenshot(Name("text-level-map")).empty());
+}
+
+TEST_P(ScreenText, AccountPanelsOffline) {
+  StandInBackend backend;
+  BackendStart start;
+  start.backendUrl = "http://192.0.2.10/";  // refused before any request: no connection
+  start.size = GetParam();
+  BackendTestApp app(backend, start);
+  ToHome(app);
+  app.gm().OpenLogin();
+  app.Step(0.6);
+  app.Fill("LoginPanel/Card/Email", "ann@example.org");
+  app.Fill("LoginPanel/Card/Password", "secret-words");
+  app.TapCanvas("LoginPanel/Card/LoginButton");
+  ASSERT_TRUE(app.Settle());
+  ASSERT_EQ(app.Message("LoginPanel"), std::string(AccountPanel::kNoConnectionText));
+  EXPECT_FALSE(app.Screenshot(Name("text-login-offline")).empty());
+  app.gm().LoginToRegister();
+  app.Step(0.6);
+  app.Fill("RegisterPanel/Card/Name", "Ann");
+  app.Fill("RegisterPanel/Card/Email", "ann@example.org");
+  app.Fill("RegisterPanel/Card/ConfirmEmail", "ann@example.org");
+  app.Fill("RegisterPanel/Card/Password", "secret-words");
+  app.TapCanvas("RegisterPanel/Card/RegisterButton");
+  ASSERT_TRUE(app.Settle());
+  ASSERT_EQ(app.Message("RegisterPanel"), std::string(AccountPanel::kNoConnectionText));
+  EXPECT_FALSE(app.Screenshot(Name("text-register-offline")).empty());
+  app.gm().CloseRegister();
+  app.Step(0.6);
+  app.gm().OpenForgotPassword();
+  app.Step(0.6);
+  EXPECT_FALSE(app.Screenshot(Name("text-reset")).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreenText,
+                         ::testing::Values(engine::ScreenSize{1920, 1080},
+                                           engine::ScreenSize{1280, 720}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace lumora

@@ -94,7 +94,14 @@ void Child::ReachHome() {
 
 void Child::OpenCategory(const std::string& tile) {
   ASSERT_TRUE(Tap("HomePanel/Library"));
-  ASSERT_TRUE(Tap("LibraryPanel/ViewExercises/Content/" + tile));
+  // A tile beyond the screen's edge is brought in by swiping the list, as a child does.
+  const std::string tilePath = "LibraryPanel/ViewExercises/Content/" + tile;
+  engine::Vec2 at;
+  if (WaitOnScreen(tilePath, at, 2)) {
+    app_.TapScreen(at);
+  } else {
+    ASSERT_TRUE(app_.TapInList(Resolve(tilePath))) << "never on screen to tap: " << tilePath;
+  }
   menuPanel_ = "Category" + tile + "Panel";
   ASSERT_TRUE(app_.StepUntil([&] { return app_.PanelOn(menuPanel_); }))
       << menuPanel_ << " never opened";
@@ -110,12 +117,17 @@ void Child::OpenSet(const std::string& level, int setId) {
       menuPanel_ + "/Level" + level + "Panel/Viewport/Content/Set" + std::to_string(setId);
   engine::Vec2 at;
   if (!WaitOnScreen(set, at, 2)) {
-    // Far down the list: swipe it up until the button shows, as a child would.
+    // Far along the list: swipe it the way it scrolls until the button shows, as a child
+    // would.
     const std::string list = menuPanel_ + "/Level" + level + "Panel/Viewport";
     engine::Vec2 centre;
     ASSERT_TRUE(WaitOnScreen(list, centre)) << list;
+    const auto* scroll = app_.Find(Resolve(menuPanel_ + "/Level" + level + "Panel"))
+                             ->Get<engine::ScrollRect>();
+    const engine::Vec2 step =
+        scroll && scroll->horizontal ? engine::Vec2{200, 0} : engine::Vec2{0, 200};
     for (int swipe = 0; swipe < 20 && !WaitOnScreen(set, at, 0.3); ++swipe) {
-      app_.DragScreen(centre + engine::Vec2{0, 200}, centre - engine::Vec2{0, 200}, 6);
+      app_.DragScreen(centre + step, centre - step, 6);
     }
   }
   ASSERT_TRUE(Tap(set));

@@ -7,9 +7,10 @@
 
 namespace lumora {
 
-MultiAnswerChoice::MultiAnswerChoice(std::string sceneName, int count, bool* correct, bool* found)
+MultiAnswerChoice::MultiAnswerChoice(std::string sceneName, int count, bool* correct, bool* found,
+                                     bool backgrounds)
     : ActivityBase(std::move(sceneName)),
-      optionBgs(static_cast<std::size_t>(count)),
+      optionBgs(backgrounds ? static_cast<std::size_t>(count) : 0),
       options(static_cast<std::size_t>(count)),
       correct_(correct),
       found_(found) {
@@ -23,15 +24,15 @@ MultiAnswerChoice::MultiAnswerChoice(std::string sceneName, int count, bool* cor
 void MultiAnswerChoice::DescribeOptions(engine::Fields& f) {
   for (int k = 0; k < optionCount(); ++k) {
     const std::string n = std::to_string(k + 1);
-    f.Field("option" + n + "Bg", optionBgs[static_cast<std::size_t>(k)])
-        .Field("option" + n, options[static_cast<std::size_t>(k)]);
+    if (hasBackgrounds()) f.Field("option" + n + "Bg", optionBgs[static_cast<std::size_t>(k)]);
+    f.Field("option" + n, options[static_cast<std::size_t>(k)]);
   }
 }
 
 std::vector<engine::GameObject*> MultiAnswerChoice::OptionObjects() const {
   std::vector<engine::GameObject*> all;
   for (int k = 0; k < optionCount(); ++k) {
-    all.push_back(optionBgs[static_cast<std::size_t>(k)]);
+    if (hasBackgrounds()) all.push_back(optionBgs[static_cast<std::size_t>(k)]);
     all.push_back(options[static_cast<std::size_t>(k)]);
   }
   return all;
@@ -73,16 +74,20 @@ engine::Routine MultiAnswerChoice::ShowOption(int index, int k, engine::Vec3 at,
   const auto i = static_cast<std::size_t>(k);
   if (!OptionRight(index, k)) found_[i] = true;
   options[i]->transform().SetPosition(at);
-  optionBgs[i]->transform().SetPosition(at);
-  if (fadeBackground) SetFadingState(optionBgs[i], 1);
+  if (hasBackgrounds()) {
+    optionBgs[i]->transform().SetPosition(at);
+    if (fadeBackground) SetFadingState(optionBgs[i], 1);
+  }
   co_await LoadPicture(options[i], OptionKey(index, k));
 }
 
 engine::Routine MultiAnswerChoice::FinishDisplay(const std::string& foundKey,
                                                  const std::string& instruction) {
-  engine::SpritePtr sprite;
-  co_await Load(foundKey, sprite);
-  if (sprite) finalBg = sprite;
+  if (!foundKey.empty()) {
+    engine::SpritePtr sprite;
+    co_await Load(foundKey, sprite);
+    if (sprite) finalBg = sprite;
+  }
   StopLoadingPlaying();
   InitFinished();
   SpeakNew(instruction);
@@ -113,7 +118,11 @@ void MultiAnswerChoice::Find(int k) {
   const auto i = static_cast<std::size_t>(k);
   found_[i] = true;
   SetColliderState(options[i], false);
-  SetSprite(optionBgs[i], finalBg);
+  ShowFound(k);
+}
+
+void MultiAnswerChoice::ShowFound(int k) {
+  if (hasBackgrounds()) SetSprite(optionBgs[static_cast<std::size_t>(k)], finalBg);
 }
 
 void MultiAnswerChoice::ClearFlags() {

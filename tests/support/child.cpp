@@ -94,7 +94,17 @@ void Child::ReachHome() {
 
 void Child::OpenCategory(const std::string& tile) {
   ASSERT_TRUE(Tap("HomePanel/Library"));
-  ASSERT_TRUE(Tap("LibraryPanel/ViewExercises/Content/" + tile));
+  const std::string path = "LibraryPanel/ViewExercises/Content/" + tile;
+  engine::Vec2 at;
+  if (!WaitOnScreen(path, at, 2)) {
+    // Further along the row: swipe it to the left until the tile shows, as a child would.
+    engine::Vec2 centre;
+    ASSERT_TRUE(WaitOnScreen("LibraryPanel/ViewExercises", centre));
+    for (int swipe = 0; swipe < 12 && !WaitOnScreen(path, at, 0.5); ++swipe) {
+      app_.DragScreen(centre + engine::Vec2{300, 0}, centre - engine::Vec2{300, 0}, 6);
+    }
+  }
+  ASSERT_TRUE(Tap(path));
   menuPanel_ = "Category" + tile + "Panel";
   ASSERT_TRUE(app_.StepUntil([&] { return app_.PanelOn(menuPanel_); }))
       << menuPanel_ << " never opened";
@@ -114,8 +124,16 @@ void Child::OpenSet(const std::string& level, int setId) {
     const std::string list = menuPanel_ + "/Level" + level + "Panel/Viewport";
     engine::Vec2 centre;
     ASSERT_TRUE(WaitOnScreen(list, centre)) << list;
+    // The list runs down or across: swipe towards where the button lies.
+    engine::Vec2 step{0, 200};
+    if (engine::GameObject* go = app_.Find(Resolve(set))) {
+      if (const auto p = app_.ScreenPointOf(*go);
+          p && std::abs(p->x - centre.x) > std::abs(p->y - centre.y)) {
+        step = {p->x > centre.x ? 200.0f : -200.0f, 0};
+      }
+    }
     for (int swipe = 0; swipe < 20 && !WaitOnScreen(set, at, 0.3); ++swipe) {
-      app_.DragScreen(centre + engine::Vec2{0, 200}, centre - engine::Vec2{0, 200}, 6);
+      app_.DragScreen(centre + step, centre - step, 6);
     }
   }
   ASSERT_TRUE(Tap(set));

@@ -1,0 +1,11 @@
+#include "app/activities/common/register_scenes.h"
+#include "app/activities/premaths/premaths_line_scenes.h"
+#include "app/registration.h"
+
+namespace lumora {
+
+void RegisterPreMathsActivities(engine::ComponentRegistry& registry) {
+  RegisterScenes<PreMaths3, PreMaths5, PreMaths7, PreMaths8, PreMaths10>(registry);
+}
+
+}  // namespace lumora

@@ -154,3 +154,31 @@ TEST(PreMathsLinesScreen, AFourByThreeScreenScalesBothColumnsAndPlaysThrough) {
 
 }  // namespace
 }  // namespace lumora
+
+namespace lumora {
+namespace {
+
+// Sizes: questions shown at 1.5 and answers at 1, each times its own factor once its picture is
+// in, so question K and answer K look the same size.
+TEST(PreMathsSizes, EachPictureTakesItsRecordsSizeFactor) {
+  testing::TestApp app;
+  Child child(app);
+  app.gm().SplashScreenFinished();
+  app.gm().CloseHomePanel();
+  app.gm().OpenCategoryPreMathsPanel();
+  app.gm().singleSetMode = true;
+  app.gm().OpenSetSingleMode(642, "premaths");
+  LinePlay play(app, child, "PreMaths3");
+  ASSERT_NO_FATAL_FAILURE(play.WaitForAnswers());
+  auto* scene = static_cast<PreMaths3*>(play.get());
+  const auto& record = scene->_activities[0];
+  for (int k = 0; k < 3; ++k) {
+    const float q = record.Factor(2 * k), a = record.Factor(2 * k + 1);
+    EXPECT_EQ(scene->Question(k)->transform().localScale(), (engine::Vec3{1.5f * q, 1.5f * q, q}));
+    EXPECT_EQ(scene->Answer(k)->transform().localScale(), (engine::Vec3{a, a, a}));
+    EXPECT_NEAR(1.5f * q, a, 1e-3f);
+  }
+}
+
+}  // namespace
+}  // namespace lumora

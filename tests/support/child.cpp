@@ -122,10 +122,14 @@ void Child::OpenSet(const std::string& level, int setId) {
     const std::string list = menuPanel_ + "/Level" + level + "Panel/Viewport";
     engine::Vec2 centre;
     ASSERT_TRUE(WaitOnScreen(list, centre)) << list;
-    const auto* scroll = app_.Find(Resolve(menuPanel_ + "/Level" + level + "Panel"))
-                             ->Get<engine::ScrollRect>();
-    const engine::Vec2 step =
-        scroll && scroll->horizontal ? engine::Vec2{200, 0} : engine::Vec2{0, 200};
+    // The list runs down or across: swipe towards where the button lies.
+    engine::Vec2 step{0, 200};
+    if (engine::GameObject* go = app_.Find(Resolve(set))) {
+      if (const auto p = app_.ScreenPointOf(*go);
+          p && std::abs(p->x - centre.x) > std::abs(p->y - centre.y)) {
+        step = {p->x > centre.x ? 200.0f : -200.0f, 0};
+      }
+    }
     for (int swipe = 0; swipe < 20 && !WaitOnScreen(set, at, 0.3); ++swipe) {
       app_.DragScreen(centre + step, centre - step, 6);
     }

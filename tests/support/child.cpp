@@ -112,10 +112,19 @@ void Child::PlayLevel(const std::string& level) {
 }
 
 void Child::OpenSet(const std::string& level, int setId) {
-  ASSERT_TRUE(Tap(menuPanel_ + "/Levels/Content/Level" + level + "/Toggle"));
+  const std::string toggle = menuPanel_ + "/Levels/Content/Level" + level + "/Toggle";
+  engine::Vec2 at;
+  if (!WaitOnScreen(toggle, at, 2)) {
+    // A level far down the menu: swipe the levels up until its row shows.
+    engine::Vec2 centre;
+    ASSERT_TRUE(WaitOnScreen(menuPanel_ + "/Levels", centre)) << menuPanel_ << "/Levels";
+    for (int swipe = 0; swipe < 10 && !WaitOnScreen(toggle, at, 0.3); ++swipe) {
+      app_.DragScreen(centre + engine::Vec2{0, 150}, centre - engine::Vec2{0, 150}, 6);
+    }
+  }
+  ASSERT_TRUE(Tap(toggle));
   const std::string set =
       menuPanel_ + "/Level" + level + "Panel/Viewport/Content/Set" + std::to_string(setId);
-  engine::Vec2 at;
   if (!WaitOnScreen(set, at, 2)) {
     // Far along the list: swipe it the way it scrolls until the button shows, as a child
     // would.

@@ -13,7 +13,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from lumora_assets import animations, drag_pictures, pictures, sounds, svg, video  # noqa: E402
+from lumora_assets import animations, drag_pictures, memory_cards, pictures, sounds, svg  # noqa: E402
+from lumora_assets import video  # noqa: E402
 from lumora_assets.catalog import Catalog  # noqa: E402
 from lumora_assets.jobs import Runner  # noqa: E402
 
@@ -27,6 +28,7 @@ def build_catalog(content_dir):
     animations.write(cat)
     sounds.write(cat, content_dir)
     video.write(cat)
+    memory_cards.write(cat, content_dir)  # last: its cards carry pictures baked before
     return cat
 
 

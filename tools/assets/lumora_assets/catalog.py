@@ -21,6 +21,9 @@ NAMING = {
               "colour); label Blocks; btn_yes, btn_no (the yes/no answer buttons, 440x340); "
               "labels Blocks, Answers",
     "cards": "bg_card_blue and cardBack (the back), card_front; label Cards",
+    "memoryCards": "card faces (384x512): card_<picture key>, word_<noun>, card_upper_<letter>, "
+                   "card_lower_<letter>, card_num_<0-20>, card_sum_<a>_<b>, card_color_<colour>, "
+                   "card_shape_<shape>_<colour>, memory_count_<noun>_<1-10>; label MemoryCards",
     "clocks": "clock_<h>_<mm> (analog) and digital_<h>_<mm>, every five minutes, e.g. clock_3_05",
     "shapes": "shape_<shape> (blue) and shape_<shape>_<colour>; label Shapes",
     "colours": "color_<colour>: a paint drop; label Colors",
@@ -65,6 +68,12 @@ class Catalog:
         self.job(Job(output=file, kind="svg", svg=svg, width=width, height=height))
         self.add(key, file, "sprite", labels)
         return file
+
+    def svg_of(self, key):
+        """The SVG text of a picture baked from SVG, or None."""
+        entry = self.entries.get(key)
+        job = self._by_output.get(entry["file"]) if entry else None
+        return job.svg if job and job.kind == "svg" else None
 
     def write(self, out_dir):
         doc = {

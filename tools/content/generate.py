@@ -25,6 +25,7 @@ def main():
     args = parser.parse_args()
 
     writer = Writer(args.out)
+    sources.read_scene_ranges(args.content)
     main_scene.write(writer, args.content)
     fixtures.write(writer, args.content)
     engine_fixtures_ui.write(writer, args.content)

@@ -91,6 +91,7 @@ class MultiAnswerRecords : public MultiAnswerChoice {
   std::vector<Record> _activities;  // the set being played
 
   int ActivityCount() const override { return static_cast<int>(_activities.size()); }
+  int SetsWithActivities() const override { return sets.Filled(); }
 
  protected:
   using MultiAnswerChoice::MultiAnswerChoice;

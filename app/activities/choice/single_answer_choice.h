@@ -33,6 +33,7 @@ class SingleAnswerChoice : public ActivityBase {
 
   void Describe(engine::Fields& f) override;
   int ActivityCount() const override { return static_cast<int>(_activities.size()); }
+  int SetsWithActivities() const override { return sets.Filled(); }
 
   // Replayed answers (the mirroring receiver calls these); they send nothing. A replayed right
   // answer is trusted.

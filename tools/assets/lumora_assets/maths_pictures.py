@@ -67,7 +67,7 @@ def counting(cat, content_dir):
 
 def _bar(cx, cy, w, h, colour):
     return ('<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="%s"/>'
-            % (fmt(cx - w / 2), fmt(cy - h / 2), fmt(w), fmt(h), fmt(h / 2), colour))
+            % (fmt(cx - w / 2), fmt(cy - h / 2), fmt(w), fmt(h), fmt(min(w, h) / 2), colour))
 
 
 def _sign(kind, colour):

@@ -12,6 +12,7 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
   RegisterChoiceActivities(registry);
   RegisterPreMathsActivities(registry);
   RegisterMemoryActivities(registry);
+  RegisterMathsActivities(registry);
   RegisterCaregiverComponents(registry);
   RegisterVideoLibraryComponents(registry);
   RegisterAuxiliaryComponents(registry);

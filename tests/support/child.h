@@ -45,6 +45,9 @@ class Child {
 
  private:
   std::string Resolve(const std::string& path) const;
+  // Swipes a scroll list along its axis until the object is on screen; false, with a
+  // failure, when it never is.
+  bool SwipeIntoView(const std::string& path, const std::string& list, int maxSwipes);
   // Waits until the object is active and its centre is on screen and unclipped.
   bool WaitOnScreen(const std::string& path, engine::Vec2& at, double maxSeconds = 5);
 

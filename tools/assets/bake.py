@@ -13,8 +13,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from lumora_assets import animations, drag_pictures, memory_cards, pictures, sounds, svg  # noqa: E402
-from lumora_assets import video  # noqa: E402
+from lumora_assets import animations, drag_pictures, maths_pictures, memory_cards  # noqa: E402
+from lumora_assets import pictures, sounds, svg, video  # noqa: E402
 from lumora_assets.catalog import Catalog  # noqa: E402
 from lumora_assets.jobs import Runner  # noqa: E402
 
@@ -25,6 +25,7 @@ def build_catalog(content_dir):
     cat = Catalog()
     pictures.write(cat, content_dir)
     drag_pictures.write(cat, content_dir)
+    maths_pictures.write(cat, content_dir)
     animations.write(cat)
     sounds.write(cat, content_dir)
     video.write(cat)

@@ -10,6 +10,7 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
   RegisterCoreComponents(registry);
   RegisterMirrorComponents(registry);
   RegisterChoiceActivities(registry);
+  RegisterLetterActivities(registry);
   RegisterCaregiverComponents(registry);
   RegisterVideoLibraryComponents(registry);
   RegisterAuxiliaryComponents(registry);

@@ -13,7 +13,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from lumora_assets import animations, pictures, sounds, svg, video  # noqa: E402
+from lumora_assets import animations, letters, pictures, sounds, svg, video  # noqa: E402
 from lumora_assets.catalog import Catalog  # noqa: E402
 from lumora_assets.jobs import Runner  # noqa: E402
 
@@ -23,6 +23,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 def build_catalog(content_dir):
     cat = Catalog()
     pictures.write(cat, content_dir)
+    letters.write(cat, content_dir)
     animations.write(cat)
     sounds.write(cat, content_dir)
     video.write(cat)

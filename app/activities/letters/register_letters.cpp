@@ -1,0 +1,11 @@
+#include "app/activities/common/register_scenes.h"
+#include "app/activities/letters/alphabets_basic_set1_to52.h"
+#include "app/registration.h"
+
+namespace lumora {
+
+void RegisterLetterActivities(engine::ComponentRegistry& registry) {
+  RegisterScenes<AlphabetsBasicSet1To52>(registry);
+}
+
+}  // namespace lumora

@@ -100,12 +100,30 @@ void Child::OpenCategory(const std::string& tile) {
       << menuPanel_ << " never opened";
 }
 
-void Child::PlayLevel(const std::string& level) {
-  ASSERT_TRUE(Tap(menuPanel_ + "/Levels/Content/Level" + level + "/Play"));
+bool Child::TapLevel(const std::string& level, const std::string& part) {
+  const std::string path = menuPanel_ + "/Levels/Content/Level" + level + "/" + part;
+  engine::Vec2 at;
+  if (WaitOnScreen(path, at, 1)) {
+    app_.TapScreen(at);
+    return true;
+  }
+  // Far down the list of levels: swipe it up until the row shows, as a child would.
+  engine::Vec2 centre;
+  if (!WaitOnScreen(menuPanel_ + "/Levels", centre)) return false;
+  for (int swipe = 0; swipe < 20; ++swipe) {
+    app_.DragScreen(centre + engine::Vec2{0, 150}, centre - engine::Vec2{0, 150}, 6);
+    if (WaitOnScreen(path, at, 0.5)) {
+      app_.TapScreen(at);
+      return true;
+    }
+  }
+  return false;
 }
 
+void Child::PlayLevel(const std::string& level) { ASSERT_TRUE(TapLevel(level, "Play")); }
+
 void Child::OpenSet(const std::string& level, int setId) {
-  ASSERT_TRUE(Tap(menuPanel_ + "/Levels/Content/Level" + level + "/Toggle"));
+  ASSERT_TRUE(TapLevel(level, "Toggle"));
   const std::string set =
       menuPanel_ + "/Level" + level + "Panel/Viewport/Content/Set" + std::to_string(setId);
   engine::Vec2 at;

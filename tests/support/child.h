@@ -45,6 +45,9 @@ class Child {
 
  private:
   std::string Resolve(const std::string& path) const;
+  // Taps a part ("Play", "Toggle") of a level's row in the open menu, swiping the list of
+  // levels when the level is off screen.
+  bool TapLevel(const std::string& level, const std::string& part);
   // Waits until the object is active and its centre is on screen and unclipped.
   bool WaitOnScreen(const std::string& path, engine::Vec2& at, double maxSeconds = 5);
 

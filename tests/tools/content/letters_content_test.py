@@ -62,6 +62,23 @@ class LettersContent(unittest.TestCase):
             shown = [find["act5question%d" % k] for k in range(1, 7)]
             self.assertTrue(set(shown) & set(like), set_id)
 
+    def test_a_word_that_cannot_be_won_is_refused(self):
+        sets = letters_content.within_words_sets(self.pictures, 32)
+        letters_content.check_words("Words", sets)  # as generated: accepted
+        for change in ({"question2": "", "question2Ans": True},  # a gap to find
+                       {"question1": "lion"},                    # not a letter
+                       {"answerChar": "z", **{f"question{k}Ans": False for k in range(1, 13)}}):
+            broken = [[dict(sets[0][0], **change)]]
+            with self.assertRaises(SystemExit, msg=change):
+                letters_content.check_words("Words", broken)
+
+    def test_the_words_come_from_the_groups_of_things_only(self):
+        three, repeated, two = letters_content.word_pools(self.pictures)
+        words = {w for w, _ in three + repeated + two}
+        self.assertIn("ice cream", words)
+        self.assertNotIn("library", words)  # a screen picture
+        self.assertTrue(all(len(w) <= 10 for w in words))
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -154,3 +154,86 @@ def picture_keys(activity):
         if value:
             keys.append(value)
     return keys
+
+
+# --- Letters within words.
+
+WORDS_SCENE = "AlphabetsIntermediateSet1To32"
+WORD_TILES = 12
+WORD_MAX = 10  # characters, so a row of 160-pixel tiles fits a 16:9 screen
+WORD_GROUPS = ["animals", "fruits", "vegetables", "food", "vehicles", "toys", "body", "clothes",
+               "home", "nature"]
+# How the level rises, by set (1-based within the level): three-letter words with the letter
+# once, then longer words with the letter twice or more, then two-word names with a gap.
+THREE_LETTER_SETS = 12
+REPEAT_SETS = 15
+
+
+def _playable(word):
+    return (len(word) <= WORD_MAX and word.count(" ") <= 1 and word.strip() == word
+            and all(c in string.ascii_lowercase or c == " " for c in word))
+
+
+def word_pools(pictures):
+    """(three-letter words, longer words with a repeated letter, two-word names), each as
+    (word, letter) pairs, from the groups of things."""
+    words = [pictures.word(k) for g in WORD_GROUPS for k in pictures.group(g)]
+    words = [w for w in words if _playable(w)]
+    three = [(w, c) for w in words if len(w) == 3 for c in sorted(set(w)) if w.count(c) == 1]
+    repeated = [(w, c) for w in words if len(w) > 3 and " " not in w
+                for c in sorted(set(w)) if w.count(c) >= 2]
+    two = [(w, c) for w in words if " " in w for c in sorted(set(w) - {" "})]
+    return three, repeated, two
+
+
+def word_activity(word, letter):
+    a = {}
+    for k in range(1, WORD_TILES + 1):
+        shown = word[k - 1] if k <= len(word) else ""
+        a[f"question{k}"] = "" if shown == " " else letter_key(shown) if shown else ""
+        a[f"question{k}Ans"] = shown == letter
+    a.update(instruction="Tap every letter", answerChar=letter, completed=word, bg=TILE,
+             bgCorrect=TILE_FOUND)
+    return a
+
+
+def within_words_sets(pictures, count):
+    three, repeated, two = word_pools(pictures)
+    sets = []
+    for n in range(1, count + 1):
+        rng = random.Random(1000 + n)
+        pool = three if n <= THREE_LETTER_SETS else (
+            repeated if n <= THREE_LETTER_SETS + REPEAT_SETS else two)
+        # Each word of a set is different; the pairs are drawn across the level in turn.
+        picked, used = [], set()
+        order = pool[:]
+        rng.shuffle(order)
+        for word, letter in order:
+            if word not in used:
+                picked.append((word, letter))
+                used.add(word)
+            if len(picked) == ACTIVITIES_PER_SET:
+                break
+        # Fewer words than activities: a word comes again with another letter.
+        for pair in order:
+            if len(picked) == ACTIVITIES_PER_SET:
+                break
+            if pair not in picked:
+                picked.append(pair)
+        sets.append([word_activity(w, c) for w, c in picked])
+    return sets
+
+
+def check_words(scene, sets):
+    """Refuses a record that cannot be won or names a picture nobody bakes."""
+    letters = {letter_key(c) for c in string.ascii_lowercase}
+    for activities in sets:
+        for a in activities:
+            for k in range(1, WORD_TILES + 1):
+                key, right = a[f"question{k}"], a[f"question{k}Ans"]
+                if key and key not in letters:
+                    raise SystemExit(f"{scene}: tile picture {key!r} is not a letter")
+                if right and not key:
+                    raise SystemExit(f"{scene}: a gap cannot be a tile to find ({a['completed']})")
+            if not any(a[f"question{k}Ans"] for k in range(1, WORD_TILES + 1)):
+                raise SystemExit(f"{scene}: {a['completed']} has no letter {a['answerChar']}")

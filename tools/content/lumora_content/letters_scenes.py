@@ -150,3 +150,43 @@ def write_spot(writer, table):
 def write(writer, content_dir, pictures):
     table = letters_content.LetterTable(content_dir, pictures)
     write_spot(writer, table)
+    write_within_words(writer, pictures)
+
+
+# Letters within words: a row of up to twelve tiles. The row starts at x = -0.75 L - 1 (L the
+# word's length) and steps 1.75 a tile (3 over a gap): for the words of at most ten characters
+# it spans at most -9.3 to 9.3 with its tiles, inside the 16:9 frame at the origin.
+WORD_TILE, WORD_LETTER = 0.36, 0.3
+
+
+def words_objects():
+    out = []
+    for k in range(1, letters_content.WORD_TILES + 1):
+        out.append(obj(f"Question{k}Bg", active=False, scale=(WORD_TILE, WORD_TILE, 1),
+                       components=[_sprite(1), comp("FadingSprite")]))
+        out.append(obj(f"Question{k}", active=False, scale=(WORD_LETTER, WORD_LETTER, 1),
+                       components=[
+            _sprite(3),
+            comp("BoxCollider2D", enabled=False, size=_box(WORD_TILE, WORD_LETTER)),
+            comp("FadingSprite"),
+            comp("ShakeObject"),
+        ]))
+    return out
+
+
+def write_within_words(writer, pictures):
+    scene = letters_content.WORDS_SCENE
+    _, count = sources.scene_range(scene)
+    sets = letters_content.within_words_sets(pictures, count)
+    letters_content.check_words(scene, sets)
+    fields = activity_frame.base_fields(letters_content.ACTIVITIES_PER_SET, LABEL, "clickOption")
+    for k in range(1, letters_content.WORD_TILES + 1):
+        fields[f"question{k}"] = ref(f"Question{k}")
+        fields[f"question{k}Bg"] = ref(f"Question{k}Bg")
+    for k, activities in enumerate(sets, start=1):
+        fields[f"_activitiesSet{k}"] = activities
+    writer.scene(scene, activity_frame.world(letters_content.ACTIVITIES_PER_SET)
+                 + words_objects() + [
+        obj("Controller", components=[comp(scene, **fields)]),
+        activity_frame.frame_instance("Controller"),
+    ])

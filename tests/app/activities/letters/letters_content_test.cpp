@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/activities/letters/alphabets_basic_set1_to52.h"
+#include "app/activities/letters/alphabets_intermediate_set1_to32.h"
 #include "engine/assets/asset_catalogue.h"
 #include "tests/support/test_engine.h"
 
@@ -58,6 +59,45 @@ TEST(LettersContent, EverySpotTheLetterSetIsItsLetterMetFiveWays) {
   ASSERT_TRUE(index.Find("A") && index.Find("a_upper"));
   EXPECT_EQ(index.Find("A")->file, index.Find("a_upper")->file);
   EXPECT_TRUE(known("queen") && known("queen_audio"));
+}
+
+// The letters-within-words sets: every word is spelled in small-letter tiles, at most ten
+// characters with at most one gap, and its letter to find stands in it; the level rises from
+// three-letter words through repeated letters to two-word names.
+TEST(LettersContent, EveryWithinWordsSetSpellsWordsThatHoldTheirLetter) {
+  using Scene = AlphabetsIntermediateSet1To32;
+  testing::TestEngine t;
+  ASSERT_TRUE(t.LoadScene(Scene::kSceneName));
+  auto* c = t.scenes().Get(Scene::kSceneName)->FindFirst<Scene>();
+  ASSERT_NE(c, nullptr);
+  ASSERT_EQ(c->setRange().first, 65);
+  ASSERT_EQ(c->SetsWithActivities(), 32);
+  for (int s = 0; s < 32; ++s) {
+    SCOPED_TRACE("set " + std::to_string(65 + s));
+    const auto& set = c->sets.lists[static_cast<std::size_t>(s)];
+    ASSERT_EQ(set.size(), 5u);
+    for (const auto& a : set) {
+      SCOPED_TRACE(a.completed);
+      ASSERT_LE(a.completed.size(), 10u);
+      int found = 0, gaps = 0;
+      for (std::size_t k = 0; k < Scene::kTiles; ++k) {
+        const char shown = k < a.completed.size() ? a.completed[k] : '\0';
+        EXPECT_EQ(a.question[k], shown && shown != ' ' ? std::string(1, shown) : "");
+        EXPECT_EQ(a.questionAns[k], std::string(1, shown) == a.answerChar);
+        found += a.questionAns[k] ? 1 : 0;
+        gaps += shown == ' ' ? 1 : 0;
+      }
+      EXPECT_GE(found, 1);
+      EXPECT_LE(gaps, 1);
+      if (s < 12) {
+        EXPECT_EQ(a.completed.size(), 3u);
+      } else if (s < 27) {
+        EXPECT_GE(found, 2);
+      } else {
+        EXPECT_EQ(gaps, 1);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
   RegisterPreMathsActivities(registry);
   RegisterMemoryActivities(registry);
   RegisterMathsActivities(registry);
+  RegisterLetterActivities(registry);
   RegisterCaregiverComponents(registry);
   RegisterVideoLibraryComponents(registry);
   RegisterAuxiliaryComponents(registry);

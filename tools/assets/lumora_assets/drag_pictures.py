@@ -83,11 +83,12 @@ def write(cat, content_dir):
             raise SystemExit("premaths_drag.json: picture '%s' is not in pictures.json" % noun)
         return emoji[noun]
 
+    shapes, colours = pictures.load_shapes(content_dir)
     for name in data["shapes"]:
-        if name not in pictures.SHAPES:
+        if name not in shapes:
             raise SystemExit("premaths_drag.json: no shape '%s' to draw" % name)
     for name in data["colours"]:
-        if name not in pictures.COLOURS:
+        if name not in colours:
             raise SystemExit("premaths_drag.json: no colour '%s' to draw" % name)
 
     labels = ["PreMaths"]
@@ -107,8 +108,8 @@ def write(cat, content_dir):
     for name in data["shapes"]:
         for cname in data["colours"]:
             key = "shape_%s_%s_right" % (name, cname)
-            cat.svg_picture(key, "premaths", _ringed(_shape_body(name, pictures.COLOURS[cname])),
+            cat.svg_picture(key, "premaths", _ringed(_shape_body(name, colours[cname])),
                             SIZE, SIZE, labels)
         key = "shape_%s_right" % name
-        cat.svg_picture(key, "premaths", _ringed(_shape_body(name, pictures.COLOURS["blue"])),
+        cat.svg_picture(key, "premaths", _ringed(_shape_body(name, colours["blue"])),
                         SIZE, SIZE, labels)

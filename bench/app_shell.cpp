@@ -8,6 +8,8 @@
 
 #include "app/activities/choice/identify_scenes.h"
 #include "app/app.h"
+#include "app/core/game_manager.h"
+#include "app/core/levels.h"
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"

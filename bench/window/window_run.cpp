@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "app/activities/choice/identify_level1.h"
+#include "app/activities/choice/identify_scenes.h"
 #include "app/app.h"
 #include "app/core/game_manager.h"
 #include "engine/backend/headless/headless_backend.h"

@@ -168,15 +168,18 @@ int main(int argc, char** argv) {
   GameManager* gm = nullptr;
   double homeAt = -1;  // wall seconds since start when the home panel opened
   bool reported = false;
+  int opened = 0;  // times the set was opened (--play)
   auto wall = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+  double firstFrameAt = -1;  // wall seconds since start when the first frame was drawn
   while (!e.quitRequested() && wall() < seconds) {
     e.Frame();
+    if (firstFrameAt < 0) firstFrameAt = wall();
     if (!gm) gm = e.scenes().FindFirst<GameManager>();
     if (!gm || !gm->homePanel) continue;
     if (homeAt < 0 && gm->homePanel->activeInHierarchy()) homeAt = wall();
     if (homeAt < 0 || wall() < homeAt + kMenuSlideSeconds) continue;
     if (!reported) {
-      std::printf("home usable after %.2f s\n", wall());
+      std::printf("home usable after %.2f s (first frame after %.2f s)\n", wall(), firstFrameAt);
       std::fflush(stdout);
       reported = true;
     }
@@ -184,10 +187,12 @@ int main(int argc, char** argv) {
     if (!e.scenes().IsLoading(kSetScene) && !e.scenes().IsLoaded(kSetScene)) {
       gm->singleSetMode = true;
       gm->OpenSetSingleMode(kSetId, "identifynouns");
+      ++opened;
     }
     Answer(e);
   }
   std::filesystem::remove_all(data);
+  if (play) std::printf("the set was opened %d times\n", opened);
   if (check) {
     const long differ = CheckDamageDrawing(e, window);
     std::printf("pixels unlike the frame drawn whole: %ld\n", differ);

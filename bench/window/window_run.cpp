@@ -87,11 +87,15 @@ long CheckDamageDrawing(engine::Engine& e, engine::SdlBackend& b) {
   int x0 = w, y0 = h, x1 = -1, y1 = -1, most = 0;
   for (std::size_t i = 0; i < shown.size(); i += 4) {
     int d = 0;
-    for (std::size_t c = 0; c < 3; ++c) d = std::max(d, std::abs(int(shown[i + c]) - int(whole[i + c])));
+    for (std::size_t c = 0; c < 3; ++c)
+      d = std::max(d, std::abs(int(shown[i + c]) - int(whole[i + c])));
     if (d > 2) {
       ++differ;
       const int x = static_cast<int>(i / 4) % w, y = static_cast<int>(i / 4) / w;
-      x0 = std::min(x0, x); y0 = std::min(y0, y); x1 = std::max(x1, x); y1 = std::max(y1, y);
+      x0 = std::min(x0, x);
+      y0 = std::min(y0, y);
+      x1 = std::max(x1, x);
+      y1 = std::max(y1, y);
       most = std::max(most, d);
     }
   }
@@ -152,7 +156,8 @@ int main(int argc, char** argv) {
     } else if (a == "--headless") {
       headless = true;
     } else {
-      std::fprintf(stderr, "usage: window_run [--seconds S] [--data DIR] [--play] [--check] "
+      std::fprintf(stderr,
+                   "usage: window_run [--seconds S] [--data DIR] [--play] [--check] "
                    "[--headless]\n");
       return 2;
     }

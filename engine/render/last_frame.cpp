@@ -15,8 +15,8 @@ bool SameClip(const Rect* a, const Rect* b) {
 }
 
 bool SameItem(const DrawItem& a, const DrawList& la, const DrawItem& b, const DrawList& lb) {
-  return a.texture == b.texture && a.u0 == b.u0 && a.v0 == b.v0 && a.u1 == b.u1 &&
-         a.v1 == b.v1 && a.quad.center == b.quad.center && a.quad.size == b.quad.size &&
+  return a.texture == b.texture && a.u0 == b.u0 && a.v0 == b.v0 && a.u1 == b.u1 && a.v1 == b.v1 &&
+         a.quad.center == b.quad.center && a.quad.size == b.quad.size &&
          a.quad.angle == b.quad.angle && a.quad.flipY == b.quad.flipY && a.flipX == b.flipX &&
          a.color == b.color && a.greyed == b.greyed && SameClip(la.ClipOf(a), lb.ClipOf(b));
 }

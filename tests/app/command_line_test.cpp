@@ -35,8 +35,9 @@ TEST(CommandLine, AWrongArgumentIsNamedInTheReason) {
     std::vector<std::string> args;
     const char* reason;
   } cases[] = {
-      {{"--size", "1920x1080px"}, "--size \"1920x1080px\": expected WIDTHxHEIGHT, each a whole "
-                                  "number from 64 to 16384"},
+      {{"--size", "1920x1080px"},
+       "--size \"1920x1080px\": expected WIDTHxHEIGHT, each a whole "
+       "number from 64 to 16384"},
       {{"--size", "1920x"}, "--size \"1920x\": expected"},
       {{"--size", "+1920x1080"}, "--size \"+1920x1080\": expected"},
       {{"--size", "1920 x1080"}, "--size \"1920 x1080\": expected"},

@@ -95,8 +95,8 @@ TEST(EncodedTexture, AFileThatFailsItsCheckGivesNoTexture) {
 // and a later change of look decodes it again.
 TEST(EncodedTexture, ARendererKeepsOnlyItsDeviceCopy) {
   testing::TempDir dir;
-  const auto t = ReadImageFile(WritePng(dir / "a.png", 8, 8, 10, 200, 30), kLimits,
-                               ImageCheck::kHeader);
+  const auto t =
+      ReadImageFile(WritePng(dir / "a.png", 8, 8, 10, 200, 30), kLimits, ImageCheck::kHeader);
   ASSERT_TRUE(t);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);

@@ -55,8 +55,8 @@ struct Scene {
 };
 
 bool Covers(const Rect& outer, const Rect& inner) {
-  return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y &&
-         outer.max.x >= inner.max.x && outer.max.y >= inner.max.y;
+  return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
+         outer.max.y >= inner.max.y;
 }
 
 TEST(LastFrame, TheDamageIsWhereTheFramesDiffer) {
@@ -112,9 +112,8 @@ TEST(LastFrame, TheDamageIsWhereTheFramesDiffer) {
 class Target {
  public:
   Target() {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kScreen.x),
-                                              static_cast<int>(kScreen.y), 32,
-                                              SDL_PIXELFORMAT_ARGB8888);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(
+        0, static_cast<int>(kScreen.x), static_cast<int>(kScreen.y), 32, SDL_PIXELFORMAT_ARGB8888);
     sdl_ = SDL_CreateSoftwareRenderer(surface_);
     renderer_ = std::make_unique<Renderer>(sdl_, SDL_PIXELFORMAT_ARGB8888);
     renderer_->BakeSteadyLooks();

@@ -184,7 +184,10 @@ int main(int argc, char** argv) {
     if (homeAt < 0 && gm->homePanel->activeInHierarchy()) homeAt = wall();
     if (homeAt < 0 || wall() < homeAt + kMenuSlideSeconds) continue;
     if (!reported) {
-      std::printf("home usable after %.2f s (first frame after %.2f s)\n", wall(), firstFrameAt);
+      std::printf(
+          "first frame after %.2f s, home shown after %.2f s, "
+          "its menu slid in after %.2f s\n",
+          firstFrameAt, homeAt, wall());
       std::fflush(stdout);
       reported = true;
     }

@@ -92,18 +92,34 @@ void Child::ReachHome() {
       << "the home screen never opened";
 }
 
+bool Child::ScrollIntoView(const std::string& list, const std::string& path) {
+  engine::Vec2 at;
+  if (WaitOnScreen(path, at, 2)) return true;
+  // Further along the list: swipe it, towards where the object lies, until it shows, as a
+  // child would.
+  engine::Vec2 centre;
+  if (!WaitOnScreen(list, centre)) return false;
+  engine::Vec2 step{0, 200};
+  if (engine::GameObject* go = app_.Find(Resolve(path))) {
+    if (const auto p = app_.ScreenPointOf(*go)) {
+      if (std::abs(p->x - centre.x) > std::abs(p->y - centre.y)) {
+        step = {p->x > centre.x ? 250.0f : -250.0f, 0};
+      } else {
+        step = {0, p->y > centre.y ? 200.0f : -200.0f};
+      }
+    }
+  }
+  for (int swipe = 0; swipe < 20; ++swipe) {
+    if (WaitOnScreen(path, at, 0.3)) return true;
+    app_.DragScreen(centre + step, centre - step, 6);
+  }
+  return WaitOnScreen(path, at, 0.3);
+}
+
 void Child::OpenCategory(const std::string& tile) {
   ASSERT_TRUE(Tap("HomePanel/Library"));
   const std::string path = "LibraryPanel/ViewExercises/Content/" + tile;
-  engine::Vec2 at;
-  if (!WaitOnScreen(path, at, 2)) {
-    // Further along the row: swipe it to the left until the tile shows, as a child would.
-    engine::Vec2 centre;
-    ASSERT_TRUE(WaitOnScreen("LibraryPanel/ViewExercises", centre));
-    for (int swipe = 0; swipe < 12 && !WaitOnScreen(path, at, 0.5); ++swipe) {
-      app_.DragScreen(centre + engine::Vec2{300, 0}, centre - engine::Vec2{300, 0}, 6);
-    }
-  }
+  ScrollIntoView("LibraryPanel/ViewExercises", path);
   ASSERT_TRUE(Tap(path));
   menuPanel_ = "Category" + tile + "Panel";
   ASSERT_TRUE(app_.StepUntil([&] { return app_.PanelOn(menuPanel_); }))
@@ -111,31 +127,18 @@ void Child::OpenCategory(const std::string& tile) {
 }
 
 void Child::PlayLevel(const std::string& level) {
-  ASSERT_TRUE(Tap(menuPanel_ + "/Levels/Content/Level" + level + "/Play"));
+  const std::string play = menuPanel_ + "/Levels/Content/Level" + level + "/Play";
+  ScrollIntoView(menuPanel_ + "/Levels", play);
+  ASSERT_TRUE(Tap(play));
 }
 
 void Child::OpenSet(const std::string& level, int setId) {
-  ASSERT_TRUE(Tap(menuPanel_ + "/Levels/Content/Level" + level + "/Toggle"));
+  const std::string toggle = menuPanel_ + "/Levels/Content/Level" + level + "/Toggle";
+  ScrollIntoView(menuPanel_ + "/Levels", toggle);
+  ASSERT_TRUE(Tap(toggle));
   const std::string set =
       menuPanel_ + "/Level" + level + "Panel/Viewport/Content/Set" + std::to_string(setId);
-  engine::Vec2 at;
-  if (!WaitOnScreen(set, at, 2)) {
-    // Far down the list: swipe it up until the button shows, as a child would.
-    const std::string list = menuPanel_ + "/Level" + level + "Panel/Viewport";
-    engine::Vec2 centre;
-    ASSERT_TRUE(WaitOnScreen(list, centre)) << list;
-    // The list runs down or across: swipe towards where the button lies.
-    engine::Vec2 step{0, 200};
-    if (engine::GameObject* go = app_.Find(Resolve(set))) {
-      if (const auto p = app_.ScreenPointOf(*go);
-          p && std::abs(p->x - centre.x) > std::abs(p->y - centre.y)) {
-        step = {p->x > centre.x ? 200.0f : -200.0f, 0};
-      }
-    }
-    for (int swipe = 0; swipe < 20 && !WaitOnScreen(set, at, 0.3); ++swipe) {
-      app_.DragScreen(centre + step, centre - step, 6);
-    }
-  }
+  ScrollIntoView(menuPanel_ + "/Level" + level + "Panel/Viewport", set);
   ASSERT_TRUE(Tap(set));
 }
 

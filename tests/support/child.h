@@ -47,6 +47,8 @@ class Child {
   std::string Resolve(const std::string& path) const;
   // Waits until the object is active and its centre is on screen and unclipped.
   bool WaitOnScreen(const std::string& path, engine::Vec2& at, double maxSeconds = 5);
+  // Swipes a scrolling list until the object in it is on screen; false when it never is.
+  bool ScrollIntoView(const std::string& list, const std::string& path);
 
   TestApp& app_;
   std::string menuPanel_;

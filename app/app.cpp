@@ -12,6 +12,9 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
   RegisterChoiceActivities(registry);
   RegisterPreMathsActivities(registry);
   RegisterMatchingActivities(registry);
+  RegisterMemoryActivities(registry);
+  RegisterMathsActivities(registry);
+  RegisterLetterActivities(registry);
   RegisterCaregiverComponents(registry);
   RegisterVideoLibraryComponents(registry);
   RegisterAuxiliaryComponents(registry);

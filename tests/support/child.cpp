@@ -92,54 +92,55 @@ void Child::ReachHome() {
       << "the home screen never opened";
 }
 
-bool Child::ScrollIntoView(const std::string& list, const std::string& path) {
-  engine::Vec2 at;
-  if (WaitOnScreen(path, at, 2)) return true;
-  // Further along the list: swipe it, towards where the object lies, until it shows, as a
-  // child would.
-  engine::Vec2 centre;
-  if (!WaitOnScreen(list, centre)) return false;
-  engine::Vec2 step{0, 200};
-  if (engine::GameObject* go = app_.Find(Resolve(path))) {
-    if (const auto p = app_.ScreenPointOf(*go)) {
-      if (std::abs(p->x - centre.x) > std::abs(p->y - centre.y)) {
-        step = {p->x > centre.x ? 250.0f : -250.0f, 0};
-      } else {
-        step = {0, p->y > centre.y ? 200.0f : -200.0f};
-      }
-    }
-  }
-  for (int swipe = 0; swipe < 20; ++swipe) {
-    if (WaitOnScreen(path, at, 0.3)) return true;
-    app_.DragScreen(centre + step, centre - step, 6);
-  }
-  return WaitOnScreen(path, at, 0.3);
-}
-
 void Child::OpenCategory(const std::string& tile) {
   ASSERT_TRUE(Tap("HomePanel/Library"));
-  const std::string path = "LibraryPanel/ViewExercises/Content/" + tile;
-  ScrollIntoView("LibraryPanel/ViewExercises", path);
-  ASSERT_TRUE(Tap(path));
+  // Further along the row: swipe it until the tile shows.
+  ASSERT_TRUE(SwipeIntoView("LibraryPanel/ViewExercises/Content/" + tile,
+                            "LibraryPanel/ViewExercises", 8));
+  ASSERT_TRUE(Tap("LibraryPanel/ViewExercises/Content/" + tile));
   menuPanel_ = "Category" + tile + "Panel";
   ASSERT_TRUE(app_.StepUntil([&] { return app_.PanelOn(menuPanel_); }))
       << menuPanel_ << " never opened";
 }
 
-void Child::PlayLevel(const std::string& level) {
-  const std::string play = menuPanel_ + "/Levels/Content/Level" + level + "/Play";
-  ScrollIntoView(menuPanel_ + "/Levels", play);
-  ASSERT_TRUE(Tap(play));
+bool Child::TapLevel(const std::string& level, const std::string& part) {
+  // A row far down the menu: swipe the list of levels until it shows, as a child would.
+  const std::string path = menuPanel_ + "/Levels/Content/Level" + level + "/" + part;
+  return SwipeIntoView(path, menuPanel_ + "/Levels", 20) && Tap(path);
 }
 
+void Child::PlayLevel(const std::string& level) { ASSERT_TRUE(TapLevel(level, "Play")); }
+
 void Child::OpenSet(const std::string& level, int setId) {
-  const std::string toggle = menuPanel_ + "/Levels/Content/Level" + level + "/Toggle";
-  ScrollIntoView(menuPanel_ + "/Levels", toggle);
-  ASSERT_TRUE(Tap(toggle));
+  ASSERT_TRUE(TapLevel(level, "Toggle"));
   const std::string set =
       menuPanel_ + "/Level" + level + "Panel/Viewport/Content/Set" + std::to_string(setId);
-  ScrollIntoView(menuPanel_ + "/Level" + level + "Panel/Viewport", set);
+  ASSERT_TRUE(SwipeIntoView(set, menuPanel_ + "/Level" + level + "Panel/Viewport", 20));
   ASSERT_TRUE(Tap(set));
+}
+
+bool Child::SwipeIntoView(const std::string& path, const std::string& list, int maxSwipes) {
+  engine::Vec2 at;
+  if (WaitOnScreen(path, at, 2)) return true;
+  engine::Vec2 centre;
+  if (!WaitOnScreen(list, centre)) {
+    ADD_FAILURE() << "never on screen to swipe: " << list;
+    return false;
+  }
+  // Along the list's own axis: right to left, or bottom to top.
+  engine::Vec2 swipe{0, -400};
+  for (engine::GameObject* up = app_.Find(Resolve(list)); up; up = up->parent()) {
+    if (auto* scroll = up->Get<engine::ScrollRect>()) {
+      if (scroll->horizontal && !scroll->vertical) swipe = {-600, 0};
+      break;
+    }
+  }
+  for (int i = 0; i < maxSwipes; ++i) {
+    app_.DragScreen(centre - swipe * 0.5f, centre + swipe * 0.5f, 6);
+    if (WaitOnScreen(path, at, 0.3)) return true;
+  }
+  ADD_FAILURE() << "never swiped into view: " << path;
+  return false;
 }
 
 void Child::OpenSetFromHome(const std::string& tile, const std::string& level, int setId) {

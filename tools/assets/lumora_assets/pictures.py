@@ -52,11 +52,13 @@ def letters(cat):
                         ["Letters", "LettersUpper"])
 
 
+def number_picture(n, fill=svg.INK):
+    return glyph_picture(str(n), size=LETTER_SIZE if n < 10 else 330, fill=fill)
+
+
 def numbers(cat):
     for n in range(21):
-        size = LETTER_SIZE if n < 10 else 330
-        cat.svg_picture("num_%d" % n, "numbers", glyph_picture(str(n), size=size), SIZE, SIZE,
-                        ["Numbers"])
+        cat.svg_picture("num_%d" % n, "numbers", number_picture(n), SIZE, SIZE, ["Numbers"])
 
 
 def _tile(fill, border=svg.TILE_BORDER, border_width=12, dash=None, mark=None):

@@ -11,6 +11,7 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
   RegisterMirrorComponents(registry);
   RegisterChoiceActivities(registry);
   RegisterPreMathsActivities(registry);
+  RegisterMatchingActivities(registry);
   RegisterMemoryActivities(registry);
   RegisterMathsActivities(registry);
   RegisterLetterActivities(registry);

@@ -9,6 +9,7 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry);
 void RegisterMirrorComponents(engine::ComponentRegistry& registry);
 void RegisterChoiceActivities(engine::ComponentRegistry& registry);
 void RegisterPreMathsActivities(engine::ComponentRegistry& registry);
+void RegisterMatchingActivities(engine::ComponentRegistry& registry);
 void RegisterMemoryActivities(engine::ComponentRegistry& registry);
 void RegisterMathsActivities(engine::ComponentRegistry& registry);
 // The letter and spelling scenes.

@@ -47,7 +47,7 @@ LineMatcher::LineMatcher(std::string sceneName, LineSetup setup, LineFlags flags
       flags_(flags) {
   const int n = lineCount();
   RegisterFlagReset(flags_.drawing, [flags, n] {
-    *flags.gate = false;
+    if (flags.gate) *flags.gate = false;
     std::fill(flags.right, flags.right + n, false);
     std::fill(flags.drawing, flags.drawing + n, false);
   });
@@ -94,7 +94,7 @@ void LineMatcher::Update() {
   // The pointer is read, and the win judged, only while the instruction panel is closed;
   // replays act behind it and the win waits for it to close.
   if (InputOpen()) {
-    if (!*flags_.gate) {
+    if (!InputPaused()) {
       const engine::WorldPointer& p = pointer();
       const auto world = p.worldPosition();
       const engine::Vec2 at = world ? engine::Vec2{world->x, world->y} : engine::Vec2{};
@@ -109,9 +109,14 @@ void LineMatcher::Update() {
 }
 
 int LineMatcher::LineOfPress(const engine::GameObject& hit) const {
-  if (setup_.start == LineStartRule::kAnyObject) return lineCount() > 0 ? 0 : -1;
+  if (lineCount() == 0) return -1;
+  if (setup_.start == LineStartRule::kAnyObject) return 0;
   for (int k = 0; k < lineCount(); ++k) {
     if (hit.name() == Question(k)->name() || hit.name() == Answer(k)->name()) return k;
+  }
+  for (int i : setup_.alsoStartLine1) {
+    const engine::GameObject* item = items[static_cast<std::size_t>(i)];
+    if (item && hit.name() == item->name()) return 0;
   }
   return -1;
 }
@@ -233,10 +238,13 @@ void LineMatcher::RestLines() {
   }
 }
 
+bool LineMatcher::AllJoined() const {
+  return lineCount() > 0 &&
+         std::all_of(flags_.right, flags_.right + lineCount(), [](bool r) { return r; });
+}
+
 void LineMatcher::WinCheck() {
-  if (lineCount() == 0) return;
-  if (!std::all_of(flags_.right, flags_.right + lineCount(), [](bool r) { return r; })) return;
-  if (!round.BeginWin()) return;
+  if (!AllJoined() || !round.BeginWin()) return;
   std::fill(flags_.right, flags_.right + lineCount(), false);
   StartRoutine(ActivityWin());
 }
@@ -315,7 +323,7 @@ engine::Routine LineMatcher::ShowActivity(int index) {
   InitFinished();
   SpeakNew(InstructionOf(index));
   // The flags are cleared before the items take answers, so a line joined at once counts.
-  *flags_.gate = false;
+  if (flags_.gate) *flags_.gate = false;
   std::fill(flags_.right, flags_.right + lineCount(), false);
   SetColliderListState(items, true);
   round.OpenAnswers();
@@ -333,6 +341,7 @@ engine::Routine LineMatcher::ActivityWin() {
   ShowConfetti(at);
   StopSpeech();
   PlayActivityWinAudio();
+  if (setup_.chimeWait > 0) co_await engine::Seconds(setup_.chimeWait);
   ActivityDoneAudio(currentActivity);
   co_await engine::Seconds(setup_.praiseWait);
   SetFadingListState(items, 0);

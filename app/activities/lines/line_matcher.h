@@ -43,6 +43,8 @@ struct LineSetup {
   // The load table, in the order of the record's picture keys.
   std::vector<LineLoadStep> loads;
   LineStartRule start = LineStartRule::kOwnItems;
+  // Items that begin line 1 too, though no line ends on them (a distractor that starts a line).
+  std::vector<int> alsoStartLine1;
   // A finished line switches off every item's collider, not only its own two.
   bool finishLocksAllItems = false;
   // A wrong drop shakes the object it ended on.
@@ -51,9 +53,11 @@ struct LineSetup {
   // scene's scales stay).
   std::vector<engine::Vec3> showScales;
   // The win: confetti at this point, or level with an item (index, -1 for the point); the wait
-  // after the praise, the wait after the fade; the lines rest before the set's win.
+  // from the win chime to the praise, the wait after the praise, the wait after the fade; the
+  // lines rest before the set's win.
   int confettiAtItem = -1;
   engine::Vec3 confettiAt{0, 0, 0};
+  double chimeWait = 0;
   double praiseWait = 0.25;
   double fadeWait = 0.25;
   bool restLinesAtSetWin = false;
@@ -61,7 +65,8 @@ struct LineSetup {
 
 // The class-wide answer flags of a line scene class: the input gate and, per line, its
 // right flag and its drawing flag (arrays of one entry per line). A one-line scene may pass its
-// gate as its line's right flag.
+// gate as its line's right flag; without a gate, input pauses while every line is joined (until
+// the win check of that frame).
 struct LineFlags {
   bool* gate = nullptr;
   bool* right = nullptr;
@@ -179,6 +184,8 @@ class LineMatcher : public ActivityBase {
   void WinCheck();
   std::string Action(int k, std::string_view what) const;
   bool Open(int k) const { return !flags_.right[k]; }
+  bool AllJoined() const;
+  bool InputPaused() const { return flags_.gate ? *flags_.gate : AllJoined(); }
   bool ValidLine(int k) const { return k >= 0 && k < lineCount(); }
 
   LineSetup setup_;

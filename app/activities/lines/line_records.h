@@ -68,4 +68,21 @@ struct LineTargetActivity {
   }
 };
 
+// One line and a distractor: the question, its answer and the distractor.
+struct LineOptionActivity {
+  std::string question1;
+  std::string answer1;
+  std::string option1;
+  std::string instruction;
+
+  const std::string& Key(int step) const {
+    const std::array<const std::string*, 3> keys{&question1, &answer1, &option1};
+    return *keys[static_cast<std::size_t>(step)];
+  }
+  void Describe(engine::Fields& f) {
+    f.Field("question1", question1).Field("answer1", answer1).Field("option1", option1);
+    f.Field("instruction", instruction);
+  }
+};
+
 }  // namespace lumora

@@ -2,19 +2,6 @@
 
 namespace lumora {
 
-LineSetup PairsSetup(int pairs) {
-  LineSetup s;
-  for (int k = 1; k <= pairs; ++k) s.itemFields.push_back("question" + std::to_string(k));
-  for (int k = 1; k <= pairs; ++k) s.itemFields.push_back("answer" + std::to_string(k));
-  for (int k = 0; k < pairs; ++k) {
-    s.lineItems.emplace_back(k, pairs + k);
-    s.loads.push_back({k, 0, k});
-    s.loads.push_back({pairs + k, 1, k});
-  }
-  s.placeLists = {"optionPosQues", "optionPosAns"};
-  return s;
-}
-
 namespace {
 
 LineSetup SizesSetup() {
@@ -26,11 +13,7 @@ LineSetup SizesSetup() {
 }
 
 LineSetup TargetSetup() {
-  LineSetup s;
-  s.itemFields = {"question", "answer", "option1", "option2"};
-  s.lineItems = {{0, 1}};
-  s.placeLists = {"optionPos"};
-  s.loads = {{0, -1, 0}, {1, 0, 0}, {2, 0, 1}, {3, 0, 2}};
+  LineSetup s = TargetsSetup({"question", "answer", "option1", "option2"});
   s.start = LineStartRule::kAnyObject;
   s.finishLocksAllItems = true;
   s.confettiAtItem = 0;

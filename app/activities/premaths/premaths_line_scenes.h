@@ -4,15 +4,12 @@
 
 #include "app/activities/lines/line_matcher.h"
 #include "app/activities/lines/line_records.h"
+#include "app/activities/lines/line_setups.h"
 
 namespace lumora {
 
 // The pre-maths scenes where the child joins pictures with lines. Each class holds its name,
 // its class-wide flags and its layout; the set range comes from the set table.
-
-// N questions and N answers, question K joined to answer K; both columns shuffled at every
-// show and loaded question 1, answer 1, question 2, ...
-LineSetup PairsSetup(int pairs);
 
 // PreMaths8 (a shape to the same shape in another colour) and PreMaths10 (a thing to its
 // shape): three pairs.

@@ -32,6 +32,8 @@ NAMING = {
     "clocks": "clock_<h>_<mm> (analog) and digital_<h>_<mm>, every five minutes, e.g. clock_3_05",
     "shapes": "shape_<shape> (blue) and shape_<shape>_<colour>; label Shapes",
     "colours": "color_<colour>: a paint drop; label Colors",
+    "shadows": "<noun>_shadow: the picture filled dark; label Shadows",
+    "halves": "<noun>_half_left, <noun>_half_right: the picture clipped at its middle; label Halves",
     "feedback": "activityWin, victory, wrong, amazing2, excellent4, good1, nice6, wellDone4, wow1; "
                 "labels Resources, Feedback",
     "video": "splash: the opening video; labels Resources, Video",

@@ -264,6 +264,35 @@ def shapes_and_colours(cat, content_dir):
         cat.svg_picture("color_" + cname, "colors", _picture_doc(body), SIZE, SIZE, ["Colors"])
 
 
+def shadows_and_halves(cat, content_dir):
+    """<noun>_shadow: the noun's picture filled dark; <noun>_half_left and <noun>_half_right: the
+    picture clipped at its middle, the other half left empty. For the nouns that
+    content/matching_sets.json lists."""
+    with open(os.path.join(content_dir, "matching_sets.json"), encoding="utf-8") as f:
+        data = json.load(f)
+    emoji = {p["key"]: p["emoji"] for p in load_nouns(content_dir)}
+    inner = SIZE - 2 * MARGIN
+
+    def picture(key):
+        if key not in emoji:
+            raise SystemExit("matching_sets.json: picture '%s' is not in content/pictures.json" % key)
+        return svg.emoji(emoji[key], SIZE / 2, SIZE - MARGIN, inner)
+
+    dark = ('<filter id="dark"><feFlood flood-color="#4A4458"/>'
+            '<feComposite in2="SourceAlpha" operator="in"/></filter>')
+    for key in data["shadows"]:
+        body = '<g filter="url(#dark)">%s</g>' % picture(key)
+        cat.svg_picture(key + "_shadow", "shadows", _picture_doc(body, defs=dark), SIZE, SIZE,
+                        ["Pictures", "Shadows"])
+    for key in data["halves"]:
+        for side, x in (("left", 0), ("right", SIZE // 2)):
+            clip = ('<clipPath id="half"><rect x="%d" y="0" width="%d" height="%d"/></clipPath>'
+                    % (x, SIZE // 2, SIZE))
+            body = '<g clip-path="url(#half)">%s</g>' % picture(key)
+            cat.svg_picture("%s_half_%s" % (key, side), "halves", _picture_doc(body, defs=clip),
+                            SIZE, SIZE, ["Pictures", "Halves"])
+
+
 def backgrounds(cat):
     """Full-screen grounds: cream with soft shapes at the edges for the child, plain for the
     caregiver."""
@@ -353,4 +382,5 @@ def write(cat, content_dir):
     answer_buttons(cat)
     clocks(cat)
     shapes_and_colours(cat, content_dir)
+    shadows_and_halves(cat, content_dir)
     backgrounds(cat)

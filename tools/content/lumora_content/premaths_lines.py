@@ -4,43 +4,13 @@ content/premaths_sets.json with a generator seeded by set ID, and their scenes, 
 import random
 
 from . import activity_frame, sources
-from .scene import comp, obj, ref
+from .line_scenes import (ACTIVITIES_PER_SET, Shapes, Z, check_keys, line_fields,
+                          line_objects, picture, write_scene)
+from .scene import ref
 
-ACTIVITIES_PER_SET = 5
-Z = 2  # the pictures; the lines and their markers lie nearer, at z = 0
-PICTURE_COLLIDER = [4.6, 4.6]  # a 512-pixel picture's drawing, in its own units
 QUESTION_X, ANSWER_X = -5.2, 5.2
 ROWS = {3: [2.1, -0.55, -3.2], 4: [2.5, 0.55, -1.4, -3.35]}
 PICTURE = {3: 0.46, 4: 0.36}
-GREEN = [0.153, 0.682, 0.376, 1]
-BLUE = [0.184, 0.502, 0.929, 1]
-LINE_WIDTH = 0.14
-MARKER = 0.42
-
-
-class Shapes:
-    """The shape and colour keys the bake draws (content/shapes.json)."""
-
-    def __init__(self, content_dir):
-        data = sources.load_json(content_dir, "shapes.json")
-        self.shapes = data["shapes"]
-        self.colours = list(data["colours"])
-
-    def shape(self, name, colour=None, where=""):
-        if name not in self.shapes:
-            raise SystemExit(f"{where}: shape '{name}' is not in content/shapes.json")
-        if colour is None:
-            return "shape_" + name
-        self.colour_name(colour, where)
-        return f"shape_{name}_{colour}"
-
-    def paint(self, colour, where=""):
-        return "color_" + self.colour_name(colour, where)
-
-    def colour_name(self, colour, where=""):
-        if colour not in self.colours:
-            raise SystemExit(f"{where}: colour '{colour}' is not in content/shapes.json")
-        return colour
 
 
 def _rng(set_id, activity):
@@ -156,7 +126,8 @@ def same_shape_sets(shapes, config, first_id, count):
 def thing_shape_sets(pictures, shapes, config, first_id, count):
     """PreMaths10: a thing to its shape."""
     where = "premaths_sets.json PreMaths10"
-    things = {s: [pictures.require(t, where) for t in ts] for s, ts in config["things"].items()}
+    things = {s: [pictures.require(t, "shapes.json") for t in ts]
+              for s, ts in shapes.things.items()}
 
     def make(rng, row, forms):
         pairs = []
@@ -178,6 +149,8 @@ def colour_target_sets(pictures, facts, shapes, config, first_id, count):
     sets = []
     for k, row in enumerate(config["sets"]):
         set_id = first_id + k
+        for c in row["colours"]:
+            shapes.colour_name(c, where)
         order = list(row["colours"])
         random.Random(set_id).shuffle(order)
         activities = []
@@ -209,62 +182,6 @@ def colour_target_sets(pictures, facts, shapes, config, first_id, count):
 # --- Scenes
 
 
-def picture(name, at, scale):
-    return obj(name, position=at, scale=(scale, scale, 1), components=[
-        comp("SpriteRenderer", color=[1, 1, 1, 0], sortingOrder=2),
-        comp("BoxCollider2D", enabled=False, size=PICTURE_COLLIDER),
-        comp("FadingSprite"),
-        comp("ShakeObject"),
-    ])
-
-
-def line_objects(count):
-    """Line K: the line and its start and end markers, at rest (markers hidden)."""
-    objects = []
-    for k in range(1, count + 1):
-        objects.append(obj(f"Line{k}", position=(0, 0, 0), components=[
-            comp("LineRenderer", positions=[[0, 0, 0], [0, 0, 0]], width=LINE_WIDTH,
-                 materialColor=BLUE, sortingOrder=20)]))
-        for end in ("A", "B"):
-            objects.append(obj(f"Line{k}{end}", active=False, position=(0, 0, 0),
-                               scale=(MARKER, MARKER, 1),
-                               components=[comp("SpriteRenderer", sprite="builtin/circle",
-                                                color=BLUE, sortingOrder=21)]))
-    return objects
-
-
-def line_fields(count):
-    fields = {"greenLine": GREEN, "blueLine": BLUE}
-    for k in range(1, count + 1):
-        fields[f"line{k}"] = ref(f"Line{k}")
-        fields[f"line{k}A"] = ref(f"Line{k}A")
-        fields[f"line{k}B"] = ref(f"Line{k}B")
-    return fields
-
-
-def check_keys(pictures, shapes, scene, sets):
-    """Every key a record names is a picture, a shape or a paint drop the bake makes."""
-    known_shapes = {"shape_" + s for s in shapes.shapes}
-    known_shapes |= {f"shape_{s}_{c}" for s in shapes.shapes for c in shapes.colours}
-    known_shapes |= {"color_" + c for c in shapes.colours}
-    for activities in sets:
-        for a in activities:
-            for field, key in a.items():
-                if field == "instruction" or not isinstance(key, str):
-                    continue
-                if key not in known_shapes:
-                    pictures.require(key, scene)
-
-
-def write_scene(writer, scene, label, fields, sets, objects):
-    for k, activities in enumerate(sets, start=1):
-        fields[f"_activitiesSet{k}"] = activities
-    writer.scene(scene, activity_frame.world(ACTIVITIES_PER_SET) + objects + [
-        obj("Controller", components=[comp(scene, **fields)]),
-        activity_frame.frame_instance("Controller"),
-    ])
-
-
 def write_pairs_scene(writer, pictures, shapes, scene, label, sets, pairs, scale):
     check_keys(pictures, shapes, scene, sets)
     rows = ROWS[pairs]
@@ -279,7 +196,7 @@ def write_pairs_scene(writer, pictures, shapes, scene, label, sets, pairs, scale
         fields[f"answer{k}"] = ref(f"Answer{k}")
         objects.append(picture(f"Question{k}", ques[k - 1], scale))
         objects.append(picture(f"Answer{k}", ans[k - 1], scale))
-    write_scene(writer, scene, label, fields, sets, objects + line_objects(pairs))
+    write_scene(writer, scene, fields, sets, objects + line_objects(pairs))
 
 
 def write_target_scene(writer, pictures, shapes, scene, sets):
@@ -294,7 +211,7 @@ def write_target_scene(writer, pictures, shapes, scene, sets):
                picture("Answer", targets[0], PICTURE[3]),
                picture("Option1", targets[1], PICTURE[3]),
                picture("Option2", targets[2], PICTURE[3])]
-    write_scene(writer, scene, "Colors", fields, sets, objects + line_objects(1))
+    write_scene(writer, scene, fields, sets, objects + line_objects(1))
 
 
 def write(writer, content_dir, pictures, facts):

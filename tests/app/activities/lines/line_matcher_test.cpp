@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/activities/matching/matching_scenes.h"
 #include "app/activities/premaths/premaths_line_scenes.h"
 #include "engine/ui/text.h"
 #include "engine/world2d/physics_2d.h"
@@ -20,19 +21,32 @@ using testing::WithoutDraws;
 
 constexpr engine::Vec3 kNothing{0, -0.2f, 0};  // between the two columns
 
-// A three-line scene opened as a single set from its menu.
-class LineMatcherRules : public ::testing::Test {
+// The rules of every line scene, on one scene of each kind: three pairs, two pairs of halves,
+// one line to the right one of three targets.
+struct RulesCase {
+  const char* scene;
+  const char* category;
+  int setId;
+};
+
+const RulesCase kRulesCases[] = {
+    {"PreMaths8", "premaths", 678},
+    {"Matching7", "matching", 1671},
+    {"PreMaths5", "premaths", 655},
+};
+
+class LineMatcherRules : public ::testing::TestWithParam<RulesCase> {
  protected:
-  LineMatcherRules() {
-    app.gm().SplashScreenFinished();
-    app.gm().CloseHomePanel();
+  void Open(int offset = 0) {
+    testing::OpenSingleSet(app, GetParam().setId + offset, GetParam().category);
   }
-  void Open(int setId) {
-    app.gm().OpenCategoryPreMathsPanel();
-    app.gm().singleSetMode = true;
-    app.gm().OpenSetSingleMode(setId, "premaths");
+  LineMatcher* scene() { return play.get(); }
+  int lines() { return scene()->lineCount(); }
+  Texts Each(const std::string& what) {
+    Texts t;
+    for (int k = 0; k < lines(); ++k) t.push_back(play.Text(k, what));
+    return t;
   }
-  PreMaths8* scene() { return static_cast<PreMaths8*>(play.get()); }
   engine::Vec2 Screen(engine::GameObject* go) { return *app.ScreenPointOf(*go); }
   engine::Vec2 Screen(engine::Vec3 world) {
     return *engine::Physics2D::WorldToScreen(app.engine(), world);
@@ -43,42 +57,46 @@ class LineMatcherRules : public ::testing::Test {
       return t.find("Draw:") != std::string::npos;
     }));
   }
+  void JoinAll() {
+    for (int k = 0; k < lines(); ++k) play.Join(k, k % 2 == 1);
+  }
 
   testing::TestApp app;
   Child child{app};
-  LinePlay play{app, child, "PreMaths8"};
+  LinePlay play{app, child, GetParam().scene};
 };
 
-TEST_F(LineMatcherRules, ALineJoinedTheMomentThePicturesTakeAnswersCounts) {
-  Open(678);
+TEST_P(LineMatcherRules, ALineJoinedTheMomentThePicturesTakeAnswersCounts) {
+  Open();
   play.WaitForAnswers();
   const double open = app.now();
   play.Join(0, false);
   ASSERT_LT(app.now() - open, 0.25);  // inside the show's last wait
-  EXPECT_TRUE(scene()->Finished(0));
+  EXPECT_TRUE(lines() == 1 || scene()->Finished(0));
   app.Step(0.3);
-  EXPECT_TRUE(scene()->Finished(0));
-  play.Join(1, true);
-  play.Join(2, false);
+  EXPECT_TRUE(lines() == 1 || scene()->Finished(0));
+  for (int k = 1; k < lines(); ++k) play.Join(k, true);
   play.WaitForAnswers();
   EXPECT_EQ(scene()->currentActivity, 1);
 }
 
-TEST_F(LineMatcherRules, EveryShowClearsEveryDrawingFlag) {
-  // A line half drawn when the child leaves: its flag is the class's and outlives the scene.
-  Open(678);
+TEST_P(LineMatcherRules, EveryShowClearsEveryDrawingFlag) {
+  // The last line half drawn when the child leaves: its flag is the class's and outlives the
+  // scene.
+  Open();
   play.WaitForAnswers();
-  app.PointerDown(Screen(scene()->Question(0)));
+  const int last = lines() - 1;
+  app.PointerDown(Screen(scene()->Answer(last)));
   app.Frame();
+  ASSERT_TRUE(scene()->Drawing(last));
   scene()->Back();
-  ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded("PreMaths8"); }));
+  ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(GetParam().scene); }));
   app.PointerUp(Screen(kNothing));
   app.Frame();
-  PreMaths8::objectClicked.fill(true);
 
-  Open(678);
+  Open();
   play.WaitForAnswers();
-  for (int k = 0; k < 3; ++k) EXPECT_FALSE(scene()->Drawing(k));
+  for (int k = 0; k < lines(); ++k) EXPECT_FALSE(scene()->Drawing(k));
   // A press on nothing, held and moved, draws no stale line.
   app.ClearSent();
   app.PointerDown(Screen(kNothing));
@@ -86,23 +104,24 @@ TEST_F(LineMatcherRules, EveryShowClearsEveryDrawingFlag) {
   app.PointerMove(Screen(engine::Vec3{1, 1, 0}));
   app.Frame();
   EXPECT_EQ(DrawTexts(), 0);
-  for (int k = 0; k < 3; ++k) EXPECT_EQ(scene()->Point(k, 1), (engine::Vec3{0, 0, 0}));
+  for (int k = 0; k < lines(); ++k) EXPECT_EQ(scene()->Point(k, 1), (engine::Vec3{0, 0, 0}));
   app.PointerUp(Screen(engine::Vec3{1, 1, 0}));
   app.Frame();
 }
 
-TEST_F(LineMatcherRules, AZeroLengthDropOnThePartnerSendsItsEndAndStopsDrawing) {
-  Open(679);
+TEST_P(LineMatcherRules, AZeroLengthDropOnThePartnerSendsItsEndAndStopsDrawing) {
+  Open(1);
   play.WaitForAnswers();
   app.ClearSent();
   // Lifted on the partner with no held frame after the press: both points are the press point.
-  app.PointerDown(Screen(scene()->Answer(1)));
+  const int k = lines() - 1;
+  app.PointerDown(Screen(scene()->Answer(k)));
   app.Frame();
-  app.PointerUp(Screen(scene()->Question(1)));
+  app.PointerUp(Screen(scene()->Question(k)));
   app.Frame();
-  EXPECT_EQ(WithoutDraws(app.sent()), (Texts{play.Text(1, "Start"), play.Text(1, "End")}));
-  EXPECT_FALSE(scene()->Finished(1));
-  EXPECT_FALSE(scene()->Drawing(1));
+  EXPECT_EQ(WithoutDraws(app.sent()), (Texts{play.Text(k, "Start"), play.Text(k, "End")}));
+  EXPECT_FALSE(scene()->Finished(k));
+  EXPECT_FALSE(scene()->Drawing(k));
   // The next press on nothing draws nothing; its release resets every open line.
   app.ClearSent();
   app.PointerDown(Screen(kNothing));
@@ -111,43 +130,54 @@ TEST_F(LineMatcherRules, AZeroLengthDropOnThePartnerSendsItsEndAndStopsDrawing) 
   app.Frame();
   app.PointerUp(Screen(engine::Vec3{1, 1, 0}));
   app.Frame();
-  EXPECT_EQ(app.sent(),
-            (Texts{play.Text(0, "Reset"), play.Text(1, "Reset"), play.Text(2, "Reset")}));
+  EXPECT_EQ(app.sent(), Each("Reset"));
 }
 
-TEST_F(LineMatcherRules, AnEndOnceTheWinBeganStartsNoSecondWin) {
-  Open(680);
+TEST_P(LineMatcherRules, AnEndOnceTheWinBeganStartsNoSecondWin) {
+  Open(2);
   play.WaitForAnswers();
-  play.Join(0, false);
-  play.Join(1, false);
-  play.Join(2, true);
+  JoinAll();
   ASSERT_FALSE(scene()->waiting());  // the win began in the frame of the last join
   app.ClearSent();
   // A peer's late line during the win: drawn, but its End is not taken.
-  scene()->Line3Start({-5.2f, 2.1f});
-  scene()->Line3Draw({5.2f, 2.1f});
-  scene()->Line3End();
+  const int last = lines() - 1;
+  scene()->LineStart(last, {-5.2f, 2.1f});
+  scene()->LineDraw(last, {5.2f, 2.1f});
+  scene()->LineEnd(last);
   scene()->Line1End();
-  EXPECT_FALSE(scene()->Finished(2));
+  EXPECT_FALSE(scene()->Finished(last));
   play.WaitForAnswers();
   EXPECT_EQ(scene()->currentActivity, 1);
-  for (int k = 0; k < 3; ++k) EXPECT_FALSE(scene()->Finished(k));
+  for (int k = 0; k < lines(); ++k) EXPECT_FALSE(scene()->Finished(k));
   const auto grey = scene()->indexCounter[1]->Get<engine::SpriteRenderer>()->color;
   EXPECT_NE(grey, scene()->indexCounter[0]->Get<engine::SpriteRenderer>()->color);
   EXPECT_TRUE(app.sent().empty());
 }
 
-TEST_F(LineMatcherRules, InputStaysOpenDuringTheWinAndADropOnNothingRestsTheGreenLines) {
-  Open(678);
+TEST_P(LineMatcherRules, InputStaysOpenDuringTheWinAndADropOnNothingRestsTheGreenLines) {
+  Open();
   play.WaitForAnswers();
-  for (int k = 0; k < 3; ++k) play.Join(k, false);
+  JoinAll();
   ASSERT_FALSE(scene()->waiting());
   app.ClearSent();
-  ASSERT_TRUE(child.DragTo("PreMaths8:Background", kNothing));
-  EXPECT_EQ(app.sent(),
-            (Texts{play.Text(0, "Reset"), play.Text(1, "Reset"), play.Text(2, "Reset")}));
-  for (int k = 0; k < 3; ++k) EXPECT_EQ(scene()->Point(k, 1), (engine::Vec3{0, 0, 0}));
+  ASSERT_TRUE(child.DragTo(std::string(GetParam().scene) + ":Background", kNothing));
+  EXPECT_EQ(app.sent(), Each("Reset"));
+  for (int k = 0; k < lines(); ++k) EXPECT_EQ(scene()->Point(k, 1), (engine::Vec3{0, 0, 0}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LineMatcherRules, ::testing::ValuesIn(kRulesCases),
+                         [](const auto& info) { return std::string(info.param.scene); });
+
+// The same rules where one scene shows them best.
+class PreMaths8Lines : public ::testing::Test {
+ protected:
+  void Open(int setId) { testing::OpenSingleSet(app, setId, "premaths"); }
+  PreMaths8* scene() { return static_cast<PreMaths8*>(play.get()); }
+
+  testing::TestApp app;
+  Child child{app};
+  LinePlay play{app, child, "PreMaths8"};
+};
 
 struct TextCase {
   const char* text;
@@ -156,7 +186,7 @@ struct TextCase {
 
 // Points reach the handlers only through the grammar's strict reader; anything else changes
 // nothing.
-TEST_F(LineMatcherRules, ReplayedTextsDrawOnlyWhatReadsWhole) {
+TEST_F(PreMaths8Lines, ReplayedTextsDrawOnlyWhatReadsWhole) {
   Open(678);
   play.WaitForAnswers();
   app.ClearSent();
@@ -195,8 +225,8 @@ TEST_F(LineMatcherRules, ReplayedTextsDrawOnlyWhatReadsWhole) {
   EXPECT_TRUE(app.sent().empty());  // handlers send nothing
 }
 
-TEST_F(LineMatcherRules, ASetTheSceneLacksKeepsTheLoadingDisplayAndBackLeaves) {
-  app.gm().OpenCategoryPreMathsPanel();
+TEST_F(PreMaths8Lines, ASetTheSceneLacksKeepsTheLoadingDisplayAndBackLeaves) {
+  testing::ReachMenu(app, "premaths");
   app.gm().setNumber = 999;
   app.scenes().LoadAdditive("PreMaths8");
   app.Step(1.5);
@@ -210,7 +240,7 @@ TEST_F(LineMatcherRules, ASetTheSceneLacksKeepsTheLoadingDisplayAndBackLeaves) {
   EXPECT_TRUE(app.StepUntil([&] { return !app.SceneLoaded("PreMaths8"); }));
 }
 
-TEST_F(LineMatcherRules, APictureThatFailsToLoadLeavesItsItemPlayable) {
+TEST_F(PreMaths8Lines, APictureThatFailsToLoadLeavesItsItemPlayable) {
   Open(678);
   ASSERT_TRUE(app.StepUntil([&] { return scene() != nullptr; }));
   scene()->_activities[0].keys[0] = "no_such_picture";  // question 1, before it is shown
@@ -221,6 +251,27 @@ TEST_F(LineMatcherRules, APictureThatFailsToLoadLeavesItsItemPlayable) {
   for (int k = 0; k < 3; ++k) play.Join(k, k == 0);
   play.WaitForAnswers();
   EXPECT_EQ(scene()->currentActivity, 1);
+}
+
+}  // namespace
+}  // namespace lumora
+
+namespace lumora {
+namespace {
+
+// A matching scene opened with a set ID it does not play shows its first set.
+TEST(MatchingSets, AnUnknownSetIdPlaysTheFirstSet) {
+  testing::TestApp app;
+  Child child(app);
+  testing::ReachMenu(app, "matching");
+  app.gm().setNumber = 1699;
+  app.scenes().LoadAdditive("Matching2");
+  LinePlay play(app, child, "Matching2");
+  ASSERT_NO_FATAL_FAILURE(play.WaitForAnswers());
+  auto* scene = static_cast<Matching2*>(play.get());
+  ASSERT_EQ(scene->ActivityCount(), 5);
+  EXPECT_EQ(scene->_activities[0].instruction, scene->sets.lists[0][0].instruction);
+  EXPECT_EQ(scene->_activities[0].keys, scene->sets.lists[0][0].keys);
 }
 
 }  // namespace

@@ -31,6 +31,24 @@ inline Texts WithoutDraws(const Texts& texts) {
   return out;
 }
 
+// Past the splash and home, the category's menu opened ("premaths" or "matching").
+inline void ReachMenu(TestApp& app, const std::string& category) {
+  app.gm().SplashScreenFinished();
+  app.gm().CloseHomePanel();
+  if (category == "premaths") {
+    app.gm().OpenCategoryPreMathsPanel();
+  } else {
+    app.gm().OpenCategoryMatchingPanel();
+  }
+}
+
+// From the category's menu, one set as a single set.
+inline void OpenSingleSet(TestApp& app, int setId, const std::string& category) {
+  ReachMenu(app, category);
+  app.gm().singleSetMode = true;
+  app.gm().OpenSetSingleMode(setId, category);
+}
+
 // Plays a running line scene as a child does: by drawing lines with the pointer between its
 // pictures, by their names.
 class LinePlay {

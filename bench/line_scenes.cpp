@@ -1,10 +1,13 @@
-// The line scenes on the real main scene, headless: a PreMaths7 set opened to its first
-// activity, and a whole set played by drawing its lines with the pointer (a Draw text sent on
-// every held frame), measured per frame.
+// The four-line scenes on the real main scene, headless (PreMaths7 and Matching3): a set opened
+// to its first activity, and a whole set played by drawing its lines with the pointer (a Draw
+// text sent on every held frame), measured per frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 
+#include "app/activities/matching/matching_scenes.h"
 #include "app/activities/premaths/premaths_line_scenes.h"
 #include "bench/bench_main_scene.h"
 #include "engine/core/game_object.h"
@@ -21,24 +24,30 @@ namespace {
 
 using namespace lumora;
 
+template <class Scene>
 struct MainScene : bench::BenchMainScene {
-  MainScene() : BenchMainScene("lines") {
+  std::string category;
+  MainScene(std::string categoryKey) : BenchMainScene("lines"), category(std::move(categoryKey)) {
     gm->CloseHomePanel();
-    gm->OpenCategoryPreMathsPanel();
+    if (category == "premaths") {
+      gm->OpenCategoryPreMathsPanel();
+    } else {
+      gm->OpenCategoryMatchingPanel();
+    }
     engine->Frame();
   }
-  PreMaths7* scene() {
-    engine::Scene* s = engine->scenes().Get(PreMaths7::kSceneName);
-    return s ? s->FindFirst<PreMaths7>() : nullptr;
+  Scene* scene() {
+    engine::Scene* s = engine->scenes().Get(Scene::kSceneName);
+    return s ? s->template FindFirst<Scene>() : nullptr;
   }
   void OpenSet(int setId) {
     gm->singleSetMode = true;
-    gm->OpenSetSingleMode(setId, "premaths");
+    gm->OpenSetSingleMode(setId, category);
   }
   // Frames until the scene's activity waits for answers; false after a minute of app time.
   bool FramesUntilWaiting(engine::FrameBuilder& builder, engine::DrawList& list, int& frames) {
     for (int i = 0; i < 3600; ++i) {
-      if (PreMaths7* s = scene(); s && s->waiting()) return true;
+      if (Scene* s = scene(); s && s->waiting()) return true;
       engine->Frame();
       builder.Build(list);
       ++frames;
@@ -51,48 +60,53 @@ struct MainScene : bench::BenchMainScene {
 };
 
 // Scene load to the first activity waiting for answers, pictures cached by an earlier open.
-void BM_PreMaths7SetOpens(benchmark::State& state) {
-  MainScene app;
+template <class Scene>
+void SetOpens(benchmark::State& state, const char* category, int setId) {
+  MainScene<Scene> app(category);
   engine::FrameBuilder builder(*app.engine);
   engine::DrawList list;
   int frames = 0;
-  app.OpenSet(671);
+  app.OpenSet(setId);
   if (!app.FramesUntilWaiting(builder, list, frames)) state.SkipWithError("never waited");
   for (auto _ : state) {
     state.PauseTiming();
     app.scene()->Back();
-    for (int i = 0; i < 600 && app.engine->scenes().IsLoaded("PreMaths7"); ++i) {
+    for (int i = 0; i < 600 && app.engine->scenes().IsLoaded(Scene::kSceneName); ++i) {
       app.engine->Frame();
     }
-    app.gm->OpenCategoryPreMathsPanel();
     app.engine->Frame();
     frames = 0;
     state.ResumeTiming();
-    app.OpenSet(671);
+    app.OpenSet(setId);
     if (!app.FramesUntilWaiting(builder, list, frames)) state.SkipWithError("never waited");
   }
   state.counters["frames"] = frames;
   state.SetLabel("virtual clock: the show's loads and fades are frames, not waits");
 }
+void BM_PreMaths7SetOpens(benchmark::State& state) { SetOpens<PreMaths7>(state, "premaths", 671); }
+void BM_Matching3SetOpens(benchmark::State& state) { SetOpens<Matching3>(state, "matching", 1561); }
 BENCHMARK(BM_PreMaths7SetOpens)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_Matching3SetOpens)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // A whole set: every line of every activity drawn over 12 held frames, then the set's win,
-// until the scene unloads. The figure is CPU time per frame.
-void BM_PreMaths7SetPlayedPerFrame(benchmark::State& state) {
+// until the scene unloads. The CPU time divided by the frames counter is the time a frame.
+template <class Scene>
+void SetPlayed(benchmark::State& state, const char* category, int setId) {
   for (auto _ : state) {
     state.PauseTiming();
-    auto app = std::make_unique<MainScene>();
+    auto app = std::make_unique<MainScene<Scene>>(category);
     engine::FrameBuilder builder(*app->engine);
     engine::DrawList list;
     int frames = 0;
-    app->OpenSet(672);
+    app->OpenSet(setId);
     app->FramesUntilWaiting(builder, list, frames);
     frames = 0;
     state.ResumeTiming();
     auto& input = app->engine->input();
-    for (int a = 0; a < 5; ++a) {
+    const int activities = app->scene() ? app->scene()->ActivityCount() : 0;
+    for (int a = 0; a < activities; ++a) {
       if (!app->FramesUntilWaiting(builder, list, frames)) break;
-      PreMaths7* s = app->scene();
+      Scene* s = app->scene();
       for (int k = 0; k < s->lineCount(); ++k) {
         const engine::Vec2 from = app->Screen(s->Question(k));
         const engine::Vec2 to = app->Screen(s->Answer(k));
@@ -110,7 +124,7 @@ void BM_PreMaths7SetPlayedPerFrame(benchmark::State& state) {
         frames += 14;
       }
     }
-    while (app->engine->scenes().IsLoaded("PreMaths7") && frames < 20000) {
+    while (app->engine->scenes().IsLoaded(Scene::kSceneName) && frames < 20000) {
       app->engine->Frame();
       builder.Build(list);
       ++frames;
@@ -121,6 +135,9 @@ void BM_PreMaths7SetPlayedPerFrame(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_PreMaths7SetPlayedPerFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+void BM_PreMaths7SetPlayed(benchmark::State& state) { SetPlayed<PreMaths7>(state, "premaths", 672); }
+void BM_Matching3SetPlayed(benchmark::State& state) { SetPlayed<Matching3>(state, "matching", 1562); }
+BENCHMARK(BM_PreMaths7SetPlayed)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Matching3SetPlayed)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -43,8 +43,10 @@ struct OptionRecord {
   static std::size_t Index(int k) { return static_cast<std::size_t>(k); }
 };
 
-// Identify level 1: three pictures, the flagged one to tap.
+// Identify level 1 and the clock readings: three pictures, the flagged one to tap; a question
+// picture above them where the scene shows one.
 struct SingleAnswerActivity : OptionRecord<SingleAnswerActivity, 3> {
+  std::string question;
   std::string option1;
   bool option1Ans = false;
   std::string option2;
@@ -62,6 +64,7 @@ struct SingleAnswerActivity : OptionRecord<SingleAnswerActivity, 3> {
     return std::array{&a.option1Ans, &a.option2Ans, &a.option3Ans};
   }
   void Describe(engine::Fields& f) {
+    f.Field("question", question);
     DescribeOptions(f);
     f.Field("instruction", instruction);
   }

@@ -13,14 +13,6 @@ namespace lumora {
 // four options, tap all that answer it. Each scene class holds its name and its own
 // class-wide flags; its set range comes from the set table.
 
-#define LUMORA_IDENTIFY_LEVEL1(Name)                     \
-  class Name : public SingleAnswerChoice {               \
-   public:                                               \
-    static constexpr const char* kSceneName = #Name;     \
-    static inline bool correct = false;                  \
-    Name() : SingleAnswerChoice(kSceneName, &correct) {} \
-  };
-
 #define LUMORA_IDENTIFY_LEVEL2(Name)                                \
   class Name : public SixOptionChoice {                             \
    public:                                                          \
@@ -39,10 +31,10 @@ namespace lumora {
     Name() : QuestionOptionsChoice(kSceneName, stopsSpeechOnShow, &correct, found.data()) {} \
   };
 
-LUMORA_IDENTIFY_LEVEL1(IdentifyFruitsVegetables1)
-LUMORA_IDENTIFY_LEVEL1(IdentifyVehicles1)
-LUMORA_IDENTIFY_LEVEL1(IdentifyFood1)
-LUMORA_IDENTIFY_LEVEL1(IdentifyToys1)
+LUMORA_SINGLE_ANSWER_SCENE(IdentifyFruitsVegetables1)
+LUMORA_SINGLE_ANSWER_SCENE(IdentifyVehicles1)
+LUMORA_SINGLE_ANSWER_SCENE(IdentifyFood1)
+LUMORA_SINGLE_ANSWER_SCENE(IdentifyToys1)
 
 // The animals' first level also notes, every frame, when no mirroring component was found.
 class IdentifyAnimals1 : public SingleAnswerChoice {
@@ -65,7 +57,6 @@ LUMORA_IDENTIFY_LEVEL3(IdentifyVehicles3, false)
 LUMORA_IDENTIFY_LEVEL3(IdentifyFood3, false)
 LUMORA_IDENTIFY_LEVEL3(IdentifyToys3, false)
 
-#undef LUMORA_IDENTIFY_LEVEL1
 #undef LUMORA_IDENTIFY_LEVEL2
 #undef LUMORA_IDENTIFY_LEVEL3
 

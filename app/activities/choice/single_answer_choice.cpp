@@ -15,7 +15,8 @@ SingleAnswerChoice::SingleAnswerChoice(std::string sceneName, bool* correct)
 
 void SingleAnswerChoice::Describe(engine::Fields& f) {
   ParentSet::Describe(f);
-  f.Field("option1Bg", option1Bg)
+  f.Field("question", question)
+      .Field("option1Bg", option1Bg)
       .Field("option1", option1)
       .Field("option2Bg", option2Bg)
       .Field("option2", option2)
@@ -23,12 +24,18 @@ void SingleAnswerChoice::Describe(engine::Fields& f) {
       .Field("option3", option3)
       .Field("bgOption", bgOption)
       .Field("bgCorrect", bgCorrect)
-      .Field("optionPos", optionPos);
+      .Field("optionPos", optionPos)
+      .Field("questionText", questionText)
+      .Field("rightStaysInView", rightStaysInView)
+      .Field("replaySoundsFirst", replaySoundsFirst);
   sets.Describe(f, range.count);
 }
 
 void SingleAnswerChoice::Start() {
-  StartScene({option1Bg, option1, option2Bg, option2, option3Bg, option3}, {&optionPos});
+  std::vector<engine::GameObject*> scaled{option1Bg, option1, option2Bg, option2, option3Bg,
+                                          option3};
+  if (question) scaled.insert(scaled.begin(), question);
+  StartScene(scaled, {&optionPos});
 }
 
 void SingleAnswerChoice::Update() {
@@ -56,9 +63,19 @@ engine::Routine SingleAnswerChoice::ShowActivity(int index) {
   if (!HasActivity(index) || optionPos.size() < 3) co_return;
   const Activity activity = _activities[static_cast<std::size_t>(index)];
   if (instructionText) instructionText->text = activity.instruction;
+  if (questionText) questionText->text = activity.instruction;
+  ShowQuestionText(true);
+  if (question) {
+    SetFadingState(question, 1);
+    co_await LoadPicture(question, activity.question);
+  }
   engine::SpritePtr sprite;
-  co_await Load(bgOption, sprite);
-  if (sprite) SetSpriteList(Backgrounds(), sprite);
+  if (bgOption.empty()) {
+    SetSpriteList(Backgrounds(), nullptr);
+  } else {
+    co_await Load(bgOption, sprite);
+    if (sprite) SetSpriteList(Backgrounds(), sprite);
+  }
   for (int i = 0; i < 3; ++i) {
     Picture(i)->transform().SetPosition(optionPos[static_cast<std::size_t>(i)]);
     Background(i)->transform().SetPosition(optionPos[static_cast<std::size_t>(i)]);
@@ -81,6 +98,9 @@ void SingleAnswerChoice::Answer(ActivityRound::Origin origin, int index, bool ri
   round.Answer(origin, right, Picture(index), OptionAction(index, right), [&] {
     if (right) {
       Win(index);
+    } else if (origin == ActivityRound::Origin::kReplay && replaySoundsFirst) {
+      PlayWrongAudio();
+      ShakeThis(Picture(index));
     } else {
       ShakeThis(Picture(index));
       PlayWrongAudio();
@@ -99,9 +119,16 @@ void SingleAnswerChoice::Win(int index) {
 engine::Routine SingleAnswerChoice::ActivityWin() {
   co_await Celebrate();
   SetFadingListState(Backgrounds(), 0);
+  if (question) SetFadingState(question, 0);
+  ShowQuestionText(false);
   for (int i = 0; i < 3; ++i) {
     if (HasCurrent() && _activities[static_cast<std::size_t>(currentActivity)].Answer(i)) {
-      StartRoutine(AnswerFocus(Picture(i)));
+      // The right answer stays in view with the question, or glides to its focus.
+      if (!rightStaysInView) {
+        StartRoutine(AnswerFocus(Picture(i)));
+      } else if (question) {
+        SetFadingState(question, 1);
+      }
     } else {
       SetFadingState(Picture(i), 0);
     }
@@ -114,6 +141,10 @@ engine::Routine SingleAnswerChoice::AnswerFocus(engine::GameObject* picture) {
   if (auto* m = picture->Get<MovingGO>()) m->MoveIn(1);
   co_await engine::Seconds(1);
   SetFadingState(picture, 0);
+}
+
+void SingleAnswerChoice::ShowQuestionText(bool on) {
+  if (questionText) questionText->gameObject().SetActive(on);
 }
 
 engine::GameObject* SingleAnswerChoice::Picture(int index) const {

@@ -6,6 +6,10 @@
 #include "app/activities/choice/choice_records.h"
 #include "app/activities/common/activity_base.h"
 
+namespace lumora::engine {
+class Text;
+}
+
 namespace lumora {
 
 // Three pictures and an instruction; the first tap on a right picture wins the activity, a
@@ -14,10 +18,18 @@ namespace lumora {
 //
 // Taps are taken from the end of the display (0.25 s after the pictures can be hit) until the
 // win; a tap in between is ignored and the child taps again.
+//
+// Settings in scene data: an empty `bgOption` leaves the backgrounds without a picture (only a
+// right answer's shows `bgCorrect`); `question` shows the record's question picture above the
+// options, loaded first; `questionText` repeats the instruction until the win; with
+// `rightStaysInView` a right option stays on its slot while the question fades back in, in
+// place of gliding to its focus and fading; `replaySoundsFirst` plays a replayed wrong answer's
+// clip before its shake.
 class SingleAnswerChoice : public ActivityBase {
  public:
   using Activity = SingleAnswerActivity;
 
+  engine::GameObject* question = nullptr;
   engine::GameObject* option1Bg = nullptr;
   engine::GameObject* option1 = nullptr;
   engine::GameObject* option2Bg = nullptr;
@@ -27,6 +39,9 @@ class SingleAnswerChoice : public ActivityBase {
   std::string bgOption;
   std::string bgCorrect;
   std::vector<engine::Vec3> optionPos;
+  engine::Text* questionText = nullptr;
+  bool rightStaysInView = false;
+  bool replaySoundsFirst = false;
   engine::SpritePtr finalBg;
   ActivitySets<Activity> sets;
   std::vector<Activity> _activities;  // the set being played; empty for an ID out of range
@@ -63,6 +78,7 @@ class SingleAnswerChoice : public ActivityBase {
   void Win(int index);
   engine::Routine ActivityWin();
   engine::Routine AnswerFocus(engine::GameObject* picture);
+  void ShowQuestionText(bool on);
   engine::GameObject* Picture(int index) const;
   engine::GameObject* Background(int index) const;
   std::vector<engine::GameObject*> Pictures() const { return {option1, option2, option3}; }
@@ -70,5 +86,14 @@ class SingleAnswerChoice : public ActivityBase {
 
   bool* correct_;
 };
+
+// A scene class of this mechanic: its name and its own class-wide answer flag.
+#define LUMORA_SINGLE_ANSWER_SCENE(Name)                 \
+  class Name : public SingleAnswerChoice {               \
+   public:                                               \
+    static constexpr const char* kSceneName = #Name;     \
+    static inline bool correct = false;                  \
+    Name() : SingleAnswerChoice(kSceneName, &correct) {} \
+  };
 
 }  // namespace lumora

@@ -24,7 +24,8 @@ NAMING = {
               "colour); label Blocks; btn_yes, btn_no (the yes/no answer buttons, 440x340); "
               "labels Blocks, Answers",
     "cards": "bg_card_blue and cardBack (the back), card_front; label Cards",
-    "clocks": "clock_<h>_<mm> (analog) and digital_<h>_<mm>, every five minutes, e.g. clock_3_05",
+    "clocks": "clock_<h>_<mm> (analog) and digital_<h>_<mm>, every five minutes, e.g. clock_3_05; "
+              "later_<h>_<mm>_<hour|half|quarter>: a face with how much later under it",
     "shapes": "shape_<shape> (blue) and shape_<shape>_<colour>; label Shapes",
     "colours": "color_<colour>: a paint drop; label Colors",
     "feedback": "activityWin, victory, wrong, amazing2, excellent4, good1, nice6, wellDone4, wow1; "

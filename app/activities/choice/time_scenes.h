@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/activities/choice/single_answer_choice.h"
+
+namespace lumora {
+
+// The clock readings: tap the digital (Time1) or analog (Time2) face that shows the time
+// named, or the time a clock will show some minutes later (Time5, its question clock above
+// the options). Each scene class holds its name and its class-wide answer flag; its set range
+// comes from the set table, and its backgrounds without a picture, its question text, how a
+// right answer ends and the order of a replayed wrong answer are scene data.
+
+LUMORA_SINGLE_ANSWER_SCENE(Time1)
+LUMORA_SINGLE_ANSWER_SCENE(Time2)
+LUMORA_SINGLE_ANSWER_SCENE(Time5)
+
+}  // namespace lumora

@@ -32,8 +32,8 @@ void SingleAnswerChoice::Describe(engine::Fields& f) {
 }
 
 void SingleAnswerChoice::Start() {
-  std::vector<engine::GameObject*> scaled{option1Bg, option1, option2Bg, option2, option3Bg,
-                                          option3};
+  std::vector<engine::GameObject*> scaled{option1Bg, option1,   option2Bg,
+                                          option2,   option3Bg, option3};
   if (question) scaled.insert(scaled.begin(), question);
   StartScene(scaled, {&optionPos});
 }

@@ -154,7 +154,8 @@ TEST_P(TimeChoiceScene, ARunsTextsFedToTheHandlersOfASecondRunWinIt) {
     OpenSingle(first, c.setId);
     for (int i = 0; i < 5; ++i) {
       ASSERT_TRUE(first.StepUntil([&] { return clock.waiting(); }));
-      ASSERT_TRUE(first.Tap(c.scene + std::string(":Option") + std::to_string(clock.option(false))));
+      ASSERT_TRUE(
+          first.Tap(c.scene + std::string(":Option") + std::to_string(clock.option(false))));
       ASSERT_TRUE(first.Tap(c.scene + std::string(":Option") + std::to_string(clock.option(true))));
     }
     ASSERT_TRUE(first.StepUntil([&] { return !first.SceneLoaded(c.scene); }, 12));

@@ -10,7 +10,11 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
   RegisterCoreComponents(registry);
   RegisterMirrorComponents(registry);
   RegisterChoiceActivities(registry);
+  RegisterPreMathsActivities(registry);
+  RegisterMemoryActivities(registry);
   RegisterMathsActivities(registry);
+  RegisterMatchingActivities(registry);
+  RegisterLetterActivities(registry);
   RegisterCaregiverComponents(registry);
   RegisterVideoLibraryComponents(registry);
   RegisterAuxiliaryComponents(registry);

@@ -1,8 +1,10 @@
-// The clock reading with a question clock (Time5) headless on the virtual clock: a set opened
-// to its first activity, and a whole set played by taps.
+// The clock scenes with the longest shows, headless on the virtual clock: the reading with a
+// question clock (Time5) and the three-line matching (Time4), a set of each opened to its
+// first activity and a whole set played.
 #include <benchmark/benchmark.h>
 
 #include "app/activities/choice/time_scenes.h"
+#include "app/activities/matching/clock_line_scenes.h"
 #include "bench/headless_app.h"
 #include "engine/core/scene.h"
 
@@ -40,5 +42,47 @@ void BM_Time5WholeSetPlayedCpuPerFrame(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_Time5WholeSetPlayedCpuPerFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+namespace {
+
+using lumora::bench::App;
+
+lumora::Time4* Matching(App& app) {
+  lumora::engine::Scene* s = app.engine->scenes().Get("Time4");
+  return s ? s->FindFirst<lumora::Time4>() : nullptr;
+}
+
+void BM_Time4SetOpensToItsFirstActivity(benchmark::State& state) {
+  App app;
+  lumora::bench::OpenSetsToFirstActivity(state, app, 2460, "time", "Time4", [&] {
+    lumora::Time4* c = Matching(app);
+    return c && c->waiting();
+  });
+}
+BENCHMARK(BM_Time4SetOpensToItsFirstActivity)->Unit(benchmark::kMillisecond);
+
+// The lines are joined through the replay handlers (as a peer's texts arrive), one line a
+// frame while the activity waits.
+void BM_Time4WholeSetPlayedCpuPerFrame(benchmark::State& state) {
+  App app;
+  lumora::bench::PlaySetsByTaps(state, app, 2460, "time", "Time4",
+                                [&]() -> lumora::engine::GameObject* {
+                                  lumora::Time4* c = Matching(app);
+                                  if (!c || !c->waiting()) return nullptr;
+                                  for (int k = 0; k < c->lineCount(); ++k) {
+                                    if (c->Finished(k)) continue;
+                                    const auto q = c->Question(k)->transform().position();
+                                    const auto a = c->Answer(k)->transform().position();
+                                    c->LineStart(k, {q.x, q.y});
+                                    c->LineDraw(k, {a.x, a.y});
+                                    c->LineEnd(k);
+                                    break;
+                                  }
+                                  return nullptr;
+                                });
+}
+BENCHMARK(BM_Time4WholeSetPlayedCpuPerFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -103,16 +103,16 @@ void Child::OpenCategory(const std::string& tile) {
       << menuPanel_ << " never opened";
 }
 
-void Child::PlayLevel(const std::string& level) {
-  ASSERT_TRUE(Tap(menuPanel_ + "/Levels/Content/Level" + level + "/Play"));
+bool Child::TapLevel(const std::string& level, const std::string& part) {
+  // A row far down the menu: swipe the list of levels until it shows, as a child would.
+  const std::string path = menuPanel_ + "/Levels/Content/Level" + level + "/" + part;
+  return SwipeIntoView(path, menuPanel_ + "/Levels", 20) && Tap(path);
 }
 
+void Child::PlayLevel(const std::string& level) { ASSERT_TRUE(TapLevel(level, "Play")); }
+
 void Child::OpenSet(const std::string& level, int setId) {
-  // A row far down the menu, or a button far along the level's list: swipe it until it
-  // shows.
-  const std::string toggle = menuPanel_ + "/Levels/Content/Level" + level + "/Toggle";
-  ASSERT_TRUE(SwipeIntoView(toggle, menuPanel_ + "/Levels", 10));
-  ASSERT_TRUE(Tap(toggle));
+  ASSERT_TRUE(TapLevel(level, "Toggle"));
   const std::string set =
       menuPanel_ + "/Level" + level + "Panel/Viewport/Content/Set" + std::to_string(setId);
   ASSERT_TRUE(SwipeIntoView(set, menuPanel_ + "/Level" + level + "Panel/Viewport", 20));

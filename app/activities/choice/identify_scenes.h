@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/activities/choice/choice_records.h"
 #include "app/activities/choice/question_options_choice.h"
 #include "app/activities/choice/single_answer_choice.h"
 #include "app/activities/choice/six_option_choice.h"
@@ -13,13 +14,21 @@ namespace lumora {
 // four options, tap all that answer it. Each scene class holds its name and its own
 // class-wide flags; its set range comes from the set table.
 
-#define LUMORA_IDENTIFY_LEVEL2(Name)                                \
-  class Name : public SixOptionChoice {                             \
-   public:                                                          \
-    static constexpr const char* kSceneName = #Name;                \
-    static inline bool correct = false;                             \
-    static inline std::array<bool, kOptions> found{};               \
-    Name() : SixOptionChoice(kSceneName, &correct, found.data()) {} \
+#define LUMORA_IDENTIFY_LEVEL1(Name)                                       \
+  class Name : public SingleAnswerRecords<SingleAnswerActivity> {          \
+   public:                                                                 \
+    static constexpr const char* kSceneName = #Name;                       \
+    static inline bool correct = false;                                    \
+    Name() : SingleAnswerRecords(kSceneName, &correct) {}                  \
+  };
+
+#define LUMORA_IDENTIFY_LEVEL2(Name)                                         \
+  class Name : public MultiAnswerRecords<SixOptionActivity, SixOptionChoice> { \
+   public:                                                                   \
+    static constexpr const char* kSceneName = #Name;                         \
+    static inline bool correct = false;                                      \
+    static inline std::array<bool, kOptions> found{};                        \
+    Name() : MultiAnswerRecords(kSceneName, &correct, found.data()) {}       \
   };
 
 #define LUMORA_IDENTIFY_LEVEL3(Name, stopsSpeechOnShow)                                      \
@@ -31,17 +40,17 @@ namespace lumora {
     Name() : QuestionOptionsChoice(kSceneName, stopsSpeechOnShow, &correct, found.data()) {} \
   };
 
-LUMORA_SINGLE_ANSWER_SCENE(IdentifyFruitsVegetables1)
-LUMORA_SINGLE_ANSWER_SCENE(IdentifyVehicles1)
-LUMORA_SINGLE_ANSWER_SCENE(IdentifyFood1)
-LUMORA_SINGLE_ANSWER_SCENE(IdentifyToys1)
+LUMORA_IDENTIFY_LEVEL1(IdentifyFruitsVegetables1)
+LUMORA_IDENTIFY_LEVEL1(IdentifyVehicles1)
+LUMORA_IDENTIFY_LEVEL1(IdentifyFood1)
+LUMORA_IDENTIFY_LEVEL1(IdentifyToys1)
 
 // The animals' first level also notes, every frame, when no mirroring component was found.
-class IdentifyAnimals1 : public SingleAnswerChoice {
+class IdentifyAnimals1 : public SingleAnswerRecords<SingleAnswerActivity> {
  public:
   static constexpr const char* kSceneName = "IdentifyAnimals1";
   static inline bool correct = false;
-  IdentifyAnimals1() : SingleAnswerChoice(kSceneName, &correct) { logsMissingMirror = true; }
+  IdentifyAnimals1() : SingleAnswerRecords(kSceneName, &correct) { logsMissingMirror = true; }
 };
 
 LUMORA_IDENTIFY_LEVEL2(IdentifyAnimals2)
@@ -57,6 +66,7 @@ LUMORA_IDENTIFY_LEVEL3(IdentifyVehicles3, false)
 LUMORA_IDENTIFY_LEVEL3(IdentifyFood3, false)
 LUMORA_IDENTIFY_LEVEL3(IdentifyToys3, false)
 
+#undef LUMORA_IDENTIFY_LEVEL1
 #undef LUMORA_IDENTIFY_LEVEL2
 #undef LUMORA_IDENTIFY_LEVEL3
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/activities/choice/choice_records.h"
 #include "app/activities/choice/single_answer_choice.h"
 
 namespace lumora {
@@ -10,8 +11,18 @@ namespace lumora {
 // comes from the set table, and its backgrounds without a picture, its question text, how a
 // right answer ends and the order of a replayed wrong answer are scene data.
 
-LUMORA_SINGLE_ANSWER_SCENE(Time1)
-LUMORA_SINGLE_ANSWER_SCENE(Time2)
-LUMORA_SINGLE_ANSWER_SCENE(Time5)
+#define LUMORA_CLOCK_READING(Name, Record, withQuestion)                              \
+  class Name : public SingleAnswerRecords<Record> {                                   \
+   public:                                                                            \
+    static constexpr const char* kSceneName = #Name;                                  \
+    static inline bool correct = false;                                               \
+    Name() : SingleAnswerRecords(kSceneName, &correct, {.question = withQuestion}) {} \
+  };
+
+LUMORA_CLOCK_READING(Time1, SingleAnswerActivity, false)
+LUMORA_CLOCK_READING(Time2, SingleAnswerActivity, false)
+LUMORA_CLOCK_READING(Time5, QuestionChoiceActivity, true)
+
+#undef LUMORA_CLOCK_READING
 
 }  // namespace lumora

@@ -1,9 +1,10 @@
-"""The clock-reading scenes: tap the digital (Time1) or analog (Time2) face that shows the
-time named, or the time a question clock will show some minutes later (Time5). Times come from
-content/clock_times.json; every set is drawn with a generator seeded by its set ID."""
+"""The clock scenes: tap the digital (Time1) or analog (Time2) face that shows the time named,
+or the time a question clock will show some minutes later (Time5); join three analog clocks to
+their digital times (Time4). Times come from content/clock_times.json; every set is drawn with
+a generator seeded by its set ID."""
 import random
 
-from . import activity_frame, identify_scenes, sources, ui
+from . import activity_frame, identify_scenes, premaths_lines, sources, ui
 from .scene import comp, obj, ref, stretch
 
 DOTS = 5
@@ -128,6 +129,35 @@ def later_sets(data, first, count):
     return sets
 
 
+def matching_sets(data, first, count):
+    """Time4: three analog clocks to join to their digital times; three different times an
+    activity, later the same hour at other minutes."""
+    hours = data["hours"]
+    sets = []
+    for k in range(count):
+        rng = random.Random(first + k)
+        stage, near = stage_of(k, count, data["reading"])
+        activities = []
+        for _ in range(ACTIVITIES):
+            hour = rng.choice(hours)
+            if near:
+                minutes = [rng.choice(stage["minutes"])]
+                minutes += rng.sample([m for m in stage["near"] if m != minutes[0]], 2)
+                times = [(hour, m) for m in minutes]
+            else:
+                minute = rng.choice(stage["minutes"])
+                times = [(h, minute) for h in [hour] + rng.sample(
+                    [h for h in hours if h != hour], 2)]
+            record = {}
+            for i, (h, m) in enumerate(times, start=1):
+                record[f"question{i}"] = key("clock", h, m)
+                record[f"answer{i}"] = key("digital", h, m)
+            record["instruction"] = "Join each clock to the time it shows."
+            activities.append(record)
+        sets.append(activities)
+    return sets
+
+
 def check(pictures, scene, sets):
     """Every picture must be baked, and every activity has exactly one right clock."""
     for activities in sets:
@@ -148,6 +178,10 @@ def question_text():
 
 def write(writer, pictures, content_dir):
     data = sources.load_json(content_dir, "clock_times.json")
+    first, count = sources.scene_range("Time4")
+    premaths_lines.write_pairs_scene(writer, pictures, premaths_lines.Shapes(content_dir), "Time4",
+                                     LABEL, matching_sets(data, first, count), 3,
+                                     premaths_lines.PICTURE[3])
     for scene, face in data["scenes"].items():
         first, count = sources.scene_range(scene)
         sets = later_sets(data, first, count) if face == "later" else reading_sets(

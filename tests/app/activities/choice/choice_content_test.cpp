@@ -2,7 +2,6 @@
 
 #include <set>
 #include <string>
-#include <type_traits>
 #include <utility>
 
 #include "app/activities/choice/identify_scenes.h"
@@ -55,9 +54,7 @@ class ChoiceContent : public ::testing::Test {
               EXPECT_NE(a.Option(k), a.question);
             }
           }
-          if constexpr (std::is_base_of_v<SingleAnswerChoice, T>) {
-            EXPECT_EQ(a.question, "");  // level 1 shows no question picture
-          } else if constexpr (requires { a.question; }) {
+          if constexpr (requires { a.question; }) {
             EXPECT_TRUE(Known(a.question)) << a.question;
           }
           EXPECT_GE(right, minRight);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -21,22 +22,38 @@ using testing::Child;
 using testing::TestApp;
 using Strings = std::vector<std::string>;
 
+// What a test reads of the current record of a clock reading, whatever its record type.
+struct RecordView {
+  std::string instruction;
+  std::string question;
+  std::array<bool, 3> right{};
+};
+
+template <class T>
+RecordView ReadCurrent(SingleAnswerChoice& scene) {
+  auto& c = dynamic_cast<T&>(scene);
+  const auto& a = c._activities[static_cast<std::size_t>(c.currentActivity)];
+  RecordView v{a.instruction, "", {a.Answer(0), a.Answer(1), a.Answer(2)}};
+  if constexpr (requires { a.question; }) v.question = a.question;
+  return v;
+}
+
 // The running clock reading of a scene, read as a test needs it.
 struct Clock {
   TestApp& app;
   std::string scene;
+  RecordView (*read)(SingleAnswerChoice&);
 
   SingleAnswerChoice* get() {
     engine::Scene* s = app.scenes().Get(scene);
     return s ? s->FindFirst<SingleAnswerChoice>() : nullptr;
   }
   bool waiting() { return get() && get()->waiting(); }
-  const SingleAnswerActivity& activity() {
-    return get()->_activities[static_cast<std::size_t>(get()->currentActivity)];
-  }
+  RecordView activity() { return read(*get()); }
   int option(bool right) {
+    const RecordView v = activity();
     for (int k = 0; k < 3; ++k) {
-      if (activity().Answer(k) == right) return k + 1;
+      if (v.right[static_cast<std::size_t>(k)] == right) return k + 1;
     }
     return 0;
   }
@@ -63,14 +80,18 @@ struct TimeCase {
   const char* level;
   int GameManager::*done;
   bool stays;  // the right clock stays on its slot with the question; otherwise it glides
+  RecordView (*read)(SingleAnswerChoice&);
 };
 
 void PrintTo(const TimeCase& c, std::ostream* os) { *os << c.scene << " set " << c.setId; }
 
 const TimeCase kTimes[] = {
-    {"Time1", 2410, "ReadingDigitalClock", &GameManager::tmReadingDigitalClockDone, false},
-    {"Time2", 2445, "ReadingAnalogClock", &GameManager::tmReadingAnalogClockDone, false},
-    {"Time5", 2466, "TimeAfterMinutes", &GameManager::tmTimeAfterMinutesDone, true},
+    {"Time1", 2410, "ReadingDigitalClock", &GameManager::tmReadingDigitalClockDone, false,
+     ReadCurrent<Time1>},
+    {"Time2", 2445, "ReadingAnalogClock", &GameManager::tmReadingAnalogClockDone, false,
+     ReadCurrent<Time2>},
+    {"Time5", 2466, "TimeAfterMinutes", &GameManager::tmTimeAfterMinutesDone, true,
+     ReadCurrent<Time5>},
 };
 
 class TimeChoiceScene : public ::testing::TestWithParam<TimeCase> {
@@ -86,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(ClockReadings, TimeChoiceScene, ::testing::ValuesIn(kTi
 // activity, and comes back to the menu with the set recorded once.
 TEST_P(TimeChoiceScene, ASetPlaysFromTheMenuWithWrongAndRightTapsAndIsRecordedOnce) {
   const TimeCase& c = GetParam();
-  Clock clock{app, c.scene};
+  Clock clock{app, c.scene, c.read};
   child.OpenSetFromHome("Time", c.level, c.setId);
   Strings expected;
   for (int i = 0; i < 5; ++i) {
@@ -150,7 +171,7 @@ TEST_P(TimeChoiceScene, ARunsTextsFedToTheHandlersOfASecondRunWinIt) {
   Strings texts;
   {
     TestApp first;
-    Clock clock{first, c.scene};
+    Clock clock{first, c.scene, c.read};
     OpenSingle(first, c.setId);
     for (int i = 0; i < 5; ++i) {
       ASSERT_TRUE(first.StepUntil([&] { return clock.waiting(); }));
@@ -171,7 +192,7 @@ TEST_P(TimeChoiceScene, ARunsTextsFedToTheHandlersOfASecondRunWinIt) {
       {"Option2Wrong", &SingleAnswerChoice::Option2Wrong},
       {"Option3Wrong", &SingleAnswerChoice::Option3Wrong},
   };
-  Clock clock{app, c.scene};
+  Clock clock{app, c.scene, c.read};
   OpenSingle(app, c.setId);
   app.ClearSent();
   const std::string prefix = "_Playing:" + std::string(c.scene) + "_";
@@ -217,7 +238,7 @@ TEST(TimeChoiceLook, EachClockReadingMidAnswerAndAtItsWin) {
   for (const TimeCase& c : kTimes) {
     SCOPED_TRACE(c.scene);
     TestApp app;
-    Clock clock{app, c.scene};
+    Clock clock{app, c.scene, c.read};
     OpenSingle(app, c.setId);
     ASSERT_TRUE(app.StepUntil([&] { return clock.waiting(); }, 15));
     app.Step(0.5);

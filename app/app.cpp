@@ -14,6 +14,7 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
   RegisterMatchingActivities(registry);
   RegisterMemoryActivities(registry);
   RegisterMathsActivities(registry);
+  RegisterMatchingActivities(registry);
   RegisterLetterActivities(registry);
   RegisterCaregiverComponents(registry);
   RegisterVideoLibraryComponents(registry);

@@ -12,6 +12,7 @@ void RegisterPreMathsActivities(engine::ComponentRegistry& registry);
 void RegisterMatchingActivities(engine::ComponentRegistry& registry);
 void RegisterMemoryActivities(engine::ComponentRegistry& registry);
 void RegisterMathsActivities(engine::ComponentRegistry& registry);
+void RegisterMatchingActivities(engine::ComponentRegistry& registry);
 // The letter and spelling scenes.
 void RegisterLetterActivities(engine::ComponentRegistry& registry);
 void RegisterCaregiverComponents(engine::ComponentRegistry& registry);

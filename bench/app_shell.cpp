@@ -66,14 +66,13 @@ BENCHMARK(BM_SetOpensToItsFirstActivity)->Unit(benchmark::kMillisecond);
 
 void BM_WholeSetPlayedCpuPerFrame(benchmark::State& state) {
   App app;
-  bench::PlaySetsByTaps(state, app, 1201, "identifynouns", "IdentifyAnimals1",
-                        [&]() -> engine::GameObject* {
-                          if (!Waiting(app)) return nullptr;
-                          IdentifyAnimals1* c = Controller(app);
-                          const auto& a =
-                              c->_activities[static_cast<std::size_t>(c->currentActivity)];
-                          return a.option1Ans ? c->option1 : a.option2Ans ? c->option2 : c->option3;
-                        });
+  bench::PlaySetsByTaps(
+      state, app, 1201, "identifynouns", "IdentifyAnimals1", [&]() -> engine::GameObject* {
+        if (!Waiting(app)) return nullptr;
+        IdentifyAnimals1* c = Controller(app);
+        const auto& a = c->_activities[static_cast<std::size_t>(c->currentActivity)];
+        return a.option1Ans ? c->option1 : a.option2Ans ? c->option2 : c->option3;
+      });
 }
 BENCHMARK(BM_WholeSetPlayedCpuPerFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 

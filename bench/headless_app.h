@@ -1,50 +1,24 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "app/app.h"
-#include "app/core/game_manager.h"
-#include "engine/backend/headless/headless_backend.h"
+#include "bench/bench_main_scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/main/engine.h"
 #include "engine/world2d/physics_2d.h"
 
 namespace lumora::bench {
 
-// The main scene on a headless engine with a throw-away data folder.
-struct App {
-  App() {
-    data = std::filesystem::temp_directory_path() / ("lumora-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(data);
-    engine =
-        std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>(),
-                                         engine::EngineOptions{.contentDir = DefaultContentDir(),
-                                                               .assetsDir = DefaultAssetsDir(),
-                                                               .dataDir = data,
-                                                               .configDir = data,
-                                                               .headless = true});
-    RegisterAppComponents(engine->registry());
-    engine->scenes().LoadAdditive(kMainSceneName);
-    engine->Frame();
-    engine->Frame();
-    gm = engine->scenes().FindFirst<GameManager>();
-  }
-  ~App() {
-    engine.reset();
-    std::filesystem::remove_all(data);
-  }
+// The main scene on a headless engine with a throw-away data folder, stepped frame by frame.
+struct App : BenchMainScene {
+  App() : BenchMainScene("app") {}
   template <class F>
   void StepUntil(F done, int maxFrames = 100000) {
     for (int i = 0; i < maxFrames && !done(); ++i) engine->Frame();
   }
-  std::filesystem::path data;
-  std::unique_ptr<engine::Engine> engine;
-  GameManager* gm = nullptr;
 };
 
 // Opens one set per iteration and steps until its first activity waits (`waiting`), timing

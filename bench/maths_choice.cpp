@@ -26,8 +26,7 @@ bool Waiting(App& app) {
 
 void BM_MathsSetOpensToItsFirstActivity(benchmark::State& state) {
   App app;
-  bench::OpenSetsToFirstActivity(state, app, kSet, "maths", kScene,
-                                 [&] { return Waiting(app); });
+  bench::OpenSetsToFirstActivity(state, app, kSet, "maths", kScene, [&] { return Waiting(app); });
 }
 BENCHMARK(BM_MathsSetOpensToItsFirstActivity)->Unit(benchmark::kMillisecond);
 

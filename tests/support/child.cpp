@@ -100,8 +100,8 @@ void Child::ReachHome() {
 void Child::OpenCategory(const std::string& tile) {
   ASSERT_TRUE(Tap("HomePanel/Library"));
   // Further along the row: swipe it until the tile shows.
-  ASSERT_TRUE(SwipeIntoView("LibraryPanel/ViewExercises/Content/" + tile,
-                            "LibraryPanel/ViewExercises", 8));
+  ASSERT_TRUE(
+      SwipeIntoView("LibraryPanel/ViewExercises/Content/" + tile, "LibraryPanel/ViewExercises", 8));
   ASSERT_TRUE(Tap("LibraryPanel/ViewExercises/Content/" + tile));
   menuPanel_ = "Category" + tile + "Panel";
   ASSERT_TRUE(app_.StepUntil([&] { return app_.PanelOn(menuPanel_); }))

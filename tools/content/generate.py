@@ -13,7 +13,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from lumora_content import (activity_frame, auxiliary_fixtures,  # noqa: E402
                             engine_fixtures_ui, fixtures, identify_scenes, letters_scenes,
                             main_scene, matching_lines, maths_scenes, memory_scenes,
-                            premaths_lines, premaths_scenes, sources, yes_no_scenes)
+                            premaths_lines, premaths_scenes, sources, time_scenes,
+                            yes_no_scenes)
 from lumora_content.noun_facts import NounFacts  # noqa: E402
 from lumora_content.pictures import Pictures  # noqa: E402
 from lumora_content.writer import Writer  # noqa: E402
@@ -44,6 +45,7 @@ def main():
     matching_lines.write(writer, args.content, pictures)
     memory_scenes.write(writer, pictures, sources.load_json(args.content, "memory_pairs.json"))
     maths_scenes.write(writer, pictures, args.content)
+    time_scenes.write(writer, pictures, args.content)
     letters_scenes.write(writer, args.content, pictures)
     # The settings' defaults travel with the generated content (Settings reads them there).
     writer.copy_json("settings.json", os.path.join(args.content, "settings.json"))

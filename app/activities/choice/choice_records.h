@@ -67,6 +67,33 @@ struct SingleAnswerActivity : OptionRecord<SingleAnswerActivity, 3> {
   }
 };
 
+// A question picture and three options, the flagged one to tap (the clock read some minutes
+// later).
+struct QuestionChoiceActivity : OptionRecord<QuestionChoiceActivity, 3> {
+  std::string question;
+  std::string option1;
+  bool option1Ans = false;
+  std::string option2;
+  bool option2Ans = false;
+  std::string option3;
+  bool option3Ans = false;
+  std::string instruction;
+
+  template <class Self>
+  static auto Keys(Self& a) {
+    return std::array{&a.option1, &a.option2, &a.option3};
+  }
+  template <class Self>
+  static auto Flags(Self& a) {
+    return std::array{&a.option1Ans, &a.option2Ans, &a.option3Ans};
+  }
+  void Describe(engine::Fields& f) {
+    f.Field("question", question);
+    DescribeOptions(f);
+    f.Field("instruction", instruction);
+  }
+};
+
 // Identify level 2: six pictures, every flagged one to tap.
 struct SixOptionActivity : OptionRecord<SixOptionActivity, 6> {
   std::string option1;

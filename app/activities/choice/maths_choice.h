@@ -38,7 +38,7 @@ class MathsChoice : public ActivityBase {
   // What a right answer fills: the blank operand takes the option's picture, or (unset) the
   // answer box takes the option's picture and its background's.
   bool fillsBlank = false;
-  std::vector<MathsRow> rows;           // the show's pictures, in load order
+  std::vector<MathsRow> rows;  // the show's pictures, in load order
   MathsFrame frame;
   ActivitySets<Activity> sets;
   std::vector<Activity> _activities;  // the set being played; empty for an ID out of range

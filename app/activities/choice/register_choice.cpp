@@ -1,4 +1,5 @@
 #include "app/activities/choice/identify_scenes.h"
+#include "app/activities/choice/time_scenes.h"
 #include "app/activities/choice/yes_no_scenes.h"
 #include "app/activities/common/register_scenes.h"
 #include "app/registration.h"
@@ -13,6 +14,7 @@ void RegisterChoiceActivities(engine::ComponentRegistry& registry) {
   RegisterScenes<IdentifyAnimals3, IdentifyFruitsVegetables3, IdentifyVehicles3, IdentifyFood3,
                  IdentifyToys3>(registry);
   RegisterScenes<YesNo1, YesNo2, YesNo3, YesNo4>(registry);
+  RegisterScenes<Time1, Time2, Time5>(registry);
 }
 
 }  // namespace lumora

@@ -31,6 +31,9 @@ void SingleAnswerChoice::Describe(engine::Fields& f) {
   }
   if (layout_.backgrounds) f.Field("bgOption", bgOption).Field("bgCorrect", bgCorrect);
   f.Field("optionPos", optionPos);
+  f.Field("questionText", questionText)
+      .Field("rightStaysInView", rightStaysInView)
+      .Field("replaySoundsFirst", replaySoundsFirst);
   DescribeSets(f);
 }
 
@@ -56,8 +59,12 @@ engine::Routine SingleAnswerChoice::ShowActivity(int index) {
   if (!HasActivity(index) || static_cast<int>(optionPos.size()) < layout_.options) co_return;
   const std::string instruction = InstructionOf(index);
   if (instructionText) instructionText->text = instruction;
+  if (questionText) questionText->text = instruction;
+  ShowQuestionText(true);
   engine::SpritePtr sprite;
-  if (layout_.backgrounds) {
+  if (layout_.backgrounds && bgOption.empty()) {
+    SetSpriteList(Backgrounds(), nullptr);
+  } else if (layout_.backgrounds) {
     co_await Load(bgOption, sprite);
     if (sprite) SetSpriteList(Backgrounds(), sprite);
   }
@@ -103,6 +110,9 @@ void SingleAnswerChoice::Answer(ActivityRound::Origin origin, int index, bool ri
   round.Answer(origin, right, Picture(index), OptionAction(index, right), [&] {
     if (right) {
       Win(index);
+    } else if (origin == ActivityRound::Origin::kReplay && replaySoundsFirst) {
+      PlayWrongAudio();
+      ShakeThis(Picture(index));
     } else {
       ShakeThis(Picture(index));
       PlayWrongAudio();
@@ -124,9 +134,15 @@ engine::Routine SingleAnswerChoice::ActivityWin() {
   std::vector<engine::GameObject*> ground = Backgrounds();
   if (layout_.question) ground.insert(ground.begin(), question);
   SetFadingListState(ground, 0);
+  ShowQuestionText(false);
   for (int i = 0; i < layout_.options; ++i) {
     if (HasCurrent() && OptionRight(currentActivity, i)) {
-      StartRoutine(AnswerFocus(Picture(i)));
+      // The right answer stays in view with the question, or glides to its focus.
+      if (!rightStaysInView) {
+        StartRoutine(AnswerFocus(Picture(i)));
+      } else if (layout_.question) {
+        SetFadingState(question, 1);
+      }
     } else {
       SetFadingState(Picture(i), 0);
     }
@@ -139,6 +155,10 @@ engine::Routine SingleAnswerChoice::AnswerFocus(engine::GameObject* picture) {
   if (auto* m = picture->Get<MovingGO>()) m->MoveIn(1);
   co_await engine::Seconds(1);
   SetFadingState(picture, 0);
+}
+
+void SingleAnswerChoice::ShowQuestionText(bool on) {
+  if (questionText) questionText->gameObject().SetActive(on);
 }
 
 engine::GameObject* SingleAnswerChoice::Picture(int index) const {

@@ -7,6 +7,10 @@
 
 #include "app/activities/common/activity_base.h"
 
+namespace lumora::engine {
+class Text;
+}
+
 namespace lumora {
 
 // Two to four option pictures and an instruction, with an optional question picture above
@@ -18,6 +22,12 @@ namespace lumora {
 //
 // Taps are taken from the end of the display (0.25 s after the pictures can be hit) until the
 // win; a tap in between is ignored and the child taps again.
+//
+// Settings in scene data: an empty `bgOption` leaves the backgrounds without a picture (only a
+// right answer's shows `bgCorrect`); `questionText` repeats the instruction until the win; with
+// `rightStaysInView` a right option stays on its slot while the question fades back in, in
+// place of gliding to its focus and fading; `replaySoundsFirst` plays a replayed wrong answer's
+// clip before its shake.
 class SingleAnswerChoice : public ActivityBase {
  public:
   static constexpr int kMaxOptions = 4;
@@ -50,6 +60,9 @@ class SingleAnswerChoice : public ActivityBase {
   std::string bgOption;   // every option's background
   std::string bgCorrect;  // the right option's background, once it is tapped
   std::vector<engine::Vec3> optionPos;
+  engine::Text* questionText = nullptr;  // the instruction again, near the options
+  bool rightStaysInView = false;
+  bool replaySoundsFirst = false;
   engine::SpritePtr finalPicture;  // the right-answer picture of the activity shown
 
   void Describe(engine::Fields& f) override;
@@ -93,6 +106,7 @@ class SingleAnswerChoice : public ActivityBase {
   void Win(int index);
   engine::Routine ActivityWin();
   engine::Routine AnswerFocus(engine::GameObject* picture);
+  void ShowQuestionText(bool on);
   engine::GameObject* Picture(int index) const;
   engine::GameObject* Background(int index) const;
   std::vector<engine::GameObject*> Pictures() const;

@@ -1,11 +1,13 @@
 #include "app/activities/common/register_scenes.h"
 #include "app/activities/matching/matching_scenes.h"
+#include "app/activities/matching/clock_line_scenes.h"
 #include "app/registration.h"
 
 namespace lumora {
 
 void RegisterMatchingActivities(engine::ComponentRegistry& registry) {
   RegisterScenes<Matching1, Matching2, Matching3, Matching5, Matching7, Matching8>(registry);
+  RegisterScenes<Time4>(registry);
 }
 
 }  // namespace lumora

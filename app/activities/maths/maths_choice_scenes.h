@@ -10,11 +10,11 @@ namespace lumora {
 // class holds only its name; its set range comes from the set table, and its rows, fill rule
 // and board lists from its scene data.
 
-#define LUMORA_MATHS_CHOICE(Name)                     \
-  class Name : public MathsChoice {                   \
-   public:                                            \
-    static constexpr const char* kSceneName = #Name;  \
-    Name() : MathsChoice(kSceneName) {}               \
+#define LUMORA_MATHS_CHOICE(Name)                    \
+  class Name : public MathsChoice {                  \
+   public:                                           \
+    static constexpr const char* kSceneName = #Name; \
+    Name() : MathsChoice(kSceneName) {}              \
   };
 
 LUMORA_MATHS_CHOICE(MathsAddition1)

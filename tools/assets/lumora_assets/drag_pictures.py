@@ -76,6 +76,7 @@ def sequence_steps(cat, content_dir):
 def write(cat, content_dir):
     sequence_steps(cat, content_dir)
     data = load(content_dir)
+    shape_names, colours = pictures.load_shapes(content_dir)
     emoji = _emoji_of(content_dir)
 
     def code_of(noun):
@@ -83,9 +84,8 @@ def write(cat, content_dir):
             raise SystemExit("premaths_drag.json: picture '%s' is not in pictures.json" % noun)
         return emoji[noun]
 
-    shapes, colours = pictures.load_shapes(content_dir)
     for name in data["shapes"]:
-        if name not in shapes:
+        if name not in shape_names:
             raise SystemExit("premaths_drag.json: no shape '%s' to draw" % name)
     for name in data["colours"]:
         if name not in colours:

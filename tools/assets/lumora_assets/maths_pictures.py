@@ -99,7 +99,34 @@ def white_numbers(cat):
                         SIZE, SIZE, ["Numbers", "White"])
 
 
+# How much later a question clock asks about, by the key's last part.
+LATER = {"hour": "one hour later", "half": "half an hour later",
+         "quarter": "a quarter hour later"}
+LATER_CLOCK = 0.74  # the face's share of the picture, above its words
+
+
+def later_face(hour, minute, step):
+    """An analog face with how much later written under it."""
+    shift = SIZE * (1 - LATER_CLOCK) / 2
+    body = ('<g transform="translate(%s 0) scale(%s)">%s</g>'
+            % (fmt(shift), fmt(LATER_CLOCK), pictures.analog_clock_body(hour, minute)))
+    body += svg.text(SIZE / 2, SIZE - 38, 46, LATER[step], weight="bold")
+    return svg.doc(SIZE, SIZE, body, defs=svg.shadow_filter())
+
+
+def later_faces(cat):
+    """later_<h>_<mm>_<hour|half|quarter>: the question clocks of "what time will it be", at
+    every quarter hour."""
+    for hour in range(1, 13):
+        for minute in (0, 15, 30, 45):
+            for step in LATER:
+                cat.svg_picture("later_%d_%02d_%s" % (hour, minute, step), "clocks",
+                                later_face(hour, minute, step), SIZE, SIZE,
+                                ["Clocks", "ClocksLater"])
+
+
 def write(cat, content_dir):
     counting(cat, content_dir)
     signs(cat)
     white_numbers(cat)
+    later_faces(cat)

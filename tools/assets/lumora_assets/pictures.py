@@ -150,6 +150,11 @@ def answer_buttons(cat):
 
 
 def _analog_clock(hour, minute):
+    return _picture_doc(analog_clock_body(hour, minute), defs=svg.shadow_filter())
+
+
+def analog_clock_body(hour, minute):
+    """The drawing of an analog face on the SIZE square (its shadow uses the soft filter)."""
     c = SIZE / 2
     r = 216
     body = ('<circle cx="%s" cy="%s" r="%s" fill="%s" opacity="0.18" filter="url(#soft)"/>'
@@ -180,7 +185,7 @@ def _analog_clock(hour, minute):
     body += hand(hour_angle, 104, 22, svg.INK)
     body += hand(minute_angle, 158, 14, svg.PRIMARY)
     body += '<circle cx="%s" cy="%s" r="16" fill="%s"/>' % (fmt(c), fmt(c), svg.INK)
-    return _picture_doc(body, defs=svg.shadow_filter())
+    return body
 
 
 def _digital_clock(hour, minute):

@@ -43,10 +43,17 @@ def _counting(content_dir):
 
 
 def _maths_keys(nouns, largest):
-    """Keys the bake makes from recipes for sums: counting pictures, numerals and signs."""
+    """Keys the bake makes from recipes for sums and clocks: counting pictures, numerals,
+    signs and clock faces."""
     keys = {f"count_{noun}_{n}" for noun in nouns for n in range(1, largest + 1)}
     keys.update(f"num_{n}" for n in range(21))
     keys.update(f"num_{n}_white" for n in range(21))
     keys.update(["sign_plus", "sign_minus", "sign_equals", "sign_question",
                  "sign_question_white"])
+    # Clock faces every five minutes, and the question clocks of "what time will it be".
+    for hour in range(1, 13):
+        for minute in range(0, 60, 5):
+            keys.update([f"clock_{hour}_{minute:02d}", f"digital_{hour}_{minute:02d}"])
+        for minute in (0, 15, 30, 45):
+            keys.update(f"later_{hour}_{minute:02d}_{step}" for step in ("hour", "half", "quarter"))
     return keys

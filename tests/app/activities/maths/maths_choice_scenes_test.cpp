@@ -27,19 +27,41 @@ std::vector<Group> ExpectedShow(Program p, bool blank1, bool blank2) {
   const std::vector<Group> options = {{"Option1"}, {"Option2"}, {"Option3"}};
   const Group backgrounds = {"Option1Bg", "Option2Bg", "Option3Bg"};
   std::vector<Group> rows;
-  auto add = [&](const std::vector<Group>& more) { rows.insert(rows.end(), more.begin(), more.end()); };
+  auto add = [&](const std::vector<Group>& more) {
+    rows.insert(rows.end(), more.begin(), more.end());
+  };
   switch (p) {
     case Program::kResult:
-      add({{"AnswerBg"}, backgrounds, {"OperatorSymbol"}, {"EqualsSymbol"}, {"Question1"},
-           {"Question2"}, {"Answer"}});
+      add({{"AnswerBg"},
+           backgrounds,
+           {"OperatorSymbol"},
+           {"EqualsSymbol"},
+           {"Question1"},
+           {"Question2"},
+           {"Answer"}});
       break;
     case Program::kResultCounting:
-      add({{"AnswerBg"}, backgrounds, {"OperatorSymbol"}, {"EqualsSymbol"}, {"Question1"},
-           {"Question1Ref"}, {"Question2"}, {"Question2Ref"}, {"Answer"}});
+      add({{"AnswerBg"},
+           backgrounds,
+           {"OperatorSymbol"},
+           {"EqualsSymbol"},
+           {"Question1"},
+           {"Question1Ref"},
+           {"Question2"},
+           {"Question2Ref"},
+           {"Answer"}});
       break;
     case Program::kResultCountingAnswer:
-      add({{"AnswerBg"}, backgrounds, {"OperatorSymbol"}, {"EqualsSymbol"}, {"Question1"},
-           {"Question2"}, {"Answer"}, {"Question1Ref"}, {"Question2Ref"}, {"AnswerRef"}});
+      add({{"AnswerBg"},
+           backgrounds,
+           {"OperatorSymbol"},
+           {"EqualsSymbol"},
+           {"Question1"},
+           {"Question2"},
+           {"Answer"},
+           {"Question1Ref"},
+           {"Question2Ref"},
+           {"AnswerRef"}});
       break;
     case Program::kMissing:
     case Program::kMissingCounting:
@@ -48,9 +70,12 @@ std::vector<Group> ExpectedShow(Program p, bool blank1, bool blank2) {
       if (!blank2) add({{"Question2"}});
       add({{"Question3"}});
       // The question mark lands on the blank, the first operand taking precedence.
-      if (blank1) add({{"Question1"}});
-      else if (blank2) add({{"Question2"}});
-      if (p == Program::kMissingCounting) add({{"Question1Ref"}, {"Question2Ref"}, {"Question3Ref"}});
+      if (blank1)
+        add({{"Question1"}});
+      else if (blank2)
+        add({{"Question2"}});
+      if (p == Program::kMissingCounting)
+        add({{"Question1Ref"}, {"Question2Ref"}, {"Question3Ref"}});
       break;
   }
   add(options);
@@ -103,11 +128,10 @@ const SceneCase kScenes[] = {
 };
 
 // Every object a show can put a picture on.
-const Strings kBoard = {"Question1",    "OperatorSymbol", "Question2",    "EqualsSymbol",
-                        "Question3",    "AnswerBg",       "Answer",       "Question1Ref",
-                        "Question2Ref", "Question3Ref",   "AnswerRef",    "Option1Bg",
-                        "Option1",      "Option2Bg",      "Option2",      "Option3Bg",
-                        "Option3"};
+const Strings kBoard = {
+    "Question1", "OperatorSymbol", "Question2",    "EqualsSymbol", "Question3", "AnswerBg",
+    "Answer",    "Question1Ref",   "Question2Ref", "Question3Ref", "AnswerRef", "Option1Bg",
+    "Option1",   "Option2Bg",      "Option2",      "Option3Bg",    "Option3"};
 
 constexpr engine::Color kBlankBlue{0.36862746f, 0.85882354f, 0.9843137f, 1};
 
@@ -124,16 +148,18 @@ class MathsChoiceScene : public ::testing::TestWithParam<SceneCase> {
   std::vector<Group> WatchFirstShow(MathsProbe& probe) {
     std::vector<Group> seen;
     std::set<std::string> done;
-    EXPECT_TRUE(app.StepUntil([&] {
-      if (!probe.get()) return false;
-      Group now;
-      for (const std::string& name : kBoard) {
-        auto* r = probe.renderer(name);
-        if (r && r->sprite && done.insert(name).second) now.insert(name);
-      }
-      if (!now.empty()) seen.push_back(now);
-      return probe.waiting();
-    }, 15));
+    EXPECT_TRUE(app.StepUntil(
+        [&] {
+          if (!probe.get()) return false;
+          Group now;
+          for (const std::string& name : kBoard) {
+            auto* r = probe.renderer(name);
+            if (r && r->sprite && done.insert(name).second) now.insert(name);
+          }
+          if (!now.empty()) seen.push_back(now);
+          return probe.waiting();
+        },
+        15));
     return seen;
   }
 
@@ -225,9 +251,12 @@ TEST_P(MathsChoiceScene, ASetPlaysFromTheMenuWithWrongAndRightTapsAndIsRecordedO
 // The mirror handlers by their actions, as the receiver's fixed rows name them.
 using Handler = void (MathsChoice::*)();
 const std::map<std::string, Handler> kHandlers = {
-    {"Option1Correct", &MathsChoice::Option1Correct}, {"Option2Correct", &MathsChoice::Option2Correct},
-    {"Option3Correct", &MathsChoice::Option3Correct}, {"Option1Wrong", &MathsChoice::Option1Wrong},
-    {"Option2Wrong", &MathsChoice::Option2Wrong},     {"Option3Wrong", &MathsChoice::Option3Wrong},
+    {"Option1Correct", &MathsChoice::Option1Correct},
+    {"Option2Correct", &MathsChoice::Option2Correct},
+    {"Option3Correct", &MathsChoice::Option3Correct},
+    {"Option1Wrong", &MathsChoice::Option1Wrong},
+    {"Option2Wrong", &MathsChoice::Option2Wrong},
+    {"Option3Wrong", &MathsChoice::Option3Wrong},
 };
 
 // Opens a set directly, as a received "_SetId:" text does.
@@ -250,8 +279,10 @@ TEST_P(MathsChoiceScene, ARunsTextsFedToTheHandlersOfASecondRunWinIt) {
     OpenSingle(first, c.setId);
     for (int i = 0; i < 5; ++i) {
       ASSERT_TRUE(first.StepUntil([&] { return probe.waiting(); }));
-      ASSERT_TRUE(first.Tap(c.scene + std::string(":Option") + std::to_string(probe.wrongOption())));
-      ASSERT_TRUE(first.Tap(c.scene + std::string(":Option") + std::to_string(probe.rightOption())));
+      ASSERT_TRUE(
+          first.Tap(c.scene + std::string(":Option") + std::to_string(probe.wrongOption())));
+      ASSERT_TRUE(
+          first.Tap(c.scene + std::string(":Option") + std::to_string(probe.rightOption())));
     }
     ASSERT_TRUE(first.StepUntil([&] { return !first.SceneLoaded(c.scene); }, 10));
     texts = PlayingTexts(first.sent());

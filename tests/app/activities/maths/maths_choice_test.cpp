@@ -30,9 +30,7 @@ class MathsChoiceRound : public ::testing::Test {
     app.ClearSent();
     return probe->get();
   }
-  void TapOption(int k) {
-    ASSERT_TRUE(app.Tap(probe->scene() + ":Option" + std::to_string(k)));
-  }
+  void TapOption(int k) { ASSERT_TRUE(app.Tap(probe->scene() + ":Option" + std::to_string(k))); }
   int WinsSoFar() { return static_cast<int>(Count(app.playedClips(), "activityWin")); }
 
   TestApp app;
@@ -115,9 +113,9 @@ TEST_F(MathsChoiceRound, NothingIsReadPastTheLastActivity) {
   const auto spoken = app.voice().texts().size();
   const auto sent = PlayingTexts(app.sent()).size();
   c->Speaker();
-  for (auto h : {&MathsChoice::Option1Correct, &MathsChoice::Option2Correct,
-                 &MathsChoice::Option3Correct, &MathsChoice::Option1Wrong,
-                 &MathsChoice::Option2Wrong, &MathsChoice::Option3Wrong}) {
+  for (auto h :
+       {&MathsChoice::Option1Correct, &MathsChoice::Option2Correct, &MathsChoice::Option3Correct,
+        &MathsChoice::Option1Wrong, &MathsChoice::Option2Wrong, &MathsChoice::Option3Wrong}) {
     (c->*h)();
   }
   for (int k = 1; k <= 3; ++k) app.Tap(probe->scene() + ":Option" + std::to_string(k));
@@ -145,7 +143,8 @@ TEST_F(MathsChoiceRound, AWrongTapDuringAWinStillSoundsShakesAndSends) {
   }
   EXPECT_TRUE(moved);
   EXPECT_EQ(Count(app.playedClips(), "wrong"), 1);
-  EXPECT_EQ(PlayingTexts(app.sent()), (Strings{probe->Text(right, true), probe->Text(wrong, false)}));
+  EXPECT_EQ(PlayingTexts(app.sent()),
+            (Strings{probe->Text(right, true), probe->Text(wrong, false)}));
   ASSERT_TRUE(app.StepUntil([&] { return c->waiting(); }, 3));
   EXPECT_EQ(c->currentActivity, 1);
 }
@@ -162,8 +161,10 @@ TEST_F(MathsChoiceRound, ASetIdOutsideTheSceneFifteenPlaysItsFirstSet) {
     ASSERT_NE(c, nullptr);
     ASSERT_EQ(c->_activities.size(), c->sets.lists[static_cast<std::size_t>(k.set)].size());
     for (std::size_t i = 0; i < c->_activities.size(); ++i) {
-      EXPECT_EQ(c->_activities[i].instruction, c->sets.lists[static_cast<std::size_t>(k.set)][i].instruction);
-      EXPECT_EQ(c->_activities[i].question3, c->sets.lists[static_cast<std::size_t>(k.set)][i].question3);
+      EXPECT_EQ(c->_activities[i].instruction,
+                c->sets.lists[static_cast<std::size_t>(k.set)][i].instruction);
+      EXPECT_EQ(c->_activities[i].question3,
+                c->sets.lists[static_cast<std::size_t>(k.set)][i].question3);
     }
     app.scenes().Unload("MathsAddition6");
     app.Frame();

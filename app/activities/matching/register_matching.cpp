@@ -1,6 +1,6 @@
 #include "app/activities/common/register_scenes.h"
-#include "app/activities/matching/matching_scenes.h"
 #include "app/activities/matching/clock_line_scenes.h"
+#include "app/activities/matching/matching_scenes.h"
 #include "app/registration.h"
 
 namespace lumora {

@@ -13,6 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from lumora_content import (activity_frame, auxiliary_fixtures,  # noqa: E402
                             engine_fixtures_ui, fixtures, identify_scenes, main_scene, sources,
                             yes_no_scenes)
+from lumora_content import caregiver_screens  # noqa: E402
 from lumora_content.noun_facts import NounFacts  # noqa: E402
 from lumora_content.pictures import Pictures  # noqa: E402
 from lumora_content.writer import Writer  # noqa: E402
@@ -30,6 +31,7 @@ def main():
     fixtures.write(writer, args.content)
     engine_fixtures_ui.write(writer, args.content)
     auxiliary_fixtures.write(writer)
+    caregiver_screens.write_fixtures(writer, sources.levels(args.content))
     pictures = Pictures(args.content)
     activity_frame.write_prefab(writer)
     facts = NounFacts(args.content, pictures)

@@ -192,13 +192,13 @@ TEST_P(Planner, LevelsWhoseSetsDoNotPlayYetGiveNoPlanAndNoPopup) {
   TestApp app({1920, 1080}, dir);
   Child child(app);
   child.ReachHome();
-  app.gm().levelSetsInfoList.push_back({"alSpotAlphabetLowercase", {}});  // an empty entry
+  if (app.gm().SetPlays(301)) GTEST_SKIP() << "the spelling sets play now";
+  app.gm().levelSetsInfoList.push_back({"spCopySpelling", {}});  // an empty entry
   Open(app, child);
-  ASSERT_TRUE(Tap(app, child, Level(0)));  // spot the letter
+  ASSERT_TRUE(Tap(app, child, Level(6)));  // copy the word
   ASSERT_TRUE(Tap(app, child, "Amount0"));
   ASSERT_TRUE(child.Tap(Panel() + "/ButtonAssign"));
   app.Step(0.6);
-  if (app.gm().SetPlays(1)) GTEST_SKIP() << "the letter sets play now";
   EXPECT_TRUE(app.gm().parentAssignedSetIds.empty());
   EXPECT_FALSE(app.PanelOn("AssignDailyExercisesPopupPanel"));
   EXPECT_TRUE(app.Find(Panel())->activeInHierarchy());

@@ -107,6 +107,26 @@ TEST_F(Corner, TheBackKeyClosesTheGateAloneAndLeavesServicesForTheCornerNeverQui
   EXPECT_FALSE(app.engine().quitRequested());
 }
 
+TEST_F(Corner, TheGateLeavesTheBackKeyAloneUntilTheOwlHasArrived) {
+  // The whole download first, so that nothing refills the list taken away below.
+  ASSERT_TRUE(app.StepUntil([&] { return app.gm().downloadedAnimations; }, 60));
+  const auto owl = app.gm().owlIdleAnimation;
+  app.gm().owlIdleAnimation.clear();  // as before the download delivered it
+  ASSERT_TRUE(child.Tap("ParentCornerPanel/Services"));
+  ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn("ParentLockPanel"); }, 1));
+  app.Step(0.5);
+  app.PressBack();
+  app.Step(0.6);
+  EXPECT_TRUE(app.PanelOn("ParentLockPanel"));
+  EXPECT_TRUE(app.PanelOn("ParentCornerPanel")) << "nor does the corner take it";
+  app.gm().owlIdleAnimation = owl;
+  app.Step(0.1);
+  app.PressBack();
+  app.Step(0.6);
+  EXPECT_FALSE(app.PanelOn("ParentLockPanel"));
+  EXPECT_TRUE(app.PanelOn("ParentCornerPanel"));
+}
+
 TEST_F(Corner, EachServicesButtonOpensItsConfiguredAddress) {
   PassTheGate();
   const engine::Settings& s = app.engine().service<engine::Settings>();

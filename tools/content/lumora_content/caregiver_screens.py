@@ -226,7 +226,8 @@ def assign_daily_activities(data, name="AssignDailyActivitiesPanel",
     content_h = -y + 60
     back_in, back_out = (130, -130), (130, 260)
     assign_in, assign_out = (-220, 120), (-220, -260)
-    view = obj("View", rect=rect(pos=(0, -40), size=(0, -160), anchor_min=(0, 0),
+    # Under the title, down to the bottom edge.
+    view = obj("View", rect=rect(pos=(0, -90), size=(0, -260), anchor_min=(0, 0),
                                  anchor_max=(1, 1)), components=[
         comp("Image", color=[1, 1, 1, 0]), comp("RectMask2D"),
         comp("ScrollRect", content=ref(content_path), horizontal=False, vertical=True),

@@ -27,12 +27,12 @@ void AddDailyActivitiesPopupManager::Action() {
 }
 
 void AddDailyLessonsPopupManager::Close() {
-  if (_gameManager) _gameManager->CloseAssignDailyLessonsPopupPanel("AssignDailyLessons");
+  if (_gameManager) _gameManager->CloseAddDailyLessonsPopupPanel();
 }
 
 void AddDailyLessonsPopupManager::Action() {
   if (!_gameManager) return;
-  _gameManager->CloseAssignDailyLessonsPopupPanel("AssignDailyLessons");
+  Close();
   _gameManager->ActionAssignDailyLessonsPopupPanel("AssignDailyLessons");
 }
 

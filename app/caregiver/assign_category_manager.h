@@ -4,11 +4,29 @@
 
 namespace lumora {
 
-// On its panel: the exercise category picker of the daily assignment.
+// On its panel: the exercise category picker of the daily assignment, the first of three
+// screens. One category; a new choice forgets the levels and the amount.
 class AssignCategoryManager : public AssignmentPicker {
  public:
-  // Takes the caregiver's choice back (saved at once, so a restart keeps it).
-  void Reassign();
+  void Describe(engine::Fields& f) override;
+  void Bind(engine::Methods& m) override;
+  // The next button: on to the level picker.
+  void Assign() { Next(); }
+  void CategoryItemClicked(int index) { ItemClicked(index); }
+
+ protected:
+  Plan Assignment() const override { return Plan::kExercises; }
+  Choice Rule() const override { return Choice::kOneClearingLater; }
+  std::vector<TileContent> Source() const override;
+  int* ChosenIndex() override;
+  void OpeningRule() override;
+  void FirstChoiceMade() override;
+  void ClearLaterChoices() override;
+  void ForgetChoices() override;
+  const char* PreviousKey() const override { return "PreviousAssignedCategory"; }
+  const char* MissingKey() const override { return "AssignCategory"; }
+  void Proceed(GameManager& gm) override;
+  void Close(GameManager& gm) override;
 };
 
 }  // namespace lumora

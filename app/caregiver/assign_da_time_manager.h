@@ -4,11 +4,28 @@
 
 namespace lumora {
 
-// On its panel: the daily amount picker of the daily assignment.
+// On its panel: the amount picker of the daily assignment (sets a day). Its Done draws the
+// plan.
 class AssignDATimeManager : public AssignmentPicker {
  public:
-  // Takes the caregiver's choice back (saved at once, so a restart keeps it).
-  void Reassign();
+  void Describe(engine::Fields& f) override;
+  void Bind(engine::Methods& m) override;
+  // The done button: draws the plan and says so.
+  void Done() { Next(); }
+  void TimeItemClicked(int index) { ItemClicked(index); }
+
+ protected:
+  Plan Assignment() const override { return Plan::kExercises; }
+  Choice Rule() const override { return Choice::kOne; }
+  std::vector<TileContent> Source() const override;
+  int* ChosenIndex() override;
+  void OpeningRule() override;
+  void ForgetChoices() override;
+  void PrepareTile(engine::GameObject& tile, int index) override;
+  const char* PreviousKey() const override { return "PreviousAssignedTime"; }
+  const char* MissingKey() const override { return "AssignTime"; }
+  void Proceed(GameManager& gm) override;
+  void Close(GameManager& gm) override;
 };
 
 }  // namespace lumora

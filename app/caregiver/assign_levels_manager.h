@@ -4,11 +4,29 @@
 
 namespace lumora {
 
-// On its panel: the exercise level picker of the daily assignment.
+// On its panel: the exercise level picker of the daily assignment. Several levels of the
+// chosen category, kept in the order they were tapped: the plan draws from them in turn.
 class AssignLevelsManager : public AssignmentPicker {
  public:
-  // Takes the caregiver's choice back (saved at once, so a restart keeps it).
-  void Reassign();
+  engine::SpritePtr iconBadge;  // the tick's picture
+
+  void Describe(engine::Fields& f) override;
+  void Bind(engine::Methods& m) override;
+  // The next button: on to the amount picker.
+  void Assign() { Next(); }
+  void LevelItemClicked(int index) { ItemClicked(index); }
+
+ protected:
+  Plan Assignment() const override { return Plan::kExercises; }
+  Choice Rule() const override { return Choice::kSeveralInOrder; }
+  std::vector<TileContent> Source() const override;
+  std::vector<int>* ChosenList() override;
+  void ForgetChoices() override;
+  void PrepareTile(engine::GameObject& tile, int index) override;
+  const char* PreviousKey() const override { return "PreviousAssignedLevels"; }
+  const char* MissingKey() const override { return "AssignLevels"; }
+  void Proceed(GameManager& gm) override;
+  void Close(GameManager& gm) override;
 };
 
 }  // namespace lumora

@@ -1,9 +1,6 @@
 #include "app/caregiver/parent_corner_manager.h"
 
 #include "app/core/game_manager.h"
-#include "app/motion/moving_ui.h"
-#include "engine/core/game_object.h"
-#include "engine/main/engine.h"
 
 namespace lumora {
 
@@ -13,45 +10,20 @@ void ParentCornerManager::Bind(engine::Methods& m) {
   m.Add("OpenAffirmations", [this] { OpenAffirmations(); });
   m.Add("OpenPositiveQuotes", [this] { OpenPositiveQuotes(); });
   m.Add("OpenMyFlashcards", [this] { OpenMyFlashcards(); });
-  m.Add("OpenSocialNarratives", [this] { OpenSocialNarratives(); });
-  m.Add("OpenSpinners", [this] { OpenSpinners(); });
+  m.Add("EditMyFlashcards", [this] { EditMyFlashcards(); });
+  m.Add("OpenCategorySocialNarrativesPanel", [this] { OpenCategorySocialNarrativesPanel(); });
+  m.Add("CloseCategorySocialNarrativesPanel", [this] { CloseCategorySocialNarrativesPanel(); });
+  m.Add("OpenCategorySpinnersPanel", [this] { OpenCategorySpinnersPanel(); });
+  m.Add("CloseCategorySpinnersPanel", [this] { CloseCategorySpinnersPanel(); });
   m.Add("Back", [this] { Back(); });
-}
-
-void ParentCornerManager::OnEnable() {
-  ScreenComponent::OnEnable();
-  MoveInUI();
 }
 
 void ParentCornerManager::Update() {
   if (BackPressed()) Back();
 }
 
-void ParentCornerManager::MoveInUI() {
-  for (engine::GameObject* b : buttons) {
-    if (auto* m = b ? b->Get<MovingUI>() : nullptr) m->MoveIn(0.25f);
-  }
-}
-
-void ParentCornerManager::MoveOutUI() {
-  for (engine::GameObject* b : buttons) {
-    if (auto* m = b ? b->Get<MovingUI>() : nullptr) m->MoveOut(0.25f);
-  }
-}
-
-engine::Routine ParentCornerManager::After(double seconds,
-                                           std::function<void(GameManager&)> action) {
-  co_await engine::Seconds(seconds);
-  if (_gameManager) action(*_gameManager);
-}
-
-void ParentCornerManager::HandOver(double seconds, std::function<void(GameManager&)> action) {
-  MoveOutUI();
-  StartRoutine(After(seconds, std::move(action)));
-}
-
 void ParentCornerManager::OpenServices() {
-  HandOver(0.25, [](GameManager& g) {
+  Later(0.25, [](GameManager& g) {
     g.parentLockInfo = "PermissionOpenServices";
     g.OpenParentLock();
   });
@@ -73,12 +45,27 @@ void ParentCornerManager::OpenMyFlashcards() {
   HandOver(0.25, [](GameManager& g) { g.OpenMyFlashcards(); });
 }
 
-void ParentCornerManager::OpenSocialNarratives() {
+void ParentCornerManager::EditMyFlashcards() {
+  HandOver(0.25, [](GameManager& g) {
+    g.myFlashcardsSelected.clear();
+    g.OpenMyFlashcards();
+  });
+}
+
+void ParentCornerManager::OpenCategorySocialNarrativesPanel() {
   HandOver(0.5, [](GameManager& g) { g.OpenCategorySocialNarrativesPanel(); });
 }
 
-void ParentCornerManager::OpenSpinners() {
+void ParentCornerManager::CloseCategorySocialNarrativesPanel() {
+  if (_gameManager) _gameManager->CloseCategorySocialNarrativesPanel();
+}
+
+void ParentCornerManager::OpenCategorySpinnersPanel() {
   HandOver(0.5, [](GameManager& g) { g.OpenCategorySpinnersPanel(); });
+}
+
+void ParentCornerManager::CloseCategorySpinnersPanel() {
+  if (_gameManager) _gameManager->CloseCategorySpinnersPanel();
 }
 
 void ParentCornerManager::Back() {

@@ -1,39 +1,32 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
-#include "app/shell/screen_component.h"
+#include "app/caregiver/back_button_screen.h"
 
 namespace lumora {
 
-// The parents' corner: services (behind the parental gate), resources, the parent-led
-// lessons and back to home. Each button slides the buttons out and acts after a wait.
-class ParentCornerManager : public ScreenComponent {
+// The parents' corner: services (behind the parental gate), the demonstration videos, the
+// parent-led lessons and back to home. The back button is the one element that slides: most
+// buttons slide it out and act after a wait.
+class ParentCornerManager : public BackButtonScreen {
  public:
-  std::vector<engine::GameObject*> buttons;  // the buttons that slide (each with a MovingUI)
-
-  void Describe(engine::Fields& f) override { f.Field("buttons", buttons); }
   void Bind(engine::Methods& m) override;
 
+  // The gate opens over the corner, which stays as it is under it.
   void OpenServices();
   void OpenResources();
   void OpenAffirmations();
   void OpenPositiveQuotes();
   void OpenMyFlashcards();
-  void OpenSocialNarratives();
-  void OpenSpinners();
+  // The flashcards with an empty selection (in memory only; a later save writes it).
+  void EditMyFlashcards();
+  void OpenCategorySocialNarrativesPanel();
+  void CloseCategorySocialNarrativesPanel();
+  void OpenCategorySpinnersPanel();
+  void CloseCategorySpinnersPanel();
   void Back();
-  void MoveInUI();
-  void MoveOutUI();
 
  protected:
-  void OnEnable() override;
   void Update() override;
-
- private:
-  void HandOver(double seconds, std::function<void(GameManager&)> action);
-  engine::Routine After(double seconds, std::function<void(GameManager&)> action);
 };
 
 }  // namespace lumora

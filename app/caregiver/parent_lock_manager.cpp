@@ -41,13 +41,17 @@ void ParentLockManager::OnEnable() {
   ScreenComponent::OnEnable();
   if (_gameManager && infoText && _gameManager->parentLockInfo == "PermissionDeleteAccount") {
     infoText->text = "To delete account, answer the following question";
+  } else if (_gameManager && infoText &&
+             _gameManager->parentLockInfo == "PermissionOpenServices") {
+    infoText->text = "To open services, answer the following question";
   }
   CreateQuestion();
 }
 
 void ParentLockManager::Update() {
   if (!_gameManager) return;
-  animator.Step(_gameManager->owlIdleAnimation, engine().time().deltaTime);
+  // Until the owl's frames are in, the step ends here: the back key waits for them too.
+  if (!animator.Step(_gameManager->owlIdleAnimation, engine().time().deltaTime)) return;
   if (BackPressed()) Close();
 }
 

@@ -2,12 +2,14 @@
 #include "app/caregiver/assign_category_manager.h"
 #include "app/caregiver/assign_da_time_manager.h"
 #include "app/caregiver/assign_daily_activities_manager.h"
+#include "app/caregiver/assign_daily_lessons_manager.h"
 #include "app/caregiver/assign_lessons_category_manager.h"
 #include "app/caregiver/assign_lessons_levels_manager.h"
 #include "app/caregiver/assign_levels_manager.h"
 #include "app/caregiver/info_popup.h"
 #include "app/caregiver/parent_corner_manager.h"
 #include "app/caregiver/parent_lock_manager.h"
+#include "app/caregiver/services_manager.h"
 #include "app/registration.h"
 
 namespace lumora {
@@ -25,6 +27,8 @@ void RegisterCaregiverComponents(engine::ComponentRegistry& registry) {
   registry.Register<AssignLessonsCategoryManager>("AssignLessonsCategoryManager");
   registry.Register<AssignLessonsLevelsManager>("AssignLessonsLevelsManager");
   registry.Register<AssignDailyActivitiesManager>("AssignDailyActivitiesManager");
+  registry.Register<AssignDailyLessonsManager>("AssignDailyLessonsManager");
+  registry.Register<ServicesManager>("ServicesManager");
 }
 
 }  // namespace lumora

@@ -107,6 +107,7 @@ void GameManager::Bind(engine::Methods& m) {
   m.AddInt("OpenAnimalGame", [this](int number) { OpenAnimalGame(number); });
   m.AddString("OpenVideoCategory", [this](const std::string& c) { OpenVideoCategory(c); });
   m.Add("CloseVideoLibrary", [this] { CloseVideoLibrary(); });
+  m.Add("OpenAssignDailyActivities", [this] { OpenAssignDailyActivities(); });
 }
 
 void GameManager::Awake() {

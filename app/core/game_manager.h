@@ -313,6 +313,8 @@ class GameManager : public ActivityHost {
   void CloseAssignDailyActivitiesPanel();
   void CloseAssignDailyLessonsPanel();
   void OpenHome();
+  // The one-screen planner that is shown, in any scene, or nullptr.
+  AssignDailyActivitiesManager* OpenPlanner() const;
 
   // --- Panel navigation: chains.
   void OpenLibrary();
@@ -433,6 +435,9 @@ class GameManager : public ActivityHost {
   void AddToLevelsSelected();
   void AddToParentAssignSets();
   int GetRandomSetFromLevel(const std::string& levelType);
+  // Whether a set can be played: a scene plays its ID and that scene is there to load.
+  // Plans are drawn from such sets only.
+  bool SetPlays(int setId) const;
   void AssignDailyLessons();
   // Shuffles a list in place with the class-wide generator (Fisher-Yates from the end).
   template <class T>

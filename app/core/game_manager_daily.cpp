@@ -5,6 +5,8 @@
 #include "app/core/game_manager.h"
 #include "app/core/set_table.h"
 #include "engine/core/random.h"
+#include "engine/core/scene_manager.h"
+#include "engine/main/engine.h"
 
 namespace lumora {
 
@@ -70,6 +72,11 @@ void GameManager::AddToParentAssignSets() {
   if (!parentAssignedSetIds.empty()) SaveData();
 }
 
+bool GameManager::SetPlays(int setId) const {
+  const std::optional<std::string_view> scene = SceneForSet(setId);
+  return scene && const_cast<GameManager*>(this)->engine().scenes().Exists(*scene);
+}
+
 int GameManager::GetRandomSetFromLevel(const std::string& levelType) {
   int result = 0;
   engine::Random draw;  // a fresh generator for this call only
@@ -78,7 +85,7 @@ int GameManager::GetRandomSetFromLevel(const std::string& levelType) {
     // Only sets that a scene plays are drawn, so a plan never stops on one.
     std::vector<int> playable;
     for (int id : level.setIndices) {
-      if (SceneForSet(id)) playable.push_back(id);
+      if (SetPlays(id)) playable.push_back(id);
     }
     if (playable.empty()) continue;
     const int k = static_cast<int>(playable.size());

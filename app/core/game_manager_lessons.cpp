@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/core/game_manager.h"
+#include "app/shell/library_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
@@ -227,6 +228,8 @@ void GameManager::OpenDailyLessons() {
                                     [&](const DailyLesson& l) { return l.keyword == keyword; });
   if (lesson == std::end(kDailyLessons)) {
     engine::Log::Info("no daily lesson has the keyword '" + keyword + "'");
+    // Nothing opens: the library's buttons come back, so the library stays usable.
+    if (_libraryManager) _libraryManager->MoveInUI();
     return;
   }
   // The mode is set only for a lesson that will open: a later close must not take it.

@@ -1,5 +1,6 @@
 // GameManager: overlay panels and popups, the menu's login switch and the gate's pass.
 #include "app/caregiver/assign_category_manager.h"
+#include "app/caregiver/assign_daily_activities_manager.h"
 #include "app/caregiver/assign_da_time_manager.h"
 #include "app/caregiver/assign_lessons_category_manager.h"
 #include "app/caregiver/assign_lessons_levels_manager.h"
@@ -119,6 +120,10 @@ void GameManager::CloseAssignDailyActivitiesPopupPanel(const std::string& panelI
   CloseOverlay(assignDailyExercisesPopupPanel);
   if (panelInfo == "AssignDailyExercises" || panelInfo == "FinishedDailyActivities") {
     SlideHomeMenuButtonIn();
+  } else if (panelInfo == "PreviousAssignment" || panelInfo == "AddSetCount" ||
+             panelInfo == "AddLevels") {
+    // The one-screen planner slid its buttons out for these: they come back.
+    if (AssignDailyActivitiesManager* planner = OpenPlanner()) planner->MoveInUI();
   } else {
     PickerStep(panelInfo, false);
   }

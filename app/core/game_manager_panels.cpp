@@ -1,9 +1,12 @@
 // GameManager: switching the shell's panels, and the state texts some switches announce.
+#include "app/caregiver/assign_daily_activities_manager.h"
 #include "app/core/game_manager.h"
 #include "app/mirror/message_grammar.h"
 #include "app/mirror/web_sockets_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/main/engine.h"
 
 namespace lumora {
 
@@ -108,6 +111,9 @@ engine::Routine GameManager::AssignDailyActivitiesPanelLater() {
 }
 
 void GameManager::CloseAssignDailyActivitiesPanel() {
+  // The one-screen planner goes as well, wherever it is shown.
+  ShowPanel(assignDailyActivitiesPanel, false);
+  if (AssignDailyActivitiesManager* planner = OpenPlanner()) planner->gameObject().SetActive(false);
   ShowPanel(assignCategoryPanel, false);
   ShowPanel(assignLevelsPanel, false);
   ShowPanel(assignDATimePanel, false);
@@ -121,6 +127,10 @@ void GameManager::CloseAssignDailyLessonsPanel() {
 }
 
 void GameManager::OpenHome() { OpenHomePanel(); }
+
+AssignDailyActivitiesManager* GameManager::OpenPlanner() const {
+  return engine().scenes().FindFirst<AssignDailyActivitiesManager>();
+}
 
 // --- Chains ---------------------------------------------------------------------------------
 

@@ -14,6 +14,10 @@ class MovingUI : public engine::Component {
 
   void Describe(engine::Fields& f) override;
 
+  // Where the element stands when in (or out).
+  engine::Vec2 inPosition() const { return moveInTo; }
+  engine::Vec2 outPosition() const { return moveOutTo; }
+
  private:
   void MoveTo(engine::Vec2 to, float duration);
 

@@ -1,6 +1,7 @@
 #include "engine/core/scene_manager.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/assets/asset_catalogue.h"
 #include "engine/core/log.h"
@@ -53,6 +54,13 @@ bool SceneManager::IsLoaded(std::string_view name) const {
 bool SceneManager::IsLoading(std::string_view name) const {
   return std::any_of(loads_.begin(), loads_.end(),
                      [&](const Pending& p) { return p.name == name; });
+}
+
+bool SceneManager::Exists(std::string_view name) const {
+  const std::string key(name);
+  if (provided_.count(key)) return true;
+  std::error_code ec;
+  return std::filesystem::is_regular_file(loader_.contentDir() / "scenes" / (key + ".json"), ec);
 }
 
 void SceneManager::CompleteLoads() {

@@ -35,6 +35,8 @@ class SceneManager {
   // Live and not asked to unload.
   bool IsLoaded(std::string_view name) const;
   bool IsLoading(std::string_view name) const;
+  // Whether a scene of that name can be asked for: given by code or present as a file.
+  bool Exists(std::string_view name) const;
   const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
 
   template <class T>

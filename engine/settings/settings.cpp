@@ -77,6 +77,7 @@ void Settings::Describe(Fields& f) {
       .Field("speechToTextUrl", speechToTextUrl)
       .Field("storeUrl", storeUrl)
       .Field("websiteUrl", websiteUrl)
+      .Field("servicesUrl", servicesUrl)
       .Field("contactEmail", contactEmail)
       .Field("contactPhone", contactPhone)
       .Field("mirrorRole", mirrorRole)
@@ -94,6 +95,7 @@ const std::vector<Settings::Key>& Settings::Keys() {
       {"speechToTextUrl", "LUMORA_STT_URL", false},
       {"storeUrl", "LUMORA_STORE_URL", false},
       {"websiteUrl", "LUMORA_WEBSITE_URL", false},
+      {"servicesUrl", "LUMORA_SERVICES_URL", false},
       {"contactEmail", "LUMORA_CONTACT_EMAIL", false},
       {"contactPhone", "LUMORA_CONTACT_PHONE", false},
       {"mirrorRole", "LUMORA_MIRROR_ROLE", false},

@@ -37,6 +37,7 @@ class Settings {
   std::string speechToTextUrl;  // cloud speech-to-text base address
   std::string storeUrl;         // the app's store page, for share and rate
   std::string websiteUrl;       // the maker's website
+  std::string servicesUrl;      // the maker's services page
   std::string contactEmail;     // shown by the contact popup
   std::string contactPhone;     // shown by the contact popup
   std::string mirrorRole;       // "" (off), "listen" or "connect"

@@ -38,6 +38,12 @@ bool Child::WaitOnScreen(const std::string& path, engine::Vec2& at, double maxSe
         for (engine::GameObject* up = go->parent(); up; up = up->parent()) {
           auto* scroll = up->Get<engine::ScrollRect>();
           if (!scroll) continue;
+          // Only a view's content moves in it: other children of its object stand still.
+          bool inContent = false;
+          for (engine::GameObject* c = go; c && !inContent; c = c->parent()) {
+            inContent = c == scroll->content;
+          }
+          if (!inContent) continue;
           engine::GameObject* viewport = scroll->viewport ? scroll->viewport : up;
           const auto node = engine::CanvasWalker::NodeOf(*viewport);
           if (!node) continue;

@@ -15,6 +15,7 @@ from lumora_content import (activity_frame, auxiliary_fixtures,  # noqa: E402
                             main_scene, matching_lines, maths_scenes, memory_scenes,
                             premaths_lines, premaths_scenes, sources, time_scenes,
                             yes_no_scenes)
+from lumora_content import caregiver_screens  # noqa: E402
 from lumora_content.noun_facts import NounFacts  # noqa: E402
 from lumora_content.pictures import Pictures  # noqa: E402
 from lumora_content.writer import Writer  # noqa: E402
@@ -32,6 +33,7 @@ def main():
     fixtures.write(writer, args.content)
     engine_fixtures_ui.write(writer, args.content)
     auxiliary_fixtures.write(writer)
+    caregiver_screens.write_fixtures(writer, sources.levels(args.content))
     pictures = Pictures(args.content)
     activity_frame.write_prefab(writer)
     facts = NounFacts(args.content, pictures)

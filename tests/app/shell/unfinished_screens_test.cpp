@@ -77,15 +77,6 @@ void ToParentsCorner(testing::TestApp& app) {
 }
 
 const UnbuiltCase kUnbuilt[] = {
-    {"Services",
-     [](testing::TestApp& app) {
-       ToParentsCorner(app);
-       ASSERT_TRUE(app.Tap("Main:Canvas/ParentCornerPanel/Services"));
-       app.Step(1);
-       ASSERT_TRUE(app.Tap("Main:Canvas/ParentLockPanel/Card/Answer"));  // the grown-ups' sum
-       app.Step(1);
-     },
-     "ServicesPanel", "ParentCornerPanel"},
     {"DemonstrationVideos",
      [](testing::TestApp& app) {
        ToParentsCorner(app);
@@ -93,20 +84,6 @@ const UnbuiltCase kUnbuilt[] = {
        app.Step(1);
      },
      "DMListPanel", "ParentCornerPanel"},
-    {"PlanDailyGames",
-     [](testing::TestApp& app) {
-       ToLibrary(app);
-       ASSERT_TRUE(app.Tap("Main:Canvas/LibraryPanel/PlanExercises"));
-       app.Step(1);
-     },
-     "AssignCategoryPanel", "LibraryPanel"},
-    {"PlanDailyLesson",
-     [](testing::TestApp& app) {
-       ToLibrary(app);
-       ASSERT_TRUE(app.Tap("Main:Canvas/LibraryPanel/PlanLessons"));
-       app.Step(1);
-     },
-     "AssignLessonsCategoryPanel", "LibraryPanel"},
 };
 
 class UnbuiltScreen : public ::testing::TestWithParam<UnbuiltCase> {};

@@ -1,5 +1,5 @@
 """The main scene: the central controller, the mirroring component and the shell's panels."""
-from . import account_panels, category_menus, shell_screens, sources, video_library
+from . import account_panels, caregiver_screens, category_menus, shell_screens, sources, video_library
 from .scene import comp, obj, ref, stretch
 
 # Every panel of the main scene, in drawing order (later ones draw over earlier ones), with
@@ -109,6 +109,7 @@ def game_manager_fields(data, set_paths):
         if field:
             fields[field] = ref(panel_path(name))
     fields.update(video_library.game_manager_fields())
+    caregiver_screens.decorate_lists(fields, data)
     fields["MainCamera"] = ref("MainCamera")
     fields["eventSystem"] = ref("EventSystem")
     fields["mainCanvas"] = ref("Canvas")
@@ -118,7 +119,8 @@ def game_manager_fields(data, set_paths):
 def panels(data, set_paths):
     """Every panel, built by its screen's builder or left empty; only the splash starts on."""
     builders = {**shell_screens.BUILDERS, **account_panels.BUILDERS,
-                **category_menus.builders(data, set_paths), **video_library.BUILDERS}
+                **category_menus.builders(data, set_paths), **video_library.BUILDERS,
+                **caregiver_screens.builders(data)}
     out = []
     for name, _ in PANELS:
         panel = builders[name]() if name in builders else obj(name, rect=stretch())

@@ -251,21 +251,26 @@ def parent_corner():
     path = CANVAS + "ParentCornerPanel"
     entries = [("Services", "tile_services", "Services", "OpenServices"),
                ("Resources", "tile_resources", "Videos", "OpenResources"),
-               ("SocialNarratives", "tile_stories", "Social stories", "OpenSocialNarratives"),
-               ("Spinners", "tile_spinner", "Spinners", "OpenSpinners"),
+               ("SocialNarratives", "tile_stories", "Social stories",
+                "OpenCategorySocialNarrativesPanel"),
+               ("Spinners", "tile_spinner", "Spinners", "OpenCategorySpinnersPanel"),
                ("Affirmations", "tile_affirmations", "Kind words", "OpenAffirmations"),
                ("PositiveQuotes", "tile_quotes", "Quotes", "OpenPositiveQuotes"),
-               ("MyFlashcards", "tile_flashcards", "Flashcards", "OpenMyFlashcards")]
+               ("MyFlashcards", "tile_flashcards", "Flashcards", "OpenMyFlashcards"),
+               ("EditFlashcards", "tile_flashcards", "New flashcards", "EditMyFlashcards"),
+               ("PlanTheDay", "tile_daily", "Plan the day", "OpenAssignDailyActivities")]
+    # The planner is opened by GameManager itself; the corner's own operations do the rest.
+    targets = {"OpenAssignDailyActivities": "GameManager"}
+    columns = 5
     tiles = []
     for i, (name, picture, caption, op) in enumerate(entries):
-        row, col = divmod(i, 4)
-        count = 4 if row == 0 else len(entries) - 4
-        x = (col - (count - 1) / 2) * 400
-        y = 110 - row * 400
-        tile = _tile(name, (x, y), picture, caption, ui.PRIMARY,
-                     [ui.binding(path, op)], size=(340, 360), caption_size=40)
-        tile["components"].append(comp("MovingUI", moveInTo=[x, y], moveOutTo=[x, -1400]))
-        tiles.append(tile)
+        row, col = divmod(i, columns)
+        count = columns if row == 0 else len(entries) - columns
+        x = (col - (count - 1) / 2) * 360
+        y = 110 - row * 380
+        tiles.append(_tile(name, (x, y), picture, caption, ui.PRIMARY,
+                           [ui.binding(targets.get(op, path), op)], size=(320, 340),
+                           caption_size=38))
     back_in, back_out = (130, -130), (130, 260)
     children = [
         ui.text("Title", "For grown-ups", 72, ui.INK, pos=(0, -130), box=(1200, 120),
@@ -276,21 +281,13 @@ def parent_corner():
                   on_click=[ui.binding(path, "Back")]),
     ]
     return _panel("ParentCornerPanel", children, [comp("ParentCornerManager",
-        buttons=[ref(path + "/ButtonBack")] + [ref(path + "/" + e[0]) for e in entries])],
-        background="bg_caregiver")
+        buttonBack=ref(path + "/ButtonBack"))], background="bg_caregiver")
 
 
 # Caregiver screens still to be built: each says so and leads back where it was opened from.
 COMING_SOON = {
-    "ServicesPanel": ("Services", "ParentsCorner"),
     "DMListPanel": ("Videos for grown-ups", "ParentsCorner"),
     "DMVideoPanel": ("Videos for grown-ups", "DemonstrationList"),
-    "AssignDailyActivitiesPanel": ("Plan daily games", "Home"),
-    "AssignCategoryPanel": ("Plan daily games", "Library"),
-    "AssignLevelsPanel": ("Plan daily games", "Library"),
-    "AssignDATimePanel": ("Plan daily games", "Library"),
-    "AssignLessonsCategoryPanel": ("Plan a daily lesson", "Library"),
-    "AssignLessonsLevelPanel": ("Plan a daily lesson", "Library"),
 }
 
 

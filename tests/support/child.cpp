@@ -94,7 +94,17 @@ void Child::ReachHome() {
 
 void Child::OpenCategory(const std::string& tile) {
   ASSERT_TRUE(Tap("HomePanel/Library"));
-  ASSERT_TRUE(Tap("LibraryPanel/ViewExercises/Content/" + tile));
+  const std::string path = "LibraryPanel/ViewExercises/Content/" + tile;
+  engine::Vec2 at;
+  if (!WaitOnScreen(path, at, 2)) {
+    // A tile far along the library's row: swipe the row right to left until it shows.
+    engine::Vec2 centre;
+    ASSERT_TRUE(WaitOnScreen("LibraryPanel/ViewExercises", centre));
+    for (int swipe = 0; swipe < 10 && !WaitOnScreen(path, at, 0.3); ++swipe) {
+      app_.DragScreen(centre + engine::Vec2{250, 0}, centre - engine::Vec2{250, 0}, 6);
+    }
+  }
+  ASSERT_TRUE(Tap(path));
   menuPanel_ = "Category" + tile + "Panel";
   ASSERT_TRUE(app_.StepUntil([&] { return app_.PanelOn(menuPanel_); }))
       << menuPanel_ << " never opened";

@@ -10,7 +10,8 @@ word in Andika, a capital or a small letter, a numeral or a sum. The keys:
 - card_color_<colour> and card_shape_<shape>_<colour>: a paint drop, a shape in a colour (the
   colours and shapes memory_pairs.json names);
 - memory_count_<noun>_<n>: n pictures of the noun to count, 1-10 (the countingNouns of
-  memory_pairs.json).
+  memory_pairs.json);
+- the speaker card (memory_pairs.json's cardFront): the face of every card that says a word.
 """
 import math
 import json
@@ -86,6 +87,19 @@ def counting_card(picture_svg, n):
     return _card(body)
 
 
+def speaker_card():
+    """A speaker sending out sound, in the middle of the card."""
+    cx, cy = W / 2 - 30, (H - 10) / 2
+    body = ('<path d="M%s %s h44 l64 -56 v192 l-64 -56 h-44 z" fill="%s" stroke="%s" '
+            'stroke-width="14" stroke-linejoin="round"/>'
+            % (svg.fmt(cx - 70), svg.fmt(cy - 40), svg.PRIMARY, svg.PRIMARY))
+    for r in (46, 86):
+        body += ('<path d="M%s %s a%d %d 0 0 1 0 %d" fill="none" stroke="%s" stroke-width="16" '
+                 'stroke-linecap="round"/>'
+                 % (svg.fmt(cx + 60), svg.fmt(cy - r), r, r, 2 * r, svg.PRIMARY))
+    return _card(body)
+
+
 def text_card(content, size, baseline):
     return _card(svg.text(W / 2, baseline, size, content, weight="bold"))
 
@@ -112,6 +126,7 @@ def write(cat, content_dir):
         for shape in pairs["shapes"]:
             key = "shape_%s_%s" % (shape, colour)
             cat.svg_picture("card_" + key, "cards", picture_card(baked(key)), W, H, LABELS)
+    cat.svg_picture(pairs["cardFront"], "cards", speaker_card(), W, H, LABELS)
     for noun in pairs["countingNouns"]:
         picture = baked(noun)
         for n in range(1, MAX_COUNT + 1):

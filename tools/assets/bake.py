@@ -13,7 +13,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from lumora_assets import animations, memory_cards, pictures, sounds, svg, video  # noqa: E402
+from lumora_assets import (animations, body_parts, memory_cards, pictures, sounds,  # noqa: E402
+                           svg, video)
 from lumora_assets.catalog import Catalog  # noqa: E402
 from lumora_assets.jobs import Runner  # noqa: E402
 
@@ -27,6 +28,7 @@ def build_catalog(content_dir):
     sounds.write(cat, content_dir)
     video.write(cat)
     memory_cards.write(cat, content_dir)  # last: its cards carry pictures baked before
+    body_parts.write(cat, content_dir)
     return cat
 
 

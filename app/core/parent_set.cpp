@@ -1,6 +1,7 @@
 #include "app/core/parent_set.h"
 
 #include "app/activities/common/activity_host.h"
+#include "app/mirror/controller_registry.h"
 #include "app/mirror/web_sockets_manager.h"
 #include "app/motion/fading_image.h"
 #include "app/motion/fading_sprite.h"
@@ -65,7 +66,10 @@ void ParentSet::Bind(engine::Methods& m) {
 
 // --- Scene start ----------------------------------------------------------------------------
 
+ParentSet::~ParentSet() { ControllerRegistry::Leave(this); }
+
 bool ParentSet::InitGameManager() {
+  ControllerRegistry::Join(this);
   static const bool registered = [] {
     engine::TestHooks::RegisterReset([] { rng.Seed(2024); });
     return true;

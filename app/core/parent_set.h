@@ -68,12 +68,14 @@ class ParentSet : public engine::Component {
   const std::vector<engine::SpritePtr>* instructionAnimSprites = nullptr;
   std::string lastInstruction;  // the last instruction spoken in this scene
 
+  ~ParentSet() override;
+
   void Describe(engine::Fields& f) override;
   void Bind(engine::Methods& m) override;
 
   // --- Scene start.
-  // Fades the cover out, finds the app's controller (and switches its camera off) and the
-  // mirroring component. False, with "GAME MANAGER NOT FOUND" logged, when there is none.
+  // Joins the running controllers that mirroring reaches, fades the cover out, finds the app's
+  // controller (and switches its camera off) and the mirroring component. False, with "GAME MANAGER NOT FOUND" logged, when there is none.
   bool InitGameManager();
   void SetCurrentScene(const std::string& SCENE_NAME);
   std::string GetCurrentScene();

@@ -10,11 +10,16 @@ from .jobs import Job
 NAMING = {
     "pictures": "<noun> (content/pictures.json), e.g. lion, apple; labels Pictures, Pictures_<group>",
     "words": "<noun>_audio: the noun said once, e.g. lion_audio; labels Words, Words_<group>",
-    "letters": "a-z: the lower-case letter; a_upper-z_upper: the capital; label Letters",
+    "letters": "a-z: the lower-case letter; a_upper-z_upper and A-Z: the capital (one file); "
+               "a_white, A_white ...: white glyphs for tinting; al_bubble; al_word_<noun> and "
+               "al_word_<noun>_upper: a letter noun over its word; label Letters",
     "letterSounds": "<letter>_pronunciation, e.g. a_pronunciation; label Pronunciations",
     "letterFrames": "<letter><1-25>, e.g. a7: the letter written in, then a bounce; label Alphabets",
     "animations": "<name><1-N>, e.g. penguinWave12, 25 frames a second; label Animations",
-    "numbers": "num_<0-20>; label Numbers",
+    "numbers": "num_<0-20>; num_<0-20>_white (for tinting); label Numbers",
+    "counting": "count_<noun>_<1-10>: that many of the noun (content/counting_pictures.json), "
+                "e.g. count_duck_3; labels Counting, Counting_<noun>",
+    "signs": "sign_plus, sign_minus, sign_equals, sign_question, sign_question_white; label Signs",
     "blocks": "tile_white, tile_white_F, bgCorrect, block_yellow, block_yellow_filled, "
               "bg_block_yellow_F3, bg_block_yellow_F5, al_bgBox1, al_bgBox1_F1, pm_bgBox2, "
               "pm_bgBox2_F, sp_box_O (empty slot), tile_<category key> (solid, in the category's "

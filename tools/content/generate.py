@@ -41,8 +41,8 @@ def main():
     yes_no_scenes.write(writer, pictures, facts, choice["yesno"])
     premaths_scenes.write(writer, pictures, args.content)
     premaths_lines.write(writer, args.content, pictures, facts)
-    memory_scenes.write(writer, pictures, sources.load_json(args.content, "memory_pairs.json"))
     maths_scenes.write(writer, pictures, args.content)
+    memory_scenes.write(writer, pictures, sources.load_json(args.content, "memory_pairs.json"))
     letters_scenes.write(writer, args.content, pictures)
     # The settings' defaults travel with the generated content (Settings reads them there).
     writer.copy_json("settings.json", os.path.join(args.content, "settings.json"))

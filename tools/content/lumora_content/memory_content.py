@@ -23,7 +23,6 @@ FOUR_PAIR_ACTIVITIES = 4
 
 def activities_per_set(pairs):
     return FOUR_PAIR_ACTIVITIES if pairs == 4 else ACTIVITIES_PER_SET
-MAX_COUNT = 10     # the counting cards show 1 to 10 pictures
 MAX_SUM = 10       # sum cards: a + b with a, b from 1, up to 10
 
 
@@ -49,8 +48,9 @@ class CardFaces:
             self.keys.add("card_color_" + colour)
             self.keys.update("card_shape_%s_%s" % (s, colour) for s in pairs["shapes"])
         for noun in pairs["countingNouns"]:
-            if noun in pictures.by_key:
-                self.keys.update("memory_count_%s_%d" % (noun, n) for n in range(1, MAX_COUNT + 1))
+            if noun in pictures.counting_nouns:
+                self.keys.update("card_" + pictures.counting(noun, n)
+                                 for n in range(1, pictures.counting_largest + 1))
 
         self.keys.add(pairs["cardFront"])
         # The clips the bake makes: a word per picture, a sound per letter.
@@ -214,7 +214,8 @@ def counting_sets(rng_of, pictures, data, conf, n, count):
         for _ in range(activities_per_set(n)):
             noun = nouns.take(1)[0]
             numbers = rng.sample(range(1, tops[s] + 1), n)
-            activities.append([(f"card_num_{k}", f"memory_count_{noun}_{k}") for k in numbers])
+            activities.append([(f"card_num_{k}", "card_" + pictures.counting(noun, k))
+                               for k in numbers])
         sets.append(activities)
     return sets
 

@@ -83,7 +83,7 @@ def write(cat, content_dir):
             raise SystemExit("premaths_drag.json: picture '%s' is not in pictures.json" % noun)
         return emoji[noun]
 
-    shapes, colours = pictures.load_shapes(content_dir)  # content/shapes.json
+    shapes, colours = pictures.load_shapes(content_dir)
     for name in data["shapes"]:
         if name not in shapes:
             raise SystemExit("premaths_drag.json: no shape '%s' to draw" % name)

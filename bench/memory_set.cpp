@@ -3,18 +3,15 @@
 // set played through by its replay handlers.
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
 #include <ctime>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "app/activities/memory/memory_card_game.h"
-#include "app/app.h"
 #include "app/core/game_manager.h"
-#include "engine/backend/headless/headless_backend.h"
+#include "bench/bench_main_scene.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -35,39 +32,17 @@ double CpuSeconds() {
 
 // The main scene at the memory menu, with a data folder of its own.
 struct MemoryApp {
-  std::filesystem::path dataDir;
-  std::unique_ptr<engine::Engine> engine;
-  GameManager* gm = nullptr;
+  bench::BenchMainScene main{"memory"};
+  engine::Engine* engine = main.engine.get();
+  GameManager* gm = main.gm;
   std::unique_ptr<engine::FrameBuilder> builder;
   engine::DrawList list;
 
   MemoryApp() {
-    dataDir = std::filesystem::temp_directory_path() /
-              ("lumora-bench-memory-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    std::filesystem::create_directories(dataDir);
-    engine = std::make_unique<engine::Engine>(
-        std::make_unique<engine::HeadlessBackend>(engine::ScreenSize{1920, 1080}),
-        engine::EngineOptions{.contentDir = DefaultContentDir(),
-                              .assetsDir = DefaultAssetsDir(),
-                              .dataDir = dataDir,
-                              .configDir = dataDir,
-                              .headless = true});
-    RegisterAppComponents(engine->registry());
-    auto load = engine->scenes().LoadAdditive(kMainSceneName);
-    engine->Frame();
-    if (!load->succeeded()) throw std::runtime_error("the main scene did not load");
-    engine->Frame();
-    gm = engine->scenes().FindFirst<GameManager>();
-    gm->SplashScreenFinished();
     gm->CloseHomePanel();
     gm->OpenCategoryMemoryPanel();
     builder = std::make_unique<engine::FrameBuilder>(*engine);
     for (int i = 0; i < 30; ++i) Frame();
-  }
-  ~MemoryApp() {
-    engine.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir, ec);
   }
   // One frame's CPU work: the engine's step and the draw list the window's renderer gets.
   void Frame() {

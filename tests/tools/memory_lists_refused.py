@@ -22,9 +22,9 @@ def word_without_picture(data):
     return "Memory5", "word_zzz"
 
 
-def counting_noun_without_picture(data):
+def counting_noun_without_counting_pictures(data):
     data["countingNouns"][0] = "dragonfly"
-    return "Memory20", "memory_count_dragonfly_"
+    return "Memory20", "card_count_dragonfly_"
 
 
 def run(content, out):
@@ -43,7 +43,7 @@ def main():
         done = run(content, os.path.join(tmp, "out0"))
         if done.returncode != 0:
             failures.append("the unchanged list fails: " + done.stdout)
-        for case in (alike_group, word_without_picture, counting_noun_without_picture):
+        for case in (alike_group, word_without_picture, counting_noun_without_counting_pictures):
             data = json.loads(json.dumps(original))
             scene, key = case(data)
             with open(path, "w", encoding="utf-8") as f:

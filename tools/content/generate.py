@@ -45,8 +45,8 @@ def main():
     premaths_scenes.write(writer, pictures, args.content)
     premaths_lines.write(writer, args.content, pictures, facts)
     matching_lines.write(writer, args.content, pictures)
-    memory_scenes.write(writer, pictures, sources.load_json(args.content, "memory_pairs.json"))
     maths_scenes.write(writer, pictures, args.content)
+    memory_scenes.write(writer, pictures, sources.load_json(args.content, "memory_pairs.json"))
     time_scenes.write(writer, pictures, args.content)
     letters_scenes.write(writer, args.content, pictures)
     # The settings' defaults travel with the generated content (Settings reads them there).

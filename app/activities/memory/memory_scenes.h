@@ -42,6 +42,31 @@ LUMORA_MEMORY_SCENE(Memory12, 3)
 LUMORA_MEMORY_SCENE(Memory14, 3)
 LUMORA_MEMORY_SCENE(Memory16, 3)
 
+// Four pairs.
+LUMORA_MEMORY_SCENE(Memory4, 4)
+LUMORA_MEMORY_SCENE(Memory6, 4)
+
+// Two pairs: a numeral and its counting picture, a sum and its result.
+LUMORA_MEMORY_SCENE(Memory19, 2)
+LUMORA_MEMORY_SCENE(Memory17, 2)
+
 #undef LUMORA_MEMORY_SCENE
+
+// Played by ear: every face shows the speaker card, and each card says its own clip as it
+// turns up; the scene's audio player is needed for local taps.
+#define LUMORA_SOUND_MEMORY_SCENE(Name, Pairs)                   \
+  class Name : public MemoryRecords<MemoryActivity<Pairs>> {     \
+   public:                                                       \
+    static constexpr const char* kSceneName = #Name;             \
+    static inline std::array<bool, Pairs> correct{};             \
+    Name() : MemoryRecords(kSceneName, Pairs, correct.data()) {  \
+      faces = Faces::kCommonFaceClips;                           \
+    }                                                            \
+  };
+
+LUMORA_SOUND_MEMORY_SCENE(Memory7, 2)
+LUMORA_SOUND_MEMORY_SCENE(Memory8, 3)
+
+#undef LUMORA_SOUND_MEMORY_SCENE
 
 }  // namespace lumora

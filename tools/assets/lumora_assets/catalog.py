@@ -28,7 +28,10 @@ NAMING = {
     "cards": "bg_card_blue and cardBack (the back), card_front; label Cards",
     "memoryCards": "card faces (384x512): card_<picture key>, word_<noun>, card_upper_<letter>, "
                    "card_lower_<letter>, card_num_<0-20>, card_sum_<a>_<b>, card_color_<colour>, "
-                   "card_shape_<shape>_<colour>, memory_count_<noun>_<1-10>; label MemoryCards",
+                   "card_shape_<shape>_<colour>, card_count_<noun>_<n>, card_speaker; "
+                   "label MemoryCards",
+    "bodyParts": "body_<part> (the body group of content/pictures.json) and body_<part>_white "
+                 "(the same in whites and light greys, to be tinted); label BodyParts",
     "clocks": "clock_<h>_<mm> (analog) and digital_<h>_<mm>, every five minutes, e.g. clock_3_05; "
               "later_<h>_<mm>_<hour|half|quarter>: a face with how much later under it",
     "shapes": "shape_<shape> (blue) and shape_<shape>_<colour>; label Shapes",

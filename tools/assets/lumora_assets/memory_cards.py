@@ -9,8 +9,9 @@ word in Andika, a capital or a small letter, a numeral or a sum. The keys:
 - card_num_<n>: a numeral, 0-20; card_sum_<a>_<b>: "a + b", a and b from 1, a + b up to 10;
 - card_color_<colour> and card_shape_<shape>_<colour>: a paint drop, a shape in a colour (the
   colours and shapes memory_pairs.json names);
-- memory_count_<noun>_<n>: n pictures of the noun to count, 1-10 (the countingNouns of
-  memory_pairs.json).
+- card_count_<noun>_<n>: the counting picture count_<noun>_<n> on a card (the countingNouns of
+  memory_pairs.json, 1 to counting_pictures.json's largest);
+- the speaker card (memory_pairs.json's cardFront): the face of every card that says a word.
 """
 import math
 import json
@@ -29,7 +30,6 @@ SUM_SIZE = 120
 WORD_WIDTH = 300       # the widest a word may be drawn
 MAX_SUM = 10
 MAX_NUMERAL = 20
-MAX_COUNT = 10
 LABELS = ["MemoryCards"]
 
 
@@ -66,23 +66,16 @@ def picture_card(picture_svg):
     return _card(nested(picture_svg, (W - PICTURE) / 2, top, PICTURE, "p"))
 
 
-def counting_card(picture_svg, n):
-    """n pictures in rows: one column for one, two up to six, three above; the last row is
-    centred."""
-    cols = 1 if n == 1 else 2 if n <= 6 else 3
-    rows = math.ceil(n / cols)
-    left, top = PAD + 16, PAD + 16
-    width, height = W - 2 * left, H - 10 - 2 * top
-    cell = min(width / cols, height / rows)
-    size = cell * 0.88
-    body = ""
-    y0 = top + (height - rows * cell) / 2
-    for i in range(n):
-        row, col = divmod(i, cols)
-        in_row = min(cols, n - row * cols)
-        x0 = left + (width - in_row * cell) / 2
-        body += nested(picture_svg, x0 + col * cell + (cell - size) / 2,
-                       y0 + row * cell + (cell - size) / 2, size, "c%d_" % i)
+def speaker_card():
+    """A speaker sending out sound, in the middle of the card."""
+    cx, cy = W / 2 - 30, (H - 10) / 2
+    body = ('<path d="M%s %s h44 l64 -56 v192 l-64 -56 h-44 z" fill="%s" stroke="%s" '
+            'stroke-width="14" stroke-linejoin="round"/>'
+            % (svg.fmt(cx - 70), svg.fmt(cy - 40), svg.PRIMARY, svg.PRIMARY))
+    for r in (46, 86):
+        body += ('<path d="M%s %s a%d %d 0 0 1 0 %d" fill="none" stroke="%s" stroke-width="16" '
+                 'stroke-linecap="round"/>'
+                 % (svg.fmt(cx + 60), svg.fmt(cy - r), r, r, 2 * r, svg.PRIMARY))
     return _card(body)
 
 
@@ -112,11 +105,13 @@ def write(cat, content_dir):
         for shape in pairs["shapes"]:
             key = "shape_%s_%s" % (shape, colour)
             cat.svg_picture("card_" + key, "cards", picture_card(baked(key)), W, H, LABELS)
+    cat.svg_picture(pairs["cardFront"], "cards", speaker_card(), W, H, LABELS)
+    with open(os.path.join(content_dir, "counting_pictures.json"), encoding="utf-8") as f:
+        largest = json.load(f)["largest"]
     for noun in pairs["countingNouns"]:
-        picture = baked(noun)
-        for n in range(1, MAX_COUNT + 1):
-            cat.svg_picture("memory_count_%s_%d" % (noun, n), "cards", counting_card(picture, n),
-                            W, H, LABELS)
+        for n in range(1, largest + 1):
+            key = "count_%s_%d" % (noun, n)
+            cat.svg_picture("card_" + key, "cards", picture_card(baked(key)), W, H, LABELS)
     for length, words in sorted(pairs["words"].items()):
         for noun in words:
             if noun not in nouns:

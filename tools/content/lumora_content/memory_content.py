@@ -11,10 +11,18 @@ SCENES = [
     ("Memory1", 2), ("Memory9", 2), ("Memory11", 2), ("Memory13", 2), ("Memory15", 2),
     ("Memory2", 3), ("Memory3", 3), ("Memory18", 3), ("Memory20", 3), ("Memory5", 3),
     ("Memory10", 3), ("Memory12", 3), ("Memory14", 3), ("Memory16", 3),
+    ("Memory4", 4), ("Memory6", 4), ("Memory7", 2), ("Memory8", 3), ("Memory17", 2),
+    ("Memory19", 2), ("BodyParts8", 2),
 ]
+# The scenes whose faces all show the speaker card, each card saying its clip.
+SOUND_SCENES = {"Memory7", "Memory8"}
 
 ACTIVITIES_PER_SET = 5
-MAX_COUNT = 10     # the counting cards show 1 to 10 pictures
+FOUR_PAIR_ACTIVITIES = 4
+
+
+def activities_per_set(pairs):
+    return FOUR_PAIR_ACTIVITIES if pairs == 4 else ACTIVITIES_PER_SET
 MAX_SUM = 10       # sum cards: a + b with a, b from 1, up to 10
 
 
@@ -40,12 +48,23 @@ class CardFaces:
             self.keys.add("card_color_" + colour)
             self.keys.update("card_shape_%s_%s" % (s, colour) for s in pairs["shapes"])
         for noun in pairs["countingNouns"]:
-            if noun in pictures.by_key:
-                self.keys.update("memory_count_%s_%d" % (noun, n) for n in range(1, MAX_COUNT + 1))
+            if noun in pictures.counting_nouns:
+                self.keys.update("card_" + pictures.counting(noun, n)
+                                 for n in range(1, pictures.counting_largest + 1))
+
+        self.keys.add(pairs["cardFront"])
+        # The clips the bake makes: a word per picture, a sound per letter.
+        self.clips = {k + "_audio" for k in pictures.by_key}
+        self.clips.update(c + "_pronunciation" for c in "abcdefghijklmnopqrstuvwxyz")
 
     def require(self, key, scene):
         if key not in self.keys:
             raise SystemExit(f"content/memory_pairs.json, {scene}: no card face '{key}'")
+        return key
+
+    def require_clip(self, key, scene):
+        if key not in self.clips:
+            raise SystemExit(f"content/memory_pairs.json, {scene}: no clip '{key}'")
         return key
 
 
@@ -70,17 +89,22 @@ def record(pairs, instruction):
 
 def same_sets(rng_of, pictures, data, conf, n, count):
     """One picture twice per pair: the first sets of pictures from different groups, the
-    later ones of one group."""
+    later ones of one group; from set 'alikeFrom' (1-based) on, pictures that look alike."""
     groups = data["sameGroups"]
     mixed = conf.get("mixedSets", 0)
+    alike_from = conf.get("alikeFrom", count + 1)
     cycles = {g: Cycle(pictures.group(g), hash_seed(g)) for g in groups}
     group_cycle = Cycle(groups, 7)
+    alike = [g for g in data["alike"] if len(g) >= n]
+    alike_cycle = Cycle(range(len(alike)), 5)
     sets = []
     for s in range(count):
         rng = rng_of(s)
         activities = []
-        for _ in range(ACTIVITIES_PER_SET):
-            if s < mixed:
+        for _ in range(activities_per_set(n)):
+            if s + 1 >= alike_from:
+                keys = rng.sample(alike[alike_cycle.take(1)[0]], n)
+            elif s < mixed:
                 keys = [cycles[g].take(1)[0] for g in group_cycle.take(n)]
             else:
                 keys = cycles[group_cycle.take(1)[0]].take(n)
@@ -103,7 +127,7 @@ def alike_sets(rng_of, pictures, data, conf, n, count):
     for s in range(count):
         rng = rng_of(s)
         activities = []
-        for m in order.take(ACTIVITIES_PER_SET):
+        for m in order.take(activities_per_set(n)):
             keys = rng.sample(groups[m], n)
             activities.append([("card_" + k, "card_" + k) for k in keys])
         sets.append(activities)
@@ -122,7 +146,7 @@ def word_sets(rng_of, pictures, data, conf, n, count):
         if key not in cycles:
             cycles[key] = Cycle([w for length in key for w in words[str(length)]], 13 + len(key))
         activities = []
-        for _ in range(ACTIVITIES_PER_SET):
+        for _ in range(activities_per_set(n)):
             chosen = cycles[key].take(n)
             rng.shuffle(chosen)
             activities.append([("word_" + w, "card_" + w) for w in chosen])
@@ -137,7 +161,7 @@ def letter_sets(rng_of, pictures, data, conf, n, count):
     for s in range(count):
         rng = rng_of(s)
         activities = []
-        for _ in range(ACTIVITIES_PER_SET):
+        for _ in range(activities_per_set(n)):
             chosen = letters.take(n)
             rng.shuffle(chosen)
             activities.append([("card_upper_" + c, "card_lower_" + c) for c in chosen])
@@ -153,7 +177,7 @@ def letters_alike_sets(rng_of, pictures, data, conf, n, count):
     for s in range(count):
         rng = rng_of(s)
         activities = []
-        for m in order.take(ACTIVITIES_PER_SET):
+        for m in order.take(activities_per_set(n)):
             chosen = rng.sample(groups[m], n)
             activities.append([("card_upper_" + c, "card_lower_" + c) for c in chosen])
         sets.append(activities)
@@ -168,7 +192,7 @@ def sum_sets(rng_of, pictures, data, conf, n, count):
     for s in range(count):
         rng = rng_of(s)
         activities = []
-        for _ in range(ACTIVITIES_PER_SET):
+        for _ in range(activities_per_set(n)):
             pairs = []
             for total in rng.sample(range(2, tops[s] + 1), n):
                 a = rng.randint(1, total - 1)
@@ -187,10 +211,11 @@ def counting_sets(rng_of, pictures, data, conf, n, count):
     for s in range(count):
         rng = rng_of(s)
         activities = []
-        for _ in range(ACTIVITIES_PER_SET):
+        for _ in range(activities_per_set(n)):
             noun = nouns.take(1)[0]
             numbers = rng.sample(range(1, tops[s] + 1), n)
-            activities.append([(f"card_num_{k}", f"memory_count_{noun}_{k}") for k in numbers])
+            activities.append([(f"card_num_{k}", "card_" + pictures.counting(noun, k))
+                               for k in numbers])
         sets.append(activities)
     return sets
 
@@ -205,7 +230,7 @@ def color_shape_sets(rng_of, pictures, data, conf, n, count):
     for s in range(count):
         rng = rng_of(s)
         activities = []
-        for _ in range(ACTIVITIES_PER_SET):
+        for _ in range(activities_per_set(n)):
             chosen = colours.take(n)
             if s + 1 >= one_from:
                 drawn = shapes.take(1) * n
@@ -214,6 +239,54 @@ def color_shape_sets(rng_of, pictures, data, conf, n, count):
             rng.shuffle(chosen)
             activities.append([(f"card_color_{c}", f"card_shape_{sh}_{c}")
                                for c, sh in zip(chosen, drawn)])
+        sets.append(activities)
+    return sets
+
+
+def sound_sets(rng_of, pictures, data, conf, n, count):
+    """Two cards that say the same: per stretch of sets words that sound different, rhyming
+    words (cat, hat, bat), or letter sounds. The record names each card's clip."""
+    kinds = []
+    for sets, kind in conf["stretches"]:
+        kinds.extend([kind] * sets)
+    kinds = (kinds + [kinds[-1]] * count)[:count]
+    words = Cycle([k for g in data["sameGroups"] for k in pictures.group(g)], 37)
+    rhymes = Cycle([g for g in data["rhymes"] if len(g) >= n], 41)
+    letters = Cycle(data["letterSounds"], 43)
+    sets = []
+    for s in range(count):
+        rng = rng_of(s)
+        activities = []
+        for _ in range(activities_per_set(n)):
+            if kinds[s] == "letters":
+                clips = [c + "_pronunciation" for c in letters.take(n)]
+            elif kinds[s] == "rhymes":
+                clips = [w + "_audio" for w in rng.sample(rhymes.take(1)[0], n)]
+            else:
+                chosen = []
+                while len(chosen) < n:
+                    w = words.take(1)[0]
+                    # no two alike at the start or the end, so they sound apart
+                    if all(w[0] != c[0] and w[-2:] != c[-2:] for c in chosen):
+                        chosen.append(w)
+                clips = [w + "_audio" for w in chosen]
+            rng.shuffle(clips)
+            activities.append([(c, c) for c in clips])
+        sets.append(activities)
+    return sets
+
+
+def used_with_sets(rng_of, pictures, data, conf, n, count):
+    """A body part and a thing we use with it (an eye and glasses)."""
+    order = Cycle(range(len(conf["pairs"])), 47)
+    sets = []
+    for s in range(count):
+        rng = rng_of(s)
+        activities = []
+        for _ in range(activities_per_set(n)):
+            chosen = [conf["pairs"][m] for m in order.take(n)]
+            rng.shuffle(chosen)
+            activities.append([("card_" + part, "card_" + thing) for part, thing in chosen])
         sets.append(activities)
     return sets
 
@@ -227,11 +300,13 @@ KINDS = {
     "sums": sum_sets,
     "counting": counting_sets,
     "colorShape": color_shape_sets,
+    "sounds": sound_sets,
+    "usedWith": used_with_sets,
 }
 
 
 def memory_sets(faces, data, scene, pairs, first_id, count):
-    """The sets of a scene: per set five activity records; every face checked."""
+    """The sets of a scene: per set its activity records; every face or clip checked."""
     conf = data["scenes"].get(scene)
     if conf is None:
         raise SystemExit(f"content/memory_pairs.json: no entry for scene {scene}")
@@ -250,7 +325,10 @@ def memory_sets(faces, data, scene, pairs, first_id, count):
                 # two alike cards on one side would make a pair the game does not count
                 raise SystemExit(f"{scene}: an activity without {pairs} different pairs")
             for key in keys:
-                faces.require(key, scene)
-            records.append(record(pairs_of, data["instruction"]))
+                if scene in SOUND_SCENES:
+                    faces.require_clip(key, scene)
+                else:
+                    faces.require(key, scene)
+            records.append(record(pairs_of, conf.get("instruction", data["instruction"])))
         out.append(records)
     return out

@@ -5,7 +5,6 @@ moves the cards to the shuffled places."""
 from . import activity_frame, memory_content, sources
 from .scene import comp, obj, ref
 
-DOTS = memory_content.ACTIVITIES_PER_SET
 LABEL = "MemoryCards"
 Z = 2                      # behind the confetti, which bursts at z = 1
 CARD = [3.84, 5.12]        # a 384x512 card face in world units at scale 1
@@ -46,17 +45,21 @@ def card_fields(pairs):
     return fields
 
 
-def write_scene(writer, scene, pairs, sets, extra_fields=None, extra_objects=(), anim="cardFlip"):
+def write_scene(writer, scene, pairs, sets, extra_fields=None, anim="cardFlip", player=False):
     scale, places = LAYOUTS[pairs]
-    fields = activity_frame.base_fields(DOTS, LABEL, anim)
+    dots = memory_content.activities_per_set(pairs)
+    fields = activity_frame.base_fields(dots, LABEL, anim)
     fields.update(card_fields(pairs))
     fields.update({"cardBack": CARD_BACK, "optionPos": places})
     fields.update(extra_fields or {})
     for k, activities in enumerate(sets, start=1):
         fields[f"_activitiesSet{k}"] = activities
     cards = [card(name, at, scale) for name, at in zip(card_names(pairs), places)]
-    writer.scene(scene, activity_frame.world(DOTS) + cards + list(extra_objects) + [
-        obj("Controller", components=[comp(scene, **fields)]),
+    controller = [comp(scene, **fields)]
+    if player:
+        controller.append(comp("AudioSource"))  # the scene's own player: each card's clip
+    writer.scene(scene, activity_frame.world(dots) + cards + [
+        obj("Controller", components=controller),
         activity_frame.frame_instance("Controller"),
     ])
 
@@ -66,4 +69,8 @@ def write(writer, pictures, data):
     for scene, pairs in memory_content.SCENES:
         first_id, count = sources.scene_range(scene)
         sets = memory_content.memory_sets(faces, data, scene, pairs, first_id, count)
-        write_scene(writer, scene, pairs, sets)
+        if scene in memory_content.SOUND_SCENES:
+            write_scene(writer, scene, pairs, sets, {"cardFront": data["cardFront"]},
+                        player=True)
+        else:
+            write_scene(writer, scene, pairs, sets)

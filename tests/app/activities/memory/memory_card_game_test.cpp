@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/activities/bodyparts/body_parts_memory.h"
 #include "app/activities/memory/memory_scenes.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
@@ -28,13 +29,17 @@ class MemoryGame : public ::testing::Test {
  protected:
   explicit MemoryGame(engine::ScreenSize size = {1920, 1080}) : app(size) {}
 
-  void Open(const std::string& scene, int setId) {
+  void Open(const std::string& scene, int setId, const std::string& category = "memory") {
     play = std::make_unique<MemoryPlay>(app, scene);
     app.gm().SplashScreenFinished();
     app.gm().CloseHomePanel();
-    app.gm().OpenCategoryMemoryPanel();
+    if (category == "memory") {
+      app.gm().OpenCategoryMemoryPanel();
+    } else {
+      app.gm().OpenCategoryBodyPartsPanel();
+    }
     app.gm().singleSetMode = true;
-    app.gm().OpenSetSingleMode(setId, "memory");
+    app.gm().OpenSetSingleMode(setId, category);
     ASSERT_TRUE(app.StepUntil([&] { return play->game() != nullptr; }));
   }
   MemoryCardGame& game() { return *play->game(); }
@@ -170,6 +175,62 @@ TEST_F(MemoryGame, Memory13ShowsItsConfettiInTheFrameItFindsTheWin) {
   EXPECT_EQ(Count(app.playedClips(), "activityWin"), 1);
 }
 
+// Played by ear: each card says its clip as it turns up, by a tap and by a replay; every face
+// shows the speaker card.
+TEST_F(MemoryGame, EachCardSaysItsClipAsItTurnsUpByATapOrAReplay) {
+  Open("Memory7", 2191);
+  play->WaitTakes(0);
+  auto& scene = static_cast<Memory7&>(game());
+  const std::string first = scene._activities[0].Key(0), second = scene._activities[0].Key(1);
+  ASSERT_EQ(first, second);  // the two cards of a pair say the same
+  EXPECT_EQ(Count(app.playedClips(), first), 0);
+  play->TapCard(0);
+  EXPECT_EQ(Count(app.playedClips(), first), 1);
+  game().Answer1Selected();
+  EXPECT_EQ(Count(app.playedClips(), first), 2);
+  EXPECT_TRUE(game().PairFound(0));
+  EXPECT_EQ(game().Face(0)->Get<engine::SpriteRenderer>()->sprite,
+            game().Face(3)->Get<engine::SpriteRenderer>()->sprite);
+  app.Step(0.6);
+  app.Screenshot("memory-sound-two-cards-up");
+}
+
+TEST_F(MemoryGame, WithoutItsPlayerASoundSceneTakesNoTapButReplaysStillAct) {
+  Open("Memory8", 2211);
+  play->WaitTakes(0);
+  game().audioSource = nullptr;
+  app.ClearSent();
+  ASSERT_TRUE(play->child().Tap(play->Path(0)));
+  app.Step(0.1);
+  EXPECT_TRUE(play->ColliderOn(0));
+  EXPECT_EQ(game().lastFlipped, nullptr);
+  EXPECT_TRUE(app.sent().empty());
+  game().Question1Selected();
+  EXPECT_EQ(game().lastFlipped, game().Card(0));
+}
+
+TEST_F(MemoryGame, AFailedClipOrCommonFaceLoadKeepsTheOldOne) {
+  Open("Memory7", 2191);
+  play->WaitTakes(0);
+  auto& scene = static_cast<Memory7&>(game());
+  scene._activities[1].cards[0] = "no_such_clip";
+  scene.cardFront = "no_such_face";
+  const engine::AudioClipPtr clip = game().clips[0];
+  const engine::SpritePtr face = game().Face(2)->Get<engine::SpriteRenderer>()->sprite;
+  ASSERT_NE(clip, nullptr);
+  game().Question1Selected();
+  game().Answer1Selected();
+  game().Question2Selected();
+  game().Answer2Selected();
+  ASSERT_TRUE(app.StepUntil([&] { return game().currentActivity == 1; }, 3));
+  play->WaitTakes(0);
+  EXPECT_EQ(game().clips[0], clip);
+  EXPECT_NE(game().clips[1], clip);  // loaded: the next activity's word
+  EXPECT_EQ(game().Face(2)->Get<engine::SpriteRenderer>()->sprite, face);
+  for (int c = 0; c < 4; ++c) play->TapCard(c);
+  EXPECT_TRUE(app.StepUntil([&] { return game().currentActivity == 2; }, 3));
+}
+
 class ScaledMemoryGame : public MemoryGame {
  protected:
   ScaledMemoryGame() : MemoryGame({2400, 1080}) {}  // 1.25 times as wide as 16:9
@@ -185,7 +246,29 @@ TEST_F(ScaledMemoryGame, OnlyTheCardsAreScaledSoFacesAndBacksScaleOnce) {
   EXPECT_NEAR(game().Face(0)->transform().lossyScale().x, card, 1e-3);
 }
 
-// What the child sees: a card mid-turn, a mismatch face up, a won activity.
+// What the child sees: a card mid-turn, a mismatch face up, a won activity; four pairs mid-turn
+// and the body-part cards at a win.
+TEST_F(MemoryGame, FourPairsMidTurnAndBodyPartsAtAWin) {
+  {
+    TestApp other;
+    MemoryPlay four(other, "Memory4");
+    four.child().OpenSetFromHome("Memory", "Object2", 2141);
+    four.child().WaitForScene("Memory4");
+    other.Step(1.0);
+    four.TapCard(0);
+    four.TapCard(3);
+    other.Step(0.15);
+    other.Screenshot("memory-four-pairs-mid-turn");
+  }
+  Open("BodyParts8", 1836, "bodyparts");
+  play->WaitTakes(0);
+  app.Step(1.0);
+  for (int c = 0; c < game().cardCount(); ++c) play->TapCard(c);
+  app.Step(0.6);
+  EXPECT_TRUE(ConfettiOn());
+  app.Screenshot("body-parts-memory-win");
+}
+
 TEST_F(MemoryGame, ScreensLookAsTheChildSeesThem) {
   Open("Memory5", 2161);
   play->WaitTakes(0);

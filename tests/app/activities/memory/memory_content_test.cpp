@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "app/activities/bodyparts/body_parts_memory.h"
 #include "app/activities/memory/memory_scenes.h"
 #include "engine/assets/asset_catalogue.h"
 #include "engine/core/scene.h"
@@ -13,9 +14,9 @@ namespace lumora {
 namespace {
 
 // The generated scene data of every memory scene, read back through the scene loader: each
-// set of its range holds five activities of N pairs whose faces the bake made, no two cards
-// of one side alike (a pair would then be found that the game does not count), and every
-// card back and instruction set.
+// set of its range holds its activities of N pairs whose faces (or clips) the bake made, no
+// two cards of one side alike (a pair would then be found that the game does not count), and
+// every card back, common face and instruction set.
 class MemoryContent : public ::testing::Test {
  protected:
   bool Known(const std::string& key) {
@@ -23,17 +24,20 @@ class MemoryContent : public ::testing::Test {
   }
 
   template <class T>
-  void CheckScene() {
+  void CheckScene(std::size_t activities = 5, const std::string& instruction = "Find the pairs.") {
     SCOPED_TRACE(T::kSceneName);
     ASSERT_TRUE(engine.LoadScene(T::kSceneName));
     T* c = engine.scenes().Get(T::kSceneName)->template FindFirst<T>();
     ASSERT_NE(c, nullptr);
     EXPECT_TRUE(Known(c->cardBack));
+    if (!c->cardFront.empty()) {
+      EXPECT_TRUE(Known(c->cardFront)) << c->cardFront;
+    }
     ASSERT_EQ(static_cast<int>(c->sets.lists.size()), c->setRange().count);
     for (std::size_t s = 0; s < c->sets.lists.size(); ++s) {
       SCOPED_TRACE("set " + std::to_string(c->setRange().first + static_cast<int>(s)));
       const auto& set = c->sets.lists[s];
-      ASSERT_EQ(set.size(), 5u);
+      ASSERT_EQ(set.size(), activities);
       for (const auto& a : set) {
         std::set<std::string> questions, answers;
         for (int card = 0; card < c->cardCount(); ++card) {
@@ -43,7 +47,7 @@ class MemoryContent : public ::testing::Test {
         }
         EXPECT_EQ(static_cast<int>(questions.size()), c->pairCount());
         EXPECT_EQ(static_cast<int>(answers.size()), c->pairCount());
-        EXPECT_EQ(a.instruction, "Find the pairs.");
+        EXPECT_EQ(a.instruction, instruction);
       }
     }
     engine.scenes().Unload(T::kSceneName);
@@ -71,6 +75,19 @@ TEST_F(MemoryContent, EverySetOfTheThreePairScenesDealsFiveActivities) {
   CheckScene<Memory12>();
   CheckScene<Memory14>();
   CheckScene<Memory16>();
+}
+
+TEST_F(MemoryContent, EverySetOfTheFourPairScenesDealsFourActivities) {
+  CheckScene<Memory4>(4);
+  CheckScene<Memory6>(4);
+}
+
+TEST_F(MemoryContent, EverySetOfTheSoundNumberSumAndBodyPartScenesDealsFiveActivities) {
+  CheckScene<Memory7>();
+  CheckScene<Memory8>();
+  CheckScene<Memory19>();
+  CheckScene<Memory17>();
+  CheckScene<BodyParts8>(5, "Find each body part and what goes with it.");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/activities/bodyparts/body_parts_memory.h"
 #include "app/activities/memory/memory_scenes.h"
 #include "app/mirror/message_grammar.h"
 #include "app/store/save_system.h"
@@ -22,12 +23,18 @@ long Count(const Strings& clips, const std::string& clip) {
   return std::count(clips.begin(), clips.end(), clip);
 }
 
-// One memory scene: a set of it, the level row it is opened from and its level's done counter.
+constexpr const char* kFindThePairs = "Find the pairs.";
+
+// One memory scene: a set of it, the level row it is opened from and its level's done counter;
+// the library tile of its category, its activities a set and its instruction.
 struct SceneCase {
   const char* scene;
   int setId;
   const char* level;
   int GameManager::*done;
+  const char* tile = "Memory";
+  int activities = 5;
+  const char* instruction = kFindThePairs;
 };
 
 void PrintTo(const SceneCase& c, std::ostream* os) { *os << c.scene << " set " << c.setId; }
@@ -48,6 +55,14 @@ const SceneCase kScenes[] = {
     {"Memory12", 2240, "Alphabet", &GameManager::mmAlphabetDone},
     {"Memory14", 2248, "Alphabet", &GameManager::mmAlphabetDone},
     {"Memory16", 2268, "ColorShape", &GameManager::mmColorShapeDone},
+    {"Memory4", 2160, "Object2", &GameManager::mmObject2Done, "Memory", 4},
+    {"Memory6", 2176, "Spelling", &GameManager::mmSpellingDone, "Memory", 4},
+    {"Memory7", 2200, "Pronunciation", &GameManager::mmPronunciationDone},
+    {"Memory8", 2220, "Pronunciation", &GameManager::mmPronunciationDone},
+    {"Memory19", 2273, "Number", &GameManager::mmNumberDone},
+    {"Memory17", 2281, "Math", &GameManager::mmMathDone},
+    {"BodyParts8", 1839, "BodyPartsIntermediate", &GameManager::bpIntermediateDone, "BodyParts", 5,
+     "Find each body part and what goes with it."},
 };
 
 class MemoryScene : public ::testing::TestWithParam<SceneCase> {
@@ -64,14 +79,14 @@ INSTANTIATE_TEST_SUITE_P(Scenes, MemoryScene, ::testing::ValuesIn(kScenes),
 TEST_P(MemoryScene, ASetPlaysThroughFromTheMenuIsRecordedOnceAndReturns) {
   const SceneCase& c = GetParam();
   MemoryPlay play(app, c.scene);
-  play.child().OpenSetFromHome("Memory", c.level, c.setId);
+  play.child().OpenSetFromHome(c.tile, c.level, c.setId);
   play.child().WaitForScene(c.scene);
   MemoryCardGame& game = *play.game();
-  ASSERT_EQ(game.ActivityCount(), 5);
-  EXPECT_EQ(app.voice().texts(), Strings{"Find the pairs."});
+  ASSERT_EQ(game.ActivityCount(), c.activities);
+  EXPECT_EQ(app.voice().texts(), Strings{c.instruction});
   app.ClearSent();
 
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < c.activities; ++i) {
     ASSERT_EQ(game.currentActivity, i);
     play.PlayActivity(/*tapWhileTurningDown=*/i == 0);
     if (HasFailure()) return;
@@ -84,16 +99,16 @@ TEST_P(MemoryScene, ASetPlaysThroughFromTheMenuIsRecordedOnceAndReturns) {
     EXPECT_EQ(app.sent()[i].rfind("_State:", 0), 0u) << app.sent()[i];  // only the shell's
   }
   const Strings clips = app.playedClips();
-  EXPECT_EQ(Count(clips, "wrong"), 5);
-  EXPECT_EQ(Count(clips, "activityWin"), 5);
-  EXPECT_EQ(app.voice().texts(), Strings{"Find the pairs."});  // the same text is said once
+  EXPECT_EQ(Count(clips, "wrong"), c.activities);
+  EXPECT_EQ(Count(clips, "activityWin"), c.activities);
+  EXPECT_EQ(app.voice().texts(), Strings{c.instruction});  // the same text is said once
 
   EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{c.setId});
   EXPECT_EQ(app.gm().*c.done, 1);
   auto stored = SaveSystem::LoadPlayer(app.gm().PlayerFile());
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->doneSetIds, std::vector<int32_t>{c.setId});
-  EXPECT_TRUE(app.PanelOn("CategoryMemoryPanel"));
+  EXPECT_TRUE(app.PanelOn(std::string("Category") + c.tile + "Panel"));
   EXPECT_TRUE(app.gm().MainCamera->activeSelf());
 }
 
@@ -116,15 +131,15 @@ void Replay(MemoryCardGame& game, const std::string& action) {
 // The texts of one run, fed in order to the handlers of a second run, win its set: each one
 // as soon as its card would take a tap there, and none of them sends anything.
 TEST(MemoryMirror, TheTextsOfOneRunWinTheSetOfASecondRun) {
-  for (const SceneCase& c : {kScenes[0], kScenes[7]}) {
+  for (const SceneCase& c : {kScenes[0], kScenes[7], kScenes[14], kScenes[16]}) {
     SCOPED_TRACE(c.scene);
     Strings texts;
     {
       TestApp app;
       MemoryPlay play(app, c.scene);
-      play.child().OpenSetFromHome("Memory", c.level, c.setId);
+      play.child().OpenSetFromHome(c.tile, c.level, c.setId);
       play.child().WaitForScene(c.scene);
-      for (int i = 0; i < 5 && !::testing::Test::HasFailure(); ++i) {
+      for (int i = 0; i < c.activities && !::testing::Test::HasFailure(); ++i) {
         play.PlayActivity(i == 0);
       }
       texts = play.expected;
@@ -132,7 +147,7 @@ TEST(MemoryMirror, TheTextsOfOneRunWinTheSetOfASecondRun) {
     ASSERT_FALSE(::testing::Test::HasFailure());
     TestApp app;
     MemoryPlay play(app, c.scene);
-    play.child().OpenSetFromHome("Memory", c.level, c.setId);
+    play.child().OpenSetFromHome(c.tile, c.level, c.setId);
     play.child().WaitForScene(c.scene);
     app.ClearSent();
     const std::string prefix = std::string("_Playing:") + c.scene + "_";

@@ -11,6 +11,8 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
   RegisterMirrorComponents(registry);
   RegisterChoiceActivities(registry);
   RegisterPreMathsActivities(registry);
+  RegisterSequenceActivities(registry);
+  RegisterBodyPartsDragActivities(registry);
   RegisterCaregiverComponents(registry);
   RegisterVideoLibraryComponents(registry);
   RegisterAuxiliaryComponents(registry);

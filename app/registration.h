@@ -9,6 +9,8 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry);
 void RegisterMirrorComponents(engine::ComponentRegistry& registry);
 void RegisterChoiceActivities(engine::ComponentRegistry& registry);
 void RegisterPreMathsActivities(engine::ComponentRegistry& registry);
+void RegisterSequenceActivities(engine::ComponentRegistry& registry);
+void RegisterBodyPartsDragActivities(engine::ComponentRegistry& registry);
 void RegisterCaregiverComponents(engine::ComponentRegistry& registry);
 // The video library, its level map and playlist; the small stand-alone scene components.
 void RegisterVideoLibraryComponents(engine::ComponentRegistry& registry);

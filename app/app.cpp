@@ -11,6 +11,9 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
   RegisterMirrorComponents(registry);
   RegisterChoiceActivities(registry);
   RegisterPreMathsActivities(registry);
+  RegisterMemoryActivities(registry);
+  RegisterMathsActivities(registry);
+  RegisterLetterActivities(registry);
   RegisterSequenceActivities(registry);
   RegisterBodyPartsDragActivities(registry);
   RegisterCaregiverComponents(registry);

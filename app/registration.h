@@ -9,6 +9,10 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry);
 void RegisterMirrorComponents(engine::ComponentRegistry& registry);
 void RegisterChoiceActivities(engine::ComponentRegistry& registry);
 void RegisterPreMathsActivities(engine::ComponentRegistry& registry);
+void RegisterMemoryActivities(engine::ComponentRegistry& registry);
+void RegisterMathsActivities(engine::ComponentRegistry& registry);
+// The letter and spelling scenes.
+void RegisterLetterActivities(engine::ComponentRegistry& registry);
 void RegisterSequenceActivities(engine::ComponentRegistry& registry);
 void RegisterBodyPartsDragActivities(engine::ComponentRegistry& registry);
 void RegisterCaregiverComponents(engine::ComponentRegistry& registry);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/activities/choice/find_them_all.h"
 #include "app/activities/common/activity_base.h"
 
 namespace lumora {
@@ -82,12 +83,8 @@ class MultiAnswerChoice : public ActivityBase {
  private:
   void Replay(int k, bool right);
   void Answer(ActivityRound::Origin origin, int k, bool right);
-  void Find(int k);
-  void ClearFlags();
-  bool AllFound() const;
 
-  bool* correct_;
-  bool* found_;
+  FindThemAll judge_;
 };
 
 // The part of a find-them-all scene that knows its record type: the set lists, the set being

@@ -39,11 +39,12 @@ def main():
     identify_scenes.write_level2(writer, pictures, facts, choice["level2"])
     identify_scenes.write_level3(writer, pictures, facts, choice["level3"])
     yes_no_scenes.write(writer, pictures, facts, choice["yesno"])
-    premaths_scenes.write(writer, pictures, args.content)
     premaths_lines.write(writer, args.content, pictures, facts)
     memory_scenes.write(writer, pictures, sources.load_json(args.content, "memory_pairs.json"))
     maths_scenes.write(writer, pictures, args.content)
     letters_scenes.write(writer, args.content, pictures)
+    # The pre-maths choice and drag scenes read the counting pictures the maths sets bake.
+    premaths_scenes.write(writer, pictures, args.content)
     drag_sorting_scenes.write(writer, pictures, args.content)
     # The settings' defaults travel with the generated content (Settings reads them there).
     writer.copy_json("settings.json", os.path.join(args.content, "settings.json"))

@@ -16,6 +16,8 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
   RegisterMathsActivities(registry);
   RegisterMatchingActivities(registry);
   RegisterLetterActivities(registry);
+  RegisterSequenceActivities(registry);
+  RegisterBodyPartsDragActivities(registry);
   RegisterCaregiverComponents(registry);
   RegisterVideoLibraryComponents(registry);
   RegisterAuxiliaryComponents(registry);

@@ -15,6 +15,8 @@ void RegisterMathsActivities(engine::ComponentRegistry& registry);
 void RegisterMatchingActivities(engine::ComponentRegistry& registry);
 // The letter and spelling scenes.
 void RegisterLetterActivities(engine::ComponentRegistry& registry);
+void RegisterSequenceActivities(engine::ComponentRegistry& registry);
+void RegisterBodyPartsDragActivities(engine::ComponentRegistry& registry);
 void RegisterCaregiverComponents(engine::ComponentRegistry& registry);
 // The video library, its level map and playlist; the small stand-alone scene components.
 void RegisterVideoLibraryComponents(engine::ComponentRegistry& registry);

@@ -1,5 +1,6 @@
-// The pre-maths scenes headless on the virtual clock: a tap-all set and a drag-to-box set
-// opened to their first activity, and each played whole.
+// The drag and pre-maths scenes headless on the virtual clock: a tap-all set, a drag-to-box
+// set, a three-step sequence set and a body-parts sorting set opened to their first activity,
+// and each played whole.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -9,6 +10,8 @@
 #include <memory>
 #include <unistd.h>
 
+#include "app/activities/bodyparts/body_parts_sorting.h"
+#include "app/activities/matching/sequence_scenes.h"
 #include "app/activities/premaths/premaths_scenes.h"
 #include "app/app.h"
 #include "app/core/game_manager.h"
@@ -64,13 +67,14 @@ struct App {
 };
 
 template <class T>
-void OpensToItsFirstActivity(benchmark::State& state, int setId) {
+void OpensToItsFirstActivity(benchmark::State& state, int setId,
+                             const char* category = "premaths") {
   App app;
   for (auto _ : state) {
     state.PauseTiming();
     app.gm->singleSetMode = true;
     state.ResumeTiming();
-    app.gm->OpenSetSingleMode(setId, "premaths");
+    app.gm->OpenSetSingleMode(setId, category);
     app.StepUntil([&] { return app.Scene<T>() && app.Scene<T>()->waiting(); });
     state.PauseTiming();
     app.gm->CloseActivitySet(T::kSceneName);
@@ -89,13 +93,14 @@ BENCHMARK(BM_DragSetOpens)->Unit(benchmark::kMillisecond);
 // returning the frames it ran itself); reports the CPU time per frame.
 template <class T>
 void PlayedCpuPerFrame(benchmark::State& state, int setId,
-                       const std::function<int(App&, T&)>& answer) {
+                       const std::function<int(App&, T&)>& answer,
+                       const char* category = "premaths") {
   App app;
   long frames = 0;
   double cpu = 0;
   for (auto _ : state) {
     app.gm->singleSetMode = true;
-    app.gm->OpenSetSingleMode(setId, "premaths");
+    app.gm->OpenSetSingleMode(setId, category);
     const auto start = std::clock();
     long f = 0;
     while (app.engine->scenes().IsLoading(T::kSceneName) ||
@@ -127,28 +132,69 @@ void BM_TapAllSetPlayedCpuPerFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TapAllSetPlayedCpuPerFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Carries a piece onto a target over six frames and lets go; the frames it ran.
+int DragOnto(App& app, engine::GameObject* piece, engine::GameObject* target) {
+  const engine::Vec2 from = app.ScreenOf(piece);
+  const engine::Vec2 to = app.ScreenOf(target);
+  auto& input = app.engine->input();
+  input.QueuePointerDown(from);
+  app.engine->Frame();
+  for (int i = 1; i <= 6; ++i) {
+    input.QueuePointerMove(from + (to - from) * (static_cast<float>(i) / 6));
+    app.engine->Frame();
+  }
+  input.QueuePointerUp(to);
+  return 7;
+}
+
 void BM_DragSetPlayedCpuPerFrame(benchmark::State& state) {
   PlayedCpuPerFrame<PreMaths2>(state, 634, [](App& app, PreMaths2& scene) {
     const std::array<engine::GameObject*, 3> pieces{scene.answer1, scene.answer2, scene.answer3};
     const std::array<engine::GameObject*, 3> boxes{scene.question1, scene.question2,
                                                    scene.question3};
     for (std::size_t k = 0; k < 3; ++k) {
-      if (PreMaths2::correct[k]) continue;
-      const engine::Vec2 from = app.ScreenOf(pieces[k]);
-      const engine::Vec2 to = app.ScreenOf(boxes[k]);
-      auto& input = app.engine->input();
-      input.QueuePointerDown(from);
-      app.engine->Frame();
-      for (int i = 1; i <= 6; ++i) {
-        input.QueuePointerMove(from + (to - from) * (static_cast<float>(i) / 6));
-        app.engine->Frame();
-      }
-      input.QueuePointerUp(to);
-      return 7;
+      if (!PreMaths2::correct[k]) return DragOnto(app, pieces[k], boxes[k]);
     }
     return 0;
   });
 }
 BENCHMARK(BM_DragSetPlayedCpuPerFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_SequenceSetOpens(benchmark::State& state) {
+  OpensToItsFirstActivity<Sequence3Cards>(state, 3006, "sequence");
+}
+BENCHMARK(BM_SequenceSetOpens)->Unit(benchmark::kMillisecond);
+
+void BM_SortingSetOpens(benchmark::State& state) {
+  OpensToItsFirstActivity<BodyParts2>(state, 1806, "bodyparts");
+}
+BENCHMARK(BM_SortingSetOpens)->Unit(benchmark::kMillisecond);
+
+void BM_SequenceSetPlayedCpuPerFrame(benchmark::State& state) {
+  PlayedCpuPerFrame<Sequence3Cards>(
+      state, 3006,
+      [](App& app, Sequence3Cards& scene) {
+        for (std::size_t k = 0; k < 3; ++k) {
+          if (!Sequence3Cards::correct[k]) return DragOnto(app, scene.cards[k], scene.slots[k]);
+        }
+        return 0;
+      },
+      "sequence");
+}
+BENCHMARK(BM_SequenceSetPlayedCpuPerFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_SortingSetPlayedCpuPerFrame(benchmark::State& state) {
+  PlayedCpuPerFrame<BodyParts2>(
+      state, 1806,
+      [](App& app, BodyParts2& scene) {
+        for (std::size_t k = 0; k < BodyParts2::kPictures; ++k) {
+          if (BodyParts2::correct[k]) continue;
+          return DragOnto(app, scene.options[k], k < 3 ? scene.leftBoxBg : scene.rightBoxBg);
+        }
+        return 0;
+      },
+      "bodyparts");
+}
+BENCHMARK(BM_SortingSetPlayedCpuPerFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -21,7 +21,7 @@ void DragToSlots::Activity::Describe(engine::Fields& f) {
 }
 
 DragToSlots::DragToSlots(std::string sceneName, bool* placed)
-    : ActivityBase(std::move(sceneName)), placed_(placed) {
+    : DragActivity(std::move(sceneName)), placed_(placed) {
   RegisterFlagReset(placed_, [placed] { std::fill(placed, placed + kPairs, false); });
   for (int k = 0; k < kPairs; ++k) {
     drag.settings.pickable.push_back(Numbered("Answer", k));
@@ -46,29 +46,12 @@ void DragToSlots::Describe(engine::Fields& f) {
 
 void DragToSlots::Start() { StartScene(All(), {&optionPos}); }
 
-void DragToSlots::Update() {
-  if (!_gameManager) return;
-  // Nothing is picked, carried, let go or won while the instruction panel is open.
-  if (InputOpen()) {
-    drag.Step();
-    if (AllPlaced() && round.BeginWin()) {
-      ClearPairs();
-      StartRoutine(ActivityWin());
-    }
-  }
-  FinishFrame();
-}
-
 std::string DragToSlots::InstructionOf(int index) const {
   return _activities[static_cast<std::size_t>(index)].instruction;
 }
 
 engine::Routine DragToSlots::ShowActivity(int index) {
-  StartRoutine(TransitionFade());
-  round.BeginShow();
-  ClearPairs();
-  drag.Reset();
-  ParentSet::Shuffle(optionPos);
+  BeginDisplay(optionPos);
   if (!HasActivity(index) || optionPos.size() < kPairs) co_return;
   const Activity activity = _activities[static_cast<std::size_t>(index)];
   for (engine::GameObject* slot : Slots()) slot->transform().SetLocalScale(slotScale);
@@ -129,7 +112,7 @@ engine::Routine DragToSlots::ActivityWin() {
   NextActivity();
 }
 
-void DragToSlots::ClearPairs() { std::fill(placed_, placed_ + kPairs, false); }
+void DragToSlots::ClearPlaced() { std::fill(placed_, placed_ + kPairs, false); }
 
 bool DragToSlots::AllPlaced() const {
   return std::all_of(placed_, placed_ + kPairs, [](bool p) { return p; });

@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/activities/common/activity_base.h"
-#include "app/activities/drag/drag_gesture.h"
+#include "app/activities/drag/drag_activity.h"
 
 namespace lumora {
 
@@ -18,7 +17,7 @@ namespace lumora {
 //
 // The pair flags are the scene class's, class-wide; every display clears them before the
 // pictures can be picked, so a pair placed in a run left early never counts again.
-class DragToSlots : public ActivityBase {
+class DragToSlots : public DragActivity {
  public:
   static constexpr int kPairs = 3;
 
@@ -52,9 +51,6 @@ class DragToSlots : public ActivityBase {
   int ActivityCount() const override { return static_cast<int>(_activities.size()); }
   int SetsWithActivities() const override { return sets.Filled(); }
 
-  // The gesture that carries the pictures.
-  DragGesture drag{*this, round};
-
  protected:
   // `placed` points to the scene class's kPairs pair flags.
   DragToSlots(std::string sceneName, bool* placed);
@@ -66,16 +62,15 @@ class DragToSlots : public ActivityBase {
   engine::Vec3 pictureScale{1, 1, 1};
 
   void Start() override;
-  void Update() override;
   void ChooseActivities(int setIndex) override { _activities = sets.Choose(setIndex); }
   std::string InstructionOf(int index) const override;
   engine::Routine ShowActivity(int index) override;
 
  private:
-  engine::Routine ActivityWin();
+  engine::Routine ActivityWin() override;
   void Place(engine::GameObject& picture, engine::GameObject& slot);
-  void ClearPairs();
-  bool AllPlaced() const;
+  void ClearPlaced() override;
+  bool AllPlaced() const override;
   std::array<engine::GameObject*, kPairs> Slots() const { return {question1, question2, question3}; }
   std::array<engine::GameObject*, kPairs> Pictures() const { return {answer1, answer2, answer3}; }
   std::vector<engine::GameObject*> All() const;

@@ -1,21 +1,15 @@
-"""The pictures of the drag and pre-maths sets: counting pictures (one to ten of a noun) and
-the ringed form <key>_right of every picture a child taps as right, from
-content/premaths_drag.json; and the steps of the picture sequences, seq_<key>, from
+"""The pictures of the drag and pre-maths sets: the ringed form <key>_right of every picture a
+child taps as right (content/premaths_drag.json; the counting pictures themselves are the
+maths bake's count_<noun>_<n>), and the steps of the picture sequences, seq_<key>, from
 content/drag_sorting.json."""
 import json
 import math
 import os
 
-from . import pictures, svg
+from . import maths_pictures, pictures, svg
 from .svg import fmt
 
 SIZE = pictures.SIZE
-MAX_COUNT = 10
-# Where n copies stand in the 448 px drawing area: rows of this many, top to bottom.
-ROWS = {1: [1], 2: [2], 3: [3], 4: [2, 2], 5: [3, 2], 6: [3, 3], 7: [4, 3], 8: [4, 4],
-        9: [3, 3, 3], 10: [4, 3, 3]}
-
-
 def load(content_dir, name="premaths_drag.json"):
     with open(os.path.join(content_dir, name), encoding="utf-8") as f:
         return json.load(f)
@@ -26,18 +20,9 @@ def _emoji_of(content_dir):
 
 
 def _count_body(code, n):
-    rows = ROWS[n]
-    inner = SIZE - 2 * pictures.MARGIN
-    cell = inner / max(max(rows), len(rows))
-    size = cell * 0.86
-    top = (SIZE - cell * len(rows)) / 2
-    body = ""
-    for r, in_row in enumerate(rows):
-        left = (SIZE - cell * in_row) / 2
-        for c in range(in_row):
-            body += svg.emoji(code, left + cell * (c + 0.5), top + cell * (r + 1) - cell * 0.07,
-                              size)
-    return body
+    """The drawing of the counting picture count_<noun>_<n>, for its ringed form."""
+    centres, item = maths_pictures.count_layout(n)
+    return "".join(svg.emoji(code, x, y + item / 2, item) for x, y in centres)
 
 
 def _shape_body(name, colour):
@@ -76,7 +61,6 @@ def sequence_steps(cat, content_dir):
 def write(cat, content_dir):
     sequence_steps(cat, content_dir)
     data = load(content_dir)
-    shape_names, colours = pictures.load_shapes(content_dir)
     emoji = _emoji_of(content_dir)
 
     def code_of(noun):
@@ -84,21 +68,24 @@ def write(cat, content_dir):
             raise SystemExit("premaths_drag.json: picture '%s' is not in pictures.json" % noun)
         return emoji[noun]
 
+    shapes, colours = pictures.load_shapes(content_dir)
     for name in data["shapes"]:
-        if name not in shape_names:
-            raise SystemExit("premaths_drag.json: no shape '%s' to draw" % name)
+        if name not in shapes:
+            raise SystemExit("premaths_drag.json: no shape '%s' in shapes.json" % name)
     for name in data["colours"]:
         if name not in colours:
-            raise SystemExit("premaths_drag.json: no colour '%s' to draw" % name)
+            raise SystemExit("premaths_drag.json: no colour '%s' in shapes.json" % name)
 
     labels = ["PreMaths"]
+    counted, largest = maths_pictures.load_counting(content_dir)
     for noun in data["more"]["nouns"]:
+        if noun not in counted:
+            raise SystemExit("premaths_drag.json: no counting pictures of '%s' "
+                             "(counting_pictures.json)" % noun)
         code = code_of(noun)
-        for n in range(1, MAX_COUNT + 1):
-            key = "drag_count_%s_%d" % (noun, n)
-            body = _count_body(code, n)
-            cat.svg_picture(key, "premaths", svg.doc(SIZE, SIZE, body), SIZE, SIZE, labels)
-            cat.svg_picture(key + "_right", "premaths", _ringed(body), SIZE, SIZE, labels)
+        for n in range(1, largest + 1):
+            cat.svg_picture("count_%s_%d_right" % (noun, n), "premaths",
+                            _ringed(_count_body(code, n)), SIZE, SIZE, labels)
     nouns = set(data["sizes"]["nouns"])
     for things in list(data["colourThings"].values()) + list(data["shapeThings"].values()):
         nouns.update(things)

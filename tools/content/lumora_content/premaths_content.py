@@ -13,8 +13,16 @@ class PreMathsSources:
     """The list, checked: every noun is a picture of pictures.json, every shape and colour one
     the bake draws; a missing one stops the build, naming the scene and the key."""
 
-    def __init__(self, data, pictures):
+    def __init__(self, data, pictures, counting, shapes):
         self.data = data
+        for name in data["shapes"]:
+            if name not in shapes["shapes"]:
+                raise SystemExit(f"premaths_drag.json: shape '{name}' is not in shapes.json")
+        for name in data["colours"]:
+            if name not in shapes["colours"]:
+                raise SystemExit(f"premaths_drag.json: colour '{name}' is not in shapes.json")
+        self.counted = set(counting["nouns"])
+        self.largest = int(counting["largest"])
         self.pictures = pictures
         self.shapes = list(data["shapes"])
         self.colours = list(data["colours"])
@@ -29,11 +37,11 @@ class PreMathsSources:
         return f"shape_{name}_{colour}"
 
     def count(self, noun, n, scene):
-        if noun not in self.data["more"]["nouns"] or not 1 <= n <= 10:
-            raise SystemExit(f"{scene} (premaths_drag.json): picture 'drag_count_{noun}_{n}' "
-                             "is not baked")
+        if noun not in self.counted or not 1 <= n <= self.largest:
+            raise SystemExit(f"{scene} (premaths_drag.json): picture 'count_{noun}_{n}' "
+                             "is not baked (counting_pictures.json)")
         self.noun(noun, scene)
-        return f"drag_count_{noun}_{n}"
+        return f"count_{noun}_{n}"
 
     def word(self, key):
         return self.pictures.word(key)

@@ -71,7 +71,7 @@ def check(pictures, scene, sets, fields, extra=()):
                     continue
                 base = key[:-len(premaths_content.RIGHT)] if key.endswith(
                     premaths_content.RIGHT) else key
-                if base.startswith(("shape_", "drag_count_")) or base in extra:
+                if base.startswith(("shape_", "count_")) or base in extra:
                     continue
                 pictures.require(base, scene)
 
@@ -175,7 +175,9 @@ def write_tap_all_shapes(writer, pictures, src):
 
 
 def write(writer, pictures, content_dir):
-    src = PreMathsSources(sources.load_json(content_dir, "premaths_drag.json"), pictures)
+    src = PreMathsSources(sources.load_json(content_dir, "premaths_drag.json"), pictures,
+                          sources.load_json(content_dir, "counting_pictures.json"),
+                          sources.load_json(content_dir, "shapes.json"))
     write_sizes(writer, pictures, src)
     write_boxes(writer, pictures, src)
     write_tap_the_colour(writer, pictures, src)

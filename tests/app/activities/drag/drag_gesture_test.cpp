@@ -29,16 +29,7 @@ class DragGestureSettings : public ::testing::Test {
   static std::string Path(const std::string& name) { return "PreMaths2:Boxes/" + name; }
   engine::GameObject* Obj(const std::string& name) { return app.Find(Path(name)); }
   long Wrongs() { return testing::CountOf(app.playedClips(), "wrong"); }
-  // Whether the object's shake moved it off its place within a few frames.
-  bool Shook(const std::string& name) {
-    const engine::Vec3 rest = Obj(name)->transform().localPosition();
-    for (int i = 0; i < 6; ++i) {
-      app.Frame();
-      const engine::Vec3 at = Obj(name)->transform().localPosition();
-      if (at.x != rest.x || at.y != rest.y) return true;
-    }
-    return false;
-  }
+  bool Shook(const std::string& name) { return testing::Shook(app, *Obj(name)); }
   // Presses on a picture and carries it half-way to a point, without letting go.
   void Hold(const std::string& name, engine::Vec2 to) {
     const auto from = app.ScreenPointOf(*Obj(name));

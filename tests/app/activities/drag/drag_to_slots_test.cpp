@@ -139,16 +139,9 @@ TEST_F(DragToBoxes, AsTheChildSeesIt) {
   child.WaitForScene(kScene);
   app.Step(0.5);
   ASSERT_TRUE(child.Drag(Path("Answer1"), Path("Question1")));
-  const auto from = app.ScreenPointOf(*Obj("Answer2"));
-  const auto to = app.ScreenPointOf(*Obj("Question3"));
-  ASSERT_TRUE(from && to);
-  app.PointerDown(*from);
-  app.Frame();
-  app.PointerMove((*from + *to) * 0.5f);
-  app.Frame();
-  app.Frame();
+  const engine::Vec2 held = testing::HoldHalfway(app, *Obj("Answer2"), *Obj("Question3"));
   app.Screenshot("premaths-PreMaths2-held");
-  app.PointerUp((*from + *to) * 0.5f);
+  app.PointerUp(held);
   app.Frame();
   ASSERT_TRUE(child.Drag(Path("Answer2"), Path("Question2")));
   ASSERT_TRUE(child.Drag(Path("Answer3"), Path("Question3")));

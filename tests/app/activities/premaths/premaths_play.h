@@ -126,6 +126,34 @@ inline void OpenPreMathsSet(TestApp& app, int setId) {
   app.gm().OpenSetSingleMode(setId, "premaths");
 }
 
+// Whether the object's shake moved it off its place within a few frames.
+inline bool Shook(TestApp& app, engine::GameObject& object) {
+  const engine::Vec3 rest = object.transform().localPosition();
+  for (int i = 0; i < 6; ++i) {
+    app.Frame();
+    const engine::Vec3 at = object.transform().localPosition();
+    if (at.x != rest.x || at.y != rest.y) return true;
+  }
+  return false;
+}
+
+// Presses on one object and carries it half-way to another, without letting go; the point it
+// is held at.
+inline engine::Vec2 HoldHalfway(TestApp& app, engine::GameObject& piece,
+                                engine::GameObject& target) {
+  const auto from = app.ScreenPointOf(piece);
+  const auto to = app.ScreenPointOf(target);
+  EXPECT_TRUE(from && to);
+  if (!from || !to) return {};
+  const engine::Vec2 half = (*from + *to) * 0.5f;
+  app.PointerDown(*from);
+  app.Frame();
+  app.PointerMove(half);
+  app.Frame();
+  app.Frame();
+  return half;
+}
+
 // Waits until the scene's current activity waits for answers.
 inline bool WaitForAnswers(TestApp& app, const std::function<ActivityBase*()>& scene,
                            double seconds = 10) {

@@ -17,6 +17,7 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
   RegisterCaregiverComponents(registry);
   RegisterVideoLibraryComponents(registry);
   RegisterAuxiliaryComponents(registry);
+  RegisterAnimalGames(registry);
 }
 
 namespace {

@@ -10,7 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from lumora_content import (activity_frame, auxiliary_fixtures,  # noqa: E402
+from lumora_content import (activity_frame, animal_lines, auxiliary_fixtures,  # noqa: E402
                             engine_fixtures_ui, fixtures, identify_scenes, letters_scenes,
                             main_scene, maths_scenes, memory_scenes, premaths_lines,
                             premaths_scenes, sources, yes_no_scenes)
@@ -44,6 +44,7 @@ def main():
     memory_scenes.write(writer, pictures, sources.load_json(args.content, "memory_pairs.json"))
     maths_scenes.write(writer, pictures, args.content)
     letters_scenes.write(writer, args.content, pictures)
+    animal_lines.write(writer, args.content, pictures)
     # The settings' defaults travel with the generated content (Settings reads them there).
     writer.copy_json("settings.json", os.path.join(args.content, "settings.json"))
     writer.finish()

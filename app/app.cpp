@@ -21,6 +21,7 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
   RegisterCaregiverComponents(registry);
   RegisterVideoLibraryComponents(registry);
   RegisterAuxiliaryComponents(registry);
+  RegisterAnimalGames(registry);
 }
 
 namespace {

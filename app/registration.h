@@ -21,5 +21,7 @@ void RegisterCaregiverComponents(engine::ComponentRegistry& registry);
 // The video library, its level map and playlist; the small stand-alone scene components.
 void RegisterVideoLibraryComponents(engine::ComponentRegistry& registry);
 void RegisterAuxiliaryComponents(engine::ComponentRegistry& registry);
+// The animal games of the level map.
+void RegisterAnimalGames(engine::ComponentRegistry& registry);
 
 }  // namespace lumora

@@ -54,4 +54,13 @@ std::optional<std::string_view> SceneForAnimalGame(int number) {
   return run->scene;
 }
 
+std::optional<AnimalRunOfScene> AnimalRunOf(std::string_view scene) {
+  int first = 1;
+  for (const AnimalRun& r : kAnimalRuns) {
+    if (r.scene == scene) return AnimalRunOfScene{first, r.last};
+    first = r.last + 1;
+  }
+  return std::nullopt;
+}
+
 }  // namespace lumora

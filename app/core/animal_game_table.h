@@ -13,4 +13,11 @@ inline constexpr int kAnimalGames = 2 * kAnimalGamesPerLevel;
 // The scene that plays an animal game, or nothing for a number outside 1-108.
 std::optional<std::string_view> SceneForAnimalGame(int number);
 
+// The first and last number an animal game scene plays, or nothing for another scene.
+struct AnimalRunOfScene {
+  int first = 0;
+  int last = 0;
+};
+std::optional<AnimalRunOfScene> AnimalRunOf(std::string_view scene);
+
 }  // namespace lumora

@@ -154,6 +154,20 @@ bool Child::SwipeIntoView(const std::string& path, const std::string& list, int 
   return false;
 }
 
+void Child::OpenAnimalGame(int number) {
+  const std::string map = "Main:Canvas/LevelPanel";
+  const bool basic = number <= 54;
+  // The tab of a section already shown takes no taps.
+  engine::GameObject* shown = app_.Find(map + (basic ? "/SectionBasic" : "/SectionIntermediate"));
+  if (!shown || !shown->activeSelf()) {
+    ASSERT_TRUE(Tap(map + (basic ? "/ButtonBasic" : "/ButtonIntermediate")));
+  }
+  const std::string section = map + (basic ? "/SectionBasic" : "/SectionIntermediate");
+  const std::string set = section + "/Map/Set" + std::to_string(number);
+  ASSERT_TRUE(SwipeIntoView(set, section, 20));
+  ASSERT_TRUE(Tap(set));
+}
+
 void Child::OpenSetFromHome(const std::string& tile, const std::string& level, int setId) {
   ReachHome();
   OpenCategory(tile);

@@ -26,6 +26,9 @@ class Child {
   void OpenSet(const std::string& level, int setId);
   // Home, library, category and one set, in one go.
   void OpenSetFromHome(const std::string& tile, const std::string& level, int setId);
+  // On the open level map: the game's section, the trail swiped until its button shows, and
+  // the button (numbers 1-54 basic, 55-108 intermediate).
+  void OpenAnimalGame(int number);
 
   // Waits until a scene has started and its activity takes answers (waiting() on its
   // ActivityBase), or fails.

@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from lumora_assets import animations, drag_pictures, letters, maths_pictures  # noqa: E402
 from lumora_assets import memory_cards, pictures, sounds, svg, video  # noqa: E402
-from lumora_assets import body_parts  # noqa: E402
+from lumora_assets import animal_pictures, body_parts  # noqa: E402
 from lumora_assets.catalog import Catalog  # noqa: E402
 from lumora_assets.jobs import Runner  # noqa: E402
 
@@ -26,6 +26,7 @@ def build_catalog(content_dir):
     cat = Catalog()
     pictures.write(cat, content_dir)
     drag_pictures.write(cat, content_dir)
+    animal_pictures.write(cat, content_dir)
     maths_pictures.write(cat, content_dir)
     letters.write(cat, content_dir)
     animations.write(cat)

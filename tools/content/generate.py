@@ -10,7 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from lumora_content import (activity_frame, auxiliary_fixtures,  # noqa: E402
+from lumora_content import (activity_frame, animal_lines, auxiliary_fixtures,  # noqa: E402
                             drag_sorting_scenes, engine_fixtures_ui, fixtures, identify_scenes,
                             letters_scenes, main_scene, matching_lines, maths_scenes,
                             memory_scenes, premaths_lines, premaths_scenes, sources, time_scenes,
@@ -51,6 +51,7 @@ def main():
     # The pre-maths choice and drag scenes read the counting pictures the maths sets bake.
     premaths_scenes.write(writer, pictures, args.content)
     drag_sorting_scenes.write(writer, pictures, args.content)
+    animal_lines.write(writer, args.content, pictures)
     # The settings' defaults travel with the generated content (Settings reads them there).
     writer.copy_json("settings.json", os.path.join(args.content, "settings.json"))
     writer.finish()

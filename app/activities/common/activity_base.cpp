@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "app/core/animal_game_table.h"
 #include "app/core/set_table.h"
 #include "engine/assets/asset_catalogue.h"
 #include "engine/core/game_object.h"
@@ -33,6 +34,10 @@ ActivityBase::ActivityBase(std::string sceneName)
   if (const auto r = SetRangeOfScene(sceneName_)) {
     range.first = r->first;
     range.count = r->last - r->first + 1;
+  } else if (const auto run = AnimalRunOf(sceneName_)) {
+    // An animal game scene plays its run of game numbers, which are not set IDs.
+    range.first = run->first;
+    range.count = run->last - run->first + 1;
   } else {
     engine::Log::Error("no set range for scene " + sceneName_);
   }

@@ -120,11 +120,13 @@ template <class Record>
 struct ActivitySets {
   std::vector<std::vector<Record>> lists;
 
-  // Declares the lists, `count` of them, in order.
-  void Describe(engine::Fields& f, int count, const char* prefix = "_activitiesSet") {
+  // Declares the lists, `count` of them, in order, numbered from `firstNumber`.
+  void Describe(engine::Fields& f, int count, const char* prefix = "_activitiesSet",
+                int firstNumber = 1) {
     if (static_cast<int>(lists.size()) < count) lists.resize(static_cast<std::size_t>(count));
     for (int k = 0; k < count; ++k) {
-      f.Field(std::string(prefix) + std::to_string(k + 1), lists[static_cast<std::size_t>(k)]);
+      f.Field(std::string(prefix) + std::to_string(firstNumber + k),
+              lists[static_cast<std::size_t>(k)]);
     }
   }
   // How many of the lists hold at least one activity.

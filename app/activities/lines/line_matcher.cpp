@@ -44,7 +44,9 @@ LineMatcher::LineMatcher(std::string sceneName, LineSetup setup, LineFlags flags
       lines(setup.lineItems.size()),
       places(setup.placeLists.size()),
       setup_(std::move(setup)),
-      flags_(flags) {
+      flags_(flags),
+      finals_(setup_.lineItems.size()) {
+  round.sendsTexts = setup_.sendsTexts;
   const int n = lineCount();
   RegisterFlagReset(flags_.drawing, [flags, n] {
     if (flags.gate) *flags.gate = false;
@@ -86,7 +88,11 @@ engine::WorldPointer& LineMatcher::pointer() const {
 void LineMatcher::Start() {
   std::vector<std::vector<engine::Vec3>*> lists;
   for (auto& p : places) lists.push_back(&p);
-  StartScene(items, lists);
+  if (setup_.scaleForResolution) {
+    StartScene(items, lists);
+  } else {
+    StartScene({}, {});
+  }
 }
 
 void LineMatcher::Update() {
@@ -100,8 +106,13 @@ void LineMatcher::Update() {
       const engine::Vec2 at = world ? engine::Vec2{world->x, world->y} : engine::Vec2{};
       const engine::Scene& scene = gameObject().scene();
       if (p.pressed()) Press(p.OverIn(scene), at);
-      if (p.held()) Drag(at);
-      if (p.released()) Release(p.OverIn(scene));
+      if (setup_.releaseBeforeHold) {
+        if (p.released()) Release(p.OverIn(scene));
+        if (p.held() && !*flags_.gate) Drag(at);
+      } else {
+        if (p.held()) Drag(at);
+        if (p.released()) Release(p.OverIn(scene));
+      }
     }
     WinCheck();
   }
@@ -209,6 +220,10 @@ void LineMatcher::Finish(int k) {
   }
   flags_.right[k] = true;
   flags_.drawing[k] = false;
+  // A final picture that never loaded leaves the question's own picture.
+  if (const engine::SpritePtr& final = finals_[static_cast<std::size_t>(k)]) {
+    SetSprite(Question(k), final);
+  }
   OnJoin(k);
 }
 
@@ -245,7 +260,11 @@ bool LineMatcher::AllJoined() const {
 
 void LineMatcher::WinCheck() {
   if (!AllJoined() || !round.BeginWin()) return;
-  std::fill(flags_.right, flags_.right + lineCount(), false);
+  if (setup_.closedThroughWin) {
+    *flags_.gate = true;  // the next show opens it, clearing the lines' flags first
+  } else {
+    std::fill(flags_.right, flags_.right + lineCount(), false);
+  }
   StartRoutine(ActivityWin());
 }
 
@@ -302,12 +321,23 @@ engine::Routine LineMatcher::ShowActivity(int index) {
   if (instructionText) instructionText->text = InstructionOf(index);
   for (int s = 0; s < static_cast<int>(setup_.loads.size()); ++s) {
     const LineLoadStep& step = setup_.loads[static_cast<std::size_t>(s)];
+    if (step.finalOf >= 0) {
+      engine::SpritePtr final;
+      co_await Load(PictureKey(index, s), final);
+      // A failed load keeps the final picture loaded before.
+      if (final && step.finalOf < lineCount()) {
+        finals_[static_cast<std::size_t>(step.finalOf)] = final;
+      }
+      continue;
+    }
     engine::GameObject* item = items[static_cast<std::size_t>(step.item)];
     if (!item) continue;
     if (step.list >= 0 && step.list < static_cast<int>(places.size())) {
       const auto& list = places[static_cast<std::size_t>(step.list)];
-      if (step.entry < static_cast<int>(list.size())) {
-        item->transform().SetPosition(list[static_cast<std::size_t>(step.entry)]);
+      // An index outside its list leaves the item where it stands.
+      const int entry = PlaceIndex(index, s).value_or(step.entry);
+      if (entry >= 0 && entry < static_cast<int>(list.size())) {
+        item->transform().SetPosition(list[static_cast<std::size_t>(entry)]);
       }
     }
     engine::SpritePtr sprite;

@@ -26,7 +26,10 @@ enum class LineStartRule {
 struct LineLoadStep {
   int item = 0;    // index into the items
   int list = -1;   // index of the place list, or -1: the item keeps its scene place
-  int entry = 0;   // the entry of that list
+  int entry = 0;   // the entry of that list (the record's own index where it gives one)
+  // A load that only keeps its picture as line K's final picture (0-based), put on the line's
+  // question when the line is finished; -1: an item's picture.
+  int finalOf = -1;
 };
 
 // What a line scene is, as data: its items and lines, how an activity is laid out and loaded,
@@ -61,6 +64,15 @@ struct LineSetup {
   double praiseWait = 0.25;
   double fadeWait = 0.25;
   bool restLinesAtSetWin = false;
+  // The items and place lists are scaled by the screen's resolution factor once.
+  bool scaleForResolution = true;
+  // The gate closes with the activity's last line and stays closed, every line staying
+  // finished, until the next show clears the flags; otherwise input stays open during a win.
+  bool closedThroughWin = false;
+  // A frame's release is judged before its hold redraws the line.
+  bool releaseBeforeHold = false;
+  // The lines' steps go to the mirroring peer.
+  bool sendsTexts = true;
 };
 
 // The class-wide answer flags of a line scene class: the input gate and, per line, its
@@ -155,6 +167,8 @@ class LineMatcher : public ActivityBase {
   // The current record's picture key and size factor of load step s (no factor: as loaded).
   virtual const std::string& PictureKey(int index, int step) const = 0;
   virtual std::optional<float> SizeFactor(int index, int step) const { return std::nullopt; }
+  // The current record's own place index for load step s (none: the step's entry).
+  virtual std::optional<int> PlaceIndex(int index, int step) const { return std::nullopt; }
 
   // Hooks for what a scene does its own way. A line was finished (locally or by a replay).
   virtual void OnJoin(int k) {}
@@ -190,6 +204,7 @@ class LineMatcher : public ActivityBase {
 
   LineSetup setup_;
   LineFlags flags_;
+  std::vector<engine::SpritePtr> finals_;  // per line, the final picture last loaded
 };
 
 // The part of a line scene that knows its record type: the set lists, the set being played and
@@ -204,13 +219,16 @@ class LineMatcherOf : public LineMatcher {
 
   void Describe(engine::Fields& f) override {
     LineMatcher::Describe(f);
-    sets.Describe(f, range.count);
+    sets.Describe(f, range.count, "_activitiesSet", firstListNumber);
   }
   int ActivityCount() const override { return static_cast<int>(_activities.size()); }
   int SetsWithActivities() const override { return sets.Filled(); }
 
  protected:
   using LineMatcher::LineMatcher;
+
+  // The number in the name of the first set list ("_activitiesSet<number>").
+  int firstListNumber = 1;
 
   void ChooseActivities(int setIndex) override { _activities = sets.Choose(setIndex); }
   std::string InstructionOf(int index) const override { return At(index).instruction; }
@@ -220,6 +238,13 @@ class LineMatcherOf : public LineMatcher {
   std::optional<float> SizeFactor(int index, int step) const override {
     if constexpr (requires(const Record& r) { r.Factor(0); }) {
       return At(index).Factor(step);
+    } else {
+      return std::nullopt;
+    }
+  }
+  std::optional<int> PlaceIndex(int index, int step) const override {
+    if constexpr (requires(const Record& r) { r.Place(0); }) {
+      return At(index).Place(step);
     } else {
       return std::nullopt;
     }

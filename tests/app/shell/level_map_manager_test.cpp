@@ -161,9 +161,9 @@ TEST_F(LevelMap, LeavingAGameReturnsToTheMap) {
 TEST_F(LevelMap, AGameWhoseSceneDoesNotLoadOpensNothingAndLeavesTheMapUsable) {
   OpenFromGames();
   const int before = app.gm().setNumber;
-  ASSERT_TRUE(app.Tap(kMap + "/SectionBasic/Map/Set3"));  // no scene for it yet
+  ASSERT_TRUE(app.Tap(kMap + "/SectionBasic/Map/Set20"));  // no scene for it yet
   app.Step(0.1);
-  EXPECT_FALSE(app.SceneLoaded("AnimalsBasicSet1To5"));
+  EXPECT_FALSE(app.SceneLoaded("AnimalsBasicSet16To20"));
   EXPECT_TRUE(app.PanelOn("LevelPanel"));
   EXPECT_TRUE(app.gm().eventSystem->activeSelf());
   EXPECT_FALSE(app.gm().animalGameOpen);

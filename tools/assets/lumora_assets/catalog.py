@@ -41,6 +41,8 @@ NAMING = {
     "feedback": "activityWin, victory, wrong, amazing2, excellent4, good1, nice6, wellDone4, wow1; "
                 "labels Resources, Feedback",
     "video": "splash: the opening video; labels Resources, Video",
+    "animals": "animal_food_<food>, animal_home_<home>, animal_shadow_<animal>, "
+               "animal_<animal>_food, animal_<animal>_home (content/animals.json); label Animals",
 }
 
 

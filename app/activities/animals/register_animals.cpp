@@ -1,0 +1,12 @@
+#include "app/activities/animals/animal_line_scenes.h"
+#include "app/activities/common/register_scenes.h"
+#include "app/registration.h"
+
+namespace lumora {
+
+void RegisterAnimalGames(engine::ComponentRegistry& registry) {
+  RegisterScenes<AnimalsBasicSet1To5, AnimalsBasicSet6To10, AnimalsBasicSet11To15,
+                 AnimalsBasicSet48To50, AnimalsIntermediateSet16To18>(registry);
+}
+
+}  // namespace lumora

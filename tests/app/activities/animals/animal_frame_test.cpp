@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/activities/animals/animal_frame.h"
+#include "app/activities/animals/animal_line_scenes.h"
+#include "app/core/animal_game_table.h"
+#include "engine/assets/asset_catalogue.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/main/engine.h"
+#include "engine/world2d/sprite_renderer.h"
+#include "tests/app/activities/lines/line_play.h"
+#include "tests/support/test_engine.h"
+
+namespace lumora {
+namespace {
+
+using testing::Child;
+using testing::LinePlay;
+
+// Every animal class of the table that has a scene: its range is its run of game numbers, and
+// every number of it has a list of activities whose pictures are baked and whose places lie in
+// their lists.
+class AnimalContent : public ::testing::Test {
+ protected:
+  bool Known(const std::string& key) {
+    return t.engine().service<engine::AssetCatalogue>().index().Find(key) != nullptr;
+  }
+  template <class T>
+  void CheckKeysAndPlaces() {
+    SCOPED_TRACE(T::kSceneName);
+    ASSERT_TRUE(t.LoadScene(T::kSceneName));
+    T* c = t.scenes().Get(T::kSceneName)->template FindFirst<T>();
+    ASSERT_NE(c, nullptr);
+    for (const auto& list : c->sets.lists) {
+      for (const auto& a : list) {
+        SCOPED_TRACE(a.instruction);
+        EXPECT_FALSE(a.instruction.empty());
+        EXPECT_FALSE(a.completed.empty());
+        const auto& loads = c->setup().loads;
+        for (int s = 0; s < static_cast<int>(loads.size()); ++s) {
+          EXPECT_TRUE(Known(a.Key(s))) << a.Key(s);
+          const int list = loads[static_cast<std::size_t>(s)].list;
+          if (list < 0) continue;
+          const int at = a.Place(s);
+          EXPECT_GE(at, 0);
+          EXPECT_LT(at, static_cast<int>(c->places[static_cast<std::size_t>(list)].size()));
+        }
+      }
+    }
+    t.scenes().Unload(T::kSceneName);
+    t.Frame();
+  }
+  testing::TestEngine t;
+};
+
+TEST_F(AnimalContent, EveryNumberOfEveryBuiltClassHasActivities) {
+  int built = 0;
+  EXPECT_EQ(AnimalGameClasses().size(), 25u);
+  for (const AnimalGameClass& row : AnimalGameClasses()) {
+    const std::string scene(row.scene);
+    const auto run = AnimalRunOf(scene);
+    ASSERT_TRUE(run) << scene;
+    if (!t.engine().registry().Has(scene)) continue;  // a mechanic still to come
+    SCOPED_TRACE(scene);
+    ++built;
+    ASSERT_TRUE(t.LoadScene(scene));
+    auto* game = t.scenes().Get(scene)->FindFirst<ActivityBase>(true);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->setRange().first, run->first);
+    EXPECT_EQ(game->setRange().count, run->last - run->first + 1);
+    EXPECT_EQ(game->SetsWithActivities(), game->setRange().count);
+    for (int number = run->first; number <= run->last; ++number) {
+      EXPECT_EQ(SceneForAnimalGame(number), row.scene);
+    }
+    t.scenes().Unload(scene);
+    t.Frame();
+  }
+  EXPECT_GE(built, 5);
+}
+
+TEST_F(AnimalContent, EveryPictureIsBakedAndEveryPlaceInItsList) {
+  CheckKeysAndPlaces<AnimalsBasicSet1To5>();
+  CheckKeysAndPlaces<AnimalsBasicSet11To15>();
+  CheckKeysAndPlaces<AnimalsBasicSet6To10>();
+  CheckKeysAndPlaces<AnimalsBasicSet48To50>();
+  CheckKeysAndPlaces<AnimalsIntermediateSet16To18>();
+}
+
+// The games on the real app, opened as the map opens them.
+class AnimalGame : public ::testing::Test {
+ protected:
+  void Open(int number) {
+    app.gm().SplashScreenFinished();
+    app.gm().OpenAnimalGame(number);
+  }
+  testing::TestApp app;
+  Child child{app};
+};
+
+// A number outside the class's run (the map never passes one): the show stops after the fade
+// with the loading display on, Speaker says nothing, and Back leaves.
+TEST_F(AnimalGame, ANumberOutsideTheRunShowsNothingAndBackLeaves) {
+  app.gm().SplashScreenFinished();
+  app.gm().setNumber = 30;
+  app.gm().animalGameOpen = true;
+  app.scenes().LoadAdditive(AnimalsBasicSet1To5::kSceneName);
+  app.Step(2);
+  auto* game = app.scenes().Get("AnimalsBasicSet1To5")->FindFirst<AnimalsBasicSet1To5>();
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(game->ActivityCount(), 0);
+  EXPECT_TRUE(game->loading->activeSelf());
+  const auto said = app.voice().texts().size();
+  game->Speaker();
+  app.Frame();
+  EXPECT_EQ(app.voice().texts().size(), said);
+  ASSERT_TRUE(child.Tap("AnimalsBasicSet1To5:Frame/ButtonBack"));
+  EXPECT_TRUE(app.StepUntil([&] { return !app.SceneLoaded("AnimalsBasicSet1To5"); }, 3));
+}
+
+// A release on the partner before the line has any length stops the drawing, joins nothing
+// and sounds nothing; the next press starts afresh.
+TEST_F(AnimalGame, AReleaseOnThePartnerWithNoLengthStopsTheDrawing) {
+  Open(2);
+  LinePlay play(app, child, "AnimalsBasicSet1To5");
+  play.WaitForAnswers();
+  LineMatcher& m = play.m();
+  auto wrongs = [&] {
+    const auto played = app.playedClips();
+    return std::count(played.begin(), played.end(), "wrong");
+  };
+  const auto wrong = wrongs();
+  app.PointerDown(*app.ScreenPointOf(*m.Answer(0)));
+  app.Frame();
+  EXPECT_TRUE(m.Drawing(0));
+  app.PointerUp(*app.ScreenPointOf(*m.Question(0)));  // no held frame on the way
+  app.Frame();
+  EXPECT_FALSE(m.Drawing(0));
+  EXPECT_FALSE(m.Finished(0));
+  EXPECT_EQ(wrongs(), wrong);
+  play.Join(0, false);
+  EXPECT_TRUE(m.Finished(0));
+}
+
+// Pictures that do not load leave what was shown before, and the game goes on: the answer
+// keeps the last activity's picture and the question takes the last final picture loaded.
+TEST_F(AnimalGame, PicturesThatDoNotLoadLeaveThePreviousOnesAndTheGameGoesOn) {
+  Open(13);
+  LinePlay play(app, child, "AnimalsBasicSet11To15");
+  play.WaitForAnswers();
+  auto* game =
+      app.scenes().Get("AnimalsBasicSet11To15")->FindFirst<AnimalsBasicSet11To15>();
+  ASSERT_NE(game, nullptr);
+  ASSERT_GE(game->_activities.size(), 2u);
+  const std::string firstAnswer = game->_activities[0].answer;
+  const std::string firstFinal = game->_activities[0].final;
+  game->_activities[1].answer = "no_such_picture";
+  game->_activities[1].final = "no_such_final";
+  auto keyOf = [](engine::GameObject* go) {
+    return go->Get<engine::SpriteRenderer>()->sprite->key;
+  };
+  play.PlayActivity();
+  EXPECT_EQ(game->currentActivity, 1);
+  EXPECT_EQ(keyOf(game->Answer(0)), firstAnswer);
+  play.Join(0, true);
+  EXPECT_TRUE(game->Finished(0));
+  EXPECT_EQ(keyOf(game->Question(0)), firstFinal);
+  play.WaitForAnswers();
+  EXPECT_EQ(game->currentActivity, 2);
+}
+
+}  // namespace
+}  // namespace lumora

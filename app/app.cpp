@@ -11,6 +11,7 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
   RegisterMirrorComponents(registry);
   RegisterChoiceActivities(registry);
   RegisterCaregiverComponents(registry);
+  RegisterLessonScenes(registry);
   RegisterVideoLibraryComponents(registry);
   RegisterAuxiliaryComponents(registry);
 }

@@ -9,6 +9,7 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry);
 void RegisterMirrorComponents(engine::ComponentRegistry& registry);
 void RegisterChoiceActivities(engine::ComponentRegistry& registry);
 void RegisterCaregiverComponents(engine::ComponentRegistry& registry);
+void RegisterLessonScenes(engine::ComponentRegistry& registry);
 // The video library, its level map and playlist; the small stand-alone scene components.
 void RegisterVideoLibraryComponents(engine::ComponentRegistry& registry);
 void RegisterAuxiliaryComponents(engine::ComponentRegistry& registry);

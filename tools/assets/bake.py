@@ -13,7 +13,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from lumora_assets import animations, pictures, sounds, svg, video  # noqa: E402
+from lumora_assets import animations, lessons, pictures, sounds, svg, video  # noqa: E402
 from lumora_assets.catalog import Catalog  # noqa: E402
 from lumora_assets.jobs import Runner  # noqa: E402
 
@@ -25,6 +25,7 @@ def build_catalog(content_dir):
     pictures.write(cat, content_dir)
     animations.write(cat)
     sounds.write(cat, content_dir)
+    lessons.write(cat, content_dir)
     video.write(cat)
     return cat
 

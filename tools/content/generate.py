@@ -13,6 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from lumora_content import (activity_frame, auxiliary_fixtures,  # noqa: E402
                             engine_fixtures_ui, fixtures, identify_scenes, main_scene, sources,
                             yes_no_scenes)
+from lumora_content import articulation_scene, narratives_scene, slideshow_scene  # noqa: E402
 from lumora_content.noun_facts import NounFacts  # noqa: E402
 from lumora_content.pictures import Pictures  # noqa: E402
 from lumora_content.writer import Writer  # noqa: E402
@@ -37,6 +38,10 @@ def main():
     identify_scenes.write_level2(writer, pictures, facts, choice["level2"])
     identify_scenes.write_level3(writer, pictures, facts, choice["level3"])
     yes_no_scenes.write(writer, pictures, facts, choice["yesno"])
+    # The lesson scenes.
+    slideshow_scene.write(writer, args.content, pictures)
+    articulation_scene.write(writer, args.content, pictures)
+    narratives_scene.write(writer, args.content)
     # The settings' defaults travel with the generated content (Settings reads them there).
     writer.copy_json("settings.json", os.path.join(args.content, "settings.json"))
     writer.finish()

@@ -13,7 +13,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from lumora_content import (activity_frame, auxiliary_fixtures,  # noqa: E402
                             engine_fixtures_ui, fixtures, identify_scenes, main_scene, sources,
                             yes_no_scenes)
-from lumora_content import articulation_scene, narratives_scene, slideshow_scene  # noqa: E402
+from lumora_content import (articulation_scene, kind_words_scenes,  # noqa: E402
+                            narratives_scene, slideshow_scene, spinners_scene)
 from lumora_content.noun_facts import NounFacts  # noqa: E402
 from lumora_content.pictures import Pictures  # noqa: E402
 from lumora_content.writer import Writer  # noqa: E402
@@ -42,6 +43,8 @@ def main():
     slideshow_scene.write(writer, args.content, pictures)
     articulation_scene.write(writer, args.content, pictures)
     narratives_scene.write(writer, args.content)
+    spinners_scene.write(writer, args.content, pictures)
+    kind_words_scenes.write(writer, args.content)
     # The settings' defaults travel with the generated content (Settings reads them there).
     writer.copy_json("settings.json", os.path.join(args.content, "settings.json"))
     writer.finish()

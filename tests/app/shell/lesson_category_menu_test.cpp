@@ -55,7 +55,7 @@ const LessonMenuCase kLessonMenus[] = {
      [](GameManager& g) -> std::string& { return g.articulationCategory; },
      [](GameManager& g, const std::string& s) { g.CloseArticulation(s); },
      "LibraryPanel"},
-    {"CategorySpinnersPanel", "OpenSpinners", Numbered("spinner", 12), "Spinners",
+    {"CategorySpinnersPanel", "OpenSpinners", Numbered("spinner", 35), "Spinners",
      [](GameManager& g) -> std::string& { return g.spinnerCategory; },
      [](GameManager& g, const std::string& s) { g.CloseSpinners(s); }, "ParentCornerPanel"},
     {"CategorySocialNarrativesPanel", "OpenSocialNarrative", Numbered("narrative", 33),

@@ -9,7 +9,8 @@ import os
 
 from . import svg
 from .pictures import ICON, MARGIN, SIZE, _STROKE, load_nouns
-from .sounds import _spoken
+from .jobs import Job
+from .sounds import PEAK_DB, SYNTH, _spoken
 
 LABEL = "Slideshow"
 
@@ -268,10 +269,48 @@ def write_spinners(cat):
                     ["Spinners"])
 
 
+# Quote cards: the saying in Andika on a soft colour, a small Twemoji above it.
+CARD_W, CARD_H = 1024, 768
+
+
+def quote_card(text, emoji, colour):
+    body = '<rect x="0" y="0" width="%d" height="%d" rx="64" fill="%s"/>' % (CARD_W, CARD_H, colour)
+    body += ('<rect x="24" y="24" width="%d" height="%d" rx="48" fill="none" stroke="#FFFFFF" '
+             'stroke-width="10" opacity="0.8"/>' % (CARD_W - 48, CARD_H - 48))
+    body += svg.emoji(emoji, CARD_W / 2, 250, 180)
+    lines = wrap(text, width=20)
+    font = 84 if len(lines) <= 2 else 70
+    top = 400 if len(lines) <= 2 else 370
+    for i, line in enumerate(lines):
+        body += svg.text(CARD_W / 2, top + i * (font + 20), font, escape(line), fill=svg.INK)
+    return svg.doc(CARD_W, CARD_H, body)
+
+
+# The background of the kind words: a soft, quiet chord that loops without a click (every
+# tone and the slow swell fit a whole number of times into its 8 s).
+CALM_LOOP = [SYNTH[:-2] + ["{tmp}/j.wav", "synth", "8", "sine", "220", "sine", "277.125",
+                           "sine", "330", "remix", "-", "tremolo", "0.5", "40"],
+             ["@normalise", "{tmp}/j.wav", "{out}", "-30", PEAK_DB]]
+
+
+def write_kind_words(cat, content_dir):
+    with open(os.path.join(content_dir, "lessons", "affirmations.json"), encoding="utf-8") as f:
+        data = json.load(f)
+    label = data["quotesLabel"]
+    for i, q in enumerate(data["quotes"], start=1):
+        cat.svg_picture("pq_%d" % i, "lessons/quotes", quote_card(q["text"], q["emoji"],
+                                                                  q["colour"]),
+                        CARD_W, CARD_H, [label])
+    file = "sounds/lessons/calm_loop.wav"
+    cat.job(Job(output=file, kind="wav", steps=CALM_LOOP))
+    cat.add("calm_loop", file, "audio", [label, "Affirmations"])
+
+
 def write(cat, content_dir):
     write_articulation(cat)
     write_narratives(cat, content_dir)
     write_spinners(cat)
+    write_kind_words(cat, content_dir)
     for key, body in LESSON_ICONS.items():
         cat.svg_picture(key, "icons", svg.doc(ICON, ICON, body), ICON, ICON, ["Icons"])
     cat.svg_picture("ss_yay", "lessons", answer_yay(), SIZE, SIZE, [LABEL])

@@ -331,7 +331,7 @@ GOOD_MANNERS = [
     ("gmhlevel3", "Level 3", "toothbrush"), ("gmhlevel4", "Level 4", "lesson_share"),
 ]
 ARTICULATION = ["b", "d", "f", "g", "h", "j", "k", "l", "m", "n", "p", "s", "t", "th", "v"]
-SPINNERS = 12
+SPINNERS = 35
 NARRATIVES = 33
 
 # Panel object name, menu component, title, opener.
@@ -368,7 +368,7 @@ def picture_children(key, caption):
             ui.text("Caption", caption, 40, ui.INK, pos=(0, -80), box=(240, 64), wrap=False)]
 
 
-def lesson_tiles(kind, narratives=()):
+def lesson_tiles(kind, narratives=(), spinners=()):
     if kind == "slideshow":
         return [(s, "Tile_" + s, picture_children(p, c)) for s, c, p in SLIDESHOWS]
     if kind == "goodmanners":
@@ -379,9 +379,11 @@ def lesson_tiles(kind, narratives=()):
             ui.text("Caption", "Say \u201c%s\u201d" % s, 40, ui.INK, pos=(0, -80),
                     box=(240, 64), wrap=False)]) for s in ARTICULATION]
     if kind == "spinners":
+        if len(spinners) != SPINNERS:
+            raise SystemExit("spinners: %d, the menu has %d" % (len(spinners), SPINNERS))
         return [("spinner%d" % n, "Tile_spinner%d" % n,
-                 picture_children("lesson_spinner", "Spinner %d" % n))
-                for n in range(1, SPINNERS + 1)]
+                 picture_children(s["pictures"][0], s["name"]))
+                for n, s in enumerate(spinners, start=1)]
     # Social narratives: each story's first picture and its title; child 2 of each tile, its
     # number, carries the unavailable look.
     titles = [story["title"] for story in narratives]
@@ -394,10 +396,10 @@ def lesson_tiles(kind, narratives=()):
     ]) for n, title in enumerate(titles, start=1)]
 
 
-def lesson_menu(kind, narratives=()):
+def lesson_menu(kind, narratives=(), spinners=()):
     panel_name, component, title, opener = LESSON_MENUS[kind]
     panel_path = "Canvas/" + panel_name
-    entries = lesson_tiles(kind, narratives)
+    entries = lesson_tiles(kind, narratives, spinners)
     tiles = [lesson_tile(name, i, len(entries), panel_path, opener, category, children)
              for i, (category, name, children) in enumerate(entries)]
     rows = (len(tiles) + LESSON_COLUMNS - 1) // LESSON_COLUMNS
@@ -419,8 +421,9 @@ def builders(data, set_paths, content_dir):
     by set ID as the exercise menus are built."""
     out = {}
     narratives = sources.load_json(content_dir, "lessons/narratives.json")["narratives"]
+    spinners = sources.load_json(content_dir, "lessons/spinners.json")["spinners"]
     for category, (panel_name, _) in EXERCISE_MENUS.items():
         out[panel_name] = (lambda c: lambda: exercise_menu(c, data, set_paths))(category)
     for kind, (panel_name, _, _, _) in LESSON_MENUS.items():
-        out[panel_name] = (lambda k: lambda: lesson_menu(k, narratives))(kind)
+        out[panel_name] = (lambda k: lambda: lesson_menu(k, narratives, spinners))(kind)
     return out

@@ -1,5 +1,6 @@
 #include "app/caregiver/lessons/affirmations.h"
 
+#include "engine/core/game_object.h"
 #include "engine/ui/text.h"
 
 namespace lumora {

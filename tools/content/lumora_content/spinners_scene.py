@@ -87,7 +87,7 @@ def write(writer, content_dir, pictures):
         lesson_frame.picture(at=(4.6, 0.9, 2), scale=1.0),
     ]
     canvas_children = [
-        ui.text("Title", "Press Spin!", 72, ui.INK, pos=(-460, 140), box=(900, 140),
+        ui.text("Title", "Press Spin!", 64, ui.INK, pos=(-500, 150), box=(940, 140),
                 place=dict(anchor_min=(1, 0), anchor_max=(1, 0))),
     ]
     lesson_frame.write_scene(writer, SCENE, world, canvas_children, fields)

@@ -106,7 +106,10 @@ TEST_F(ArticulationLesson, CardsArePagedBothWaysAndTheSpeakerReplaysTheWord) {
   ASSERT_EQ(count, 9);
   EXPECT_FALSE(cards()->buttonPrevious->activeSelf());
   EXPECT_TRUE(cards()->buttonNext->activeSelf());
-  if (std::getenv("LUMORA_SCREENSHOTS")) app.Screenshot("articulation-card");
+  if (std::getenv("LUMORA_SCREENSHOTS")) {
+    app.Step(1);
+    app.Screenshot("articulation-card");
+  }
   for (int i = 1; i < count; ++i) {
     ASSERT_TRUE(child.Tap(Path("ButtonNext")));
     WaitForCard(PictureOf(i));

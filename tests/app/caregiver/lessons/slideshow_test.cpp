@@ -84,7 +84,9 @@ TEST_F(SlideshowLesson, PlaysEverySlideForAtLeastTenSecondsAndEndsWithVictoryBac
     EXPECT_TRUE(show()->audioSource->isPlaying());
     // Each clip is shorter than 10 s: the slide stays 10 s, then fades out for 0.25 s.
     EXPECT_LT(show()->audioSource->clip->length(), Slideshow::kMinimumSeconds);
-    app.Step(9.8);
+    app.Step(1);
+    if (i == 1 && std::getenv("LUMORA_SCREENSHOTS")) app.Screenshot("slideshow-slide");
+    app.Step(8.8);
     EXPECT_EQ(show()->currentActivity, i) << "slide " << i << " left early";
   }
   EXPECT_EQ(Count(app.playedClips(), "victory"), 0);

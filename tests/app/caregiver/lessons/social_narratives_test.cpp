@@ -30,6 +30,8 @@ class NarrativeLesson : public ::testing::Test {
   }
   void OpenMenu() {
     child.ReachHome();
+    app.gm().OpenParentCornerPanel();  // past the parental gate
+    ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn("ParentCornerPanel"); }));
     app.gm().OpenCategorySocialNarrativesPanel();
     ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn(kMenu); }));
   }
@@ -75,12 +77,18 @@ TEST_F(NarrativeLesson, AStoryIsPagedWithItsNarrationAndAPageIsSaidAgain) {
   const int pages = story()->ItemCount();
   ASSERT_EQ(pages, 5);
   EXPECT_FALSE(story()->buttonPrevious->activeSelf());
-  if (std::getenv("LUMORA_SCREENSHOTS")) app.Screenshot("narrative-page-1");
+  if (std::getenv("LUMORA_SCREENSHOTS")) {
+    app.Step(1);
+    app.Screenshot("narrative-page-1");
+  }
   for (int page = 2; page <= pages; ++page) {
     ASSERT_TRUE(child.Tap(Path("ButtonNext")));
     WaitForPage(7, page);
   }
-  if (std::getenv("LUMORA_SCREENSHOTS")) app.Screenshot("narrative-page-5");
+  if (std::getenv("LUMORA_SCREENSHOTS")) {
+    app.Step(1);
+    app.Screenshot("narrative-page-5");
+  }
   EXPECT_FALSE(story()->buttonNext->activeSelf());
   EXPECT_TRUE(story()->buttonPrevious->activeSelf());
   ASSERT_TRUE(child.Tap(Path("ButtonPrevious")));

@@ -31,6 +31,8 @@ class SpinnerLesson : public ::testing::Test {
   }
   void Open(int n) {
     child.ReachHome();
+    app.gm().OpenParentCornerPanel();  // past the parental gate
+    ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn("ParentCornerPanel"); }));
     app.gm().OpenCategorySpinnersPanel();
     ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn(kMenu); }));
     ASSERT_TRUE(child.Tap(std::string(kMenu) + "/Tiles/Content/Tile_spinner" + std::to_string(n)));

@@ -10,6 +10,10 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
   RegisterCoreComponents(registry);
   RegisterMirrorComponents(registry);
   RegisterChoiceActivities(registry);
+  RegisterPreMathsActivities(registry);
+  RegisterMemoryActivities(registry);
+  RegisterMathsActivities(registry);
+  RegisterLetterActivities(registry);
   RegisterCaregiverComponents(registry);
   RegisterLessonScenes(registry);
   RegisterVideoLibraryComponents(registry);

@@ -428,6 +428,7 @@ class GameManager : public ActivityHost {
   // The frame slot of a letter ("a" to "z", ASCII case ignored) and frame 0-24; nullptr for
   // any other name, an empty slot or a letter preload not yet run.
   engine::SpritePtr LetterFrame(std::string_view letter, int frame) const override;
+  const std::vector<char>& Alphabets() const override { return alphabets; }
 
   // --- Daily plan drawing.
   void AssignDailyExercises();

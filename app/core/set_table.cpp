@@ -35,4 +35,6 @@ std::optional<SceneSetRange> SetRangeOfScene(std::string_view scene) {
   return std::nullopt;
 }
 
+std::span<const SceneSetRange> AllSceneRanges() { return kSetTable; }
+
 }  // namespace lumora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace lumora {
@@ -16,5 +17,7 @@ struct SceneSetRange {
 std::optional<std::string_view> SceneForSet(int setId);
 // The range of set IDs a scene plays, or nothing for a name the table does not hold.
 std::optional<SceneSetRange> SetRangeOfScene(std::string_view scene);
+// Every scene's range, ascending.
+std::span<const SceneSetRange> AllSceneRanges();
 
 }  // namespace lumora

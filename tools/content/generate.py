@@ -11,8 +11,9 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from lumora_content import (activity_frame, auxiliary_fixtures,  # noqa: E402
-                            engine_fixtures_ui, fixtures, identify_scenes, main_scene, sources,
-                            yes_no_scenes)
+                            engine_fixtures_ui, fixtures, identify_scenes, letters_scenes,
+                            main_scene, maths_scenes, memory_scenes, premaths_lines,
+                            premaths_scenes, sources, yes_no_scenes)
 from lumora_content import (articulation_scene, kind_words_scenes,  # noqa: E402
                             narratives_scene, slideshow_scene, spinners_scene)
 from lumora_content.noun_facts import NounFacts  # noqa: E402
@@ -27,6 +28,7 @@ def main():
     args = parser.parse_args()
 
     writer = Writer(args.out)
+    sources.read_scene_ranges(args.content)
     main_scene.write(writer, args.content)
     fixtures.write(writer, args.content)
     engine_fixtures_ui.write(writer, args.content)
@@ -39,6 +41,11 @@ def main():
     identify_scenes.write_level2(writer, pictures, facts, choice["level2"])
     identify_scenes.write_level3(writer, pictures, facts, choice["level3"])
     yes_no_scenes.write(writer, pictures, facts, choice["yesno"])
+    premaths_scenes.write(writer, pictures, args.content)
+    premaths_lines.write(writer, args.content, pictures, facts)
+    memory_scenes.write(writer, pictures, sources.load_json(args.content, "memory_pairs.json"))
+    maths_scenes.write(writer, pictures, args.content)
+    letters_scenes.write(writer, args.content, pictures)
     # The lesson scenes.
     slideshow_scene.write(writer, args.content, pictures)
     articulation_scene.write(writer, args.content, pictures)

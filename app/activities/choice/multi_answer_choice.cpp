@@ -2,19 +2,18 @@
 
 #include <algorithm>
 
-#include "app/activities/choice/option_names.h"
 #include "engine/core/game_object.h"
 
 namespace lumora {
 
-MultiAnswerChoice::MultiAnswerChoice(std::string sceneName, int count, bool* correct, bool* found)
+MultiAnswerChoice::MultiAnswerChoice(std::string sceneName, int count, bool* correct, bool* found,
+                                     bool backgrounds)
     : ActivityBase(std::move(sceneName)),
-      optionBgs(static_cast<std::size_t>(count)),
+      optionBgs(backgrounds ? static_cast<std::size_t>(count) : 0),
       options(static_cast<std::size_t>(count)),
-      correct_(correct),
-      found_(found) {
+      judge_(*this, round, "Option", count, correct, found) {
   round.wrongDuringWin = true;
-  RegisterFlagReset(found_, [correct, found, count] {
+  RegisterFlagReset(found, [correct, found, count] {
     *correct = false;
     std::fill(found, found + count, false);
   });
@@ -23,22 +22,22 @@ MultiAnswerChoice::MultiAnswerChoice(std::string sceneName, int count, bool* cor
 void MultiAnswerChoice::DescribeOptions(engine::Fields& f) {
   for (int k = 0; k < optionCount(); ++k) {
     const std::string n = std::to_string(k + 1);
-    f.Field("option" + n + "Bg", optionBgs[static_cast<std::size_t>(k)])
-        .Field("option" + n, options[static_cast<std::size_t>(k)]);
+    if (hasBackgrounds()) f.Field("option" + n + "Bg", optionBgs[static_cast<std::size_t>(k)]);
+    f.Field("option" + n, options[static_cast<std::size_t>(k)]);
   }
 }
 
 std::vector<engine::GameObject*> MultiAnswerChoice::OptionObjects() const {
   std::vector<engine::GameObject*> all;
   for (int k = 0; k < optionCount(); ++k) {
-    all.push_back(optionBgs[static_cast<std::size_t>(k)]);
+    if (hasBackgrounds()) all.push_back(optionBgs[static_cast<std::size_t>(k)]);
     all.push_back(options[static_cast<std::size_t>(k)]);
   }
   return all;
 }
 
 void MultiAnswerChoice::Start() {
-  ClearFlags();  // no flag of an earlier run counts
+  judge_.Clear();  // no flag of an earlier run counts
   StartScene(OptionObjects(), {&optionPos});
 }
 
@@ -48,41 +47,41 @@ void MultiAnswerChoice::Update() {
   // replays behind the open instruction panel count, and the win waits for it to close.
   if (InputOpen()) {
     if (engine::GameObject* hit = TappedObject()) {
-      const int k = OptionIndex(hit->name(), optionCount());
+      const int k = judge_.TileOf(hit->name());
       if (k >= 0 && HasCurrent()) {
         Answer(ActivityRound::Origin::kLocal, k, OptionRight(currentActivity, k));
       }
     }
-    if (waiting() && AllFound()) *correct_ = true;
-    if (*correct_ && round.BeginWin()) {
-      ClearFlags();
-      StartRoutine(ActivityWin());
-    }
+    if (judge_.WinBegins()) StartRoutine(ActivityWin());
   }
   FinishFrame();
 }
 
 void MultiAnswerChoice::BeginDisplay() {
   round.BeginShow();
-  ClearFlags();
+  judge_.Clear();
   SetColliderListState(options, false);
 }
 
 engine::Routine MultiAnswerChoice::ShowOption(int index, int k, engine::Vec3 at,
                                               bool fadeBackground) {
   const auto i = static_cast<std::size_t>(k);
-  if (!OptionRight(index, k)) found_[i] = true;
+  if (!OptionRight(index, k)) judge_.Preset(k);
   options[i]->transform().SetPosition(at);
-  optionBgs[i]->transform().SetPosition(at);
-  if (fadeBackground) SetFadingState(optionBgs[i], 1);
+  if (hasBackgrounds()) {
+    optionBgs[i]->transform().SetPosition(at);
+    if (fadeBackground) SetFadingState(optionBgs[i], 1);
+  }
   co_await LoadPicture(options[i], OptionKey(index, k));
 }
 
 engine::Routine MultiAnswerChoice::FinishDisplay(const std::string& foundKey,
                                                  const std::string& instruction) {
-  engine::SpritePtr sprite;
-  co_await Load(foundKey, sprite);
-  if (sprite) finalBg = sprite;
+  if (!foundKey.empty()) {
+    engine::SpritePtr sprite;
+    co_await Load(foundKey, sprite);
+    if (sprite) finalBg = sprite;
+  }
   StopLoadingPlaying();
   InitFinished();
   SpeakNew(instruction);
@@ -90,7 +89,7 @@ engine::Routine MultiAnswerChoice::FinishDisplay(const std::string& foundKey,
   round.OpenAnswers();
   co_await engine::Seconds(0.25);
   HideConfetti();
-  *correct_ = false;
+  judge_.ClearComplete();
 }
 
 void MultiAnswerChoice::Replay(int k, bool right) {
@@ -98,31 +97,12 @@ void MultiAnswerChoice::Replay(int k, bool right) {
 }
 
 void MultiAnswerChoice::Answer(ActivityRound::Origin origin, int k, bool right) {
-  engine::GameObject* option = options[static_cast<std::size_t>(k)];
-  round.Answer(origin, right, option, OptionAction(k, right), [&] {
-    if (right) {
-      Find(k);
-    } else {
-      PlayWrongAudio();
-      ShakeThis(option);
-    }
-  });
-}
-
-void MultiAnswerChoice::Find(int k) {
   const auto i = static_cast<std::size_t>(k);
-  found_[i] = true;
-  SetColliderState(options[i], false);
-  SetSprite(optionBgs[i], finalBg);
+  judge_.Answer(origin, k, right, options[i], [this, k] { ShowFound(k); });
 }
 
-void MultiAnswerChoice::ClearFlags() {
-  *correct_ = false;
-  std::fill(found_, found_ + optionCount(), false);
-}
-
-bool MultiAnswerChoice::AllFound() const {
-  return std::all_of(found_, found_ + optionCount(), [](bool f) { return f; });
+void MultiAnswerChoice::ShowFound(int k) {
+  if (hasBackgrounds()) SetSprite(optionBgs[static_cast<std::size_t>(k)], finalBg);
 }
 
 }  // namespace lumora

@@ -14,7 +14,7 @@ void YesNoChoice::Describe(engine::Fields& f) {
   ParentSet::Describe(f);
   f.Field("question", question).Field("yes", yes).Field("no", no);
   sets.Describe(f, range.count);
-  f.Field("questionText", questionText);
+  f.Field("questionText", questionText).Field("questionBoard", questionBoard);
 }
 
 void YesNoChoice::Start() { StartScene({question, yes, no}, {}); }
@@ -41,6 +41,7 @@ engine::Routine YesNoChoice::ShowActivity(int index) {
     questionText->text = activity.instruction;
     questionText->gameObject().SetActive(true);
   }
+  SetFadingState(questionBoard, 1);
   co_await LoadPicture(question, activity.question);
   SetFadingListState({yes, no}, 1);
   StopLoadingPlaying();
@@ -72,7 +73,7 @@ void YesNoChoice::Answer(ActivityRound::Origin origin, engine::GameObject* butto
 engine::Routine YesNoChoice::ActivityWin() {
   co_await Celebrate();
   if (questionText) questionText->gameObject().SetActive(false);
-  SetFadingListState({question, yes, no}, 0);
+  SetFadingListState({question, questionBoard, yes, no}, 0);
   co_await engine::Seconds(1.5);
   NextActivity();
 }

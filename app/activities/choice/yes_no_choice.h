@@ -23,11 +23,15 @@ class YesNoChoice : public ActivityBase {
   engine::GameObject* yes = nullptr;       // the Yes button, named "Yes"
   engine::GameObject* no = nullptr;        // the No button, named "No"
   engine::Text* questionText = nullptr;    // the question, shown while the activity runs
+  // The card under the question picture: it comes and goes with the picture, so no empty card
+  // is left between two questions.
+  engine::GameObject* questionBoard = nullptr;
   ActivitySets<Activity> sets;
   std::vector<Activity> _activities;  // the set being played
 
   void Describe(engine::Fields& f) override;
   int ActivityCount() const override { return static_cast<int>(_activities.size()); }
+  int SetsWithActivities() const override { return sets.Filled(); }
 
   // Replayed answers (the mirroring receiver calls these). They send nothing: a resend would
   // bounce between the two devices. A replayed right answer is trusted.

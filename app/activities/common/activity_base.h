@@ -51,6 +51,9 @@ class ActivityBase : public ParentSet {
   bool waiting() const { return round.waiting(); }
   // The number of activities of the set being played (0 for a set ID with none).
   virtual int ActivityCount() const = 0;
+  // How many sets of the range the scene data gives activities to (all of them, in a scene
+  // whose content is complete).
+  virtual int SetsWithActivities() const = 0;
   // The scene's name, which is its class name and names it in mirroring texts.
   const std::string& sceneName() const { return sceneName_; }
   // The set IDs the scene plays.
@@ -123,6 +126,12 @@ struct ActivitySets {
     for (int k = 0; k < count; ++k) {
       f.Field(std::string(prefix) + std::to_string(k + 1), lists[static_cast<std::size_t>(k)]);
     }
+  }
+  // How many of the lists hold at least one activity.
+  int Filled() const {
+    int n = 0;
+    for (const auto& list : lists) n += list.empty() ? 0 : 1;
+    return n;
   }
   // The list of set `index`, or an empty one for -1 or a set the scene does not hold.
   std::vector<Record> Choose(int index) const {

@@ -35,6 +35,8 @@ class ActivityHost : public engine::Component {
   // Frame k (0-24) of a letter's animation; nullptr for a name that is not one letter a-z or a
   // frame that did not load.
   virtual engine::SpritePtr LetterFrame(std::string_view letter, int frame) const = 0;
+  // The app's list of letters (a to z), in the order the letter scenes load their clips.
+  virtual const std::vector<char>& Alphabets() const = 0;
 
   // Feedback clips, one shot each.
   virtual void PlayWrongAudio() = 0;

@@ -3,27 +3,28 @@ facts of content/noun_facts.json. Every set is drawn with a generator seeded by 
 so the same sources always give the same sets."""
 import random
 
-# The classes: scene name, first set ID, number of sets. Level 1 also names its groups.
+# The classes by scene name (their set ranges are in content/levels.json). Level 1 also names
+# its groups.
 LEVEL1 = [
-    ("IdentifyAnimals1", 1201, 20, ["animals"]),
-    ("IdentifyFruitsVegetables1", 1261, 20, ["fruits", "vegetables"]),
-    ("IdentifyVehicles1", 1321, 15, ["vehicles"]),
-    ("IdentifyFood1", 1366, 15, ["food"]),
-    ("IdentifyToys1", 1411, 15, ["toys"]),
+    ("IdentifyAnimals1", ["animals"]),
+    ("IdentifyFruitsVegetables1", ["fruits", "vegetables"]),
+    ("IdentifyVehicles1", ["vehicles"]),
+    ("IdentifyFood1", ["food"]),
+    ("IdentifyToys1", ["toys"]),
 ]
 LEVEL2 = [
-    ("IdentifyAnimals2", 1221, 20),
-    ("IdentifyFruitsVegetables2", 1281, 20),
-    ("IdentifyVehicles2", 1336, 15),
-    ("IdentifyFood2", 1381, 15),
-    ("IdentifyToys2", 1426, 15),
+    "IdentifyAnimals2",
+    "IdentifyFruitsVegetables2",
+    "IdentifyVehicles2",
+    "IdentifyFood2",
+    "IdentifyToys2",
 ]
 LEVEL3 = [
-    ("IdentifyAnimals3", 1241, 20),
-    ("IdentifyFruitsVegetables3", 1301, 20),
-    ("IdentifyVehicles3", 1351, 15),
-    ("IdentifyFood3", 1396, 15),
-    ("IdentifyToys3", 1441, 15),
+    "IdentifyAnimals3",
+    "IdentifyFruitsVegetables3",
+    "IdentifyVehicles3",
+    "IdentifyFood3",
+    "IdentifyToys3",
 ]
 
 ACTIVITIES_PER_SET = 5

@@ -1,6 +1,6 @@
 """The identify-nouns scenes, laid out for a 16:9 screen: three pictures in a row (level 1),
 six pictures in two rows (level 2), and a question picture with four options (level 3)."""
-from . import activity_frame, identify_content
+from . import activity_frame, identify_content, sources
 from .scene import comp, obj, ref
 
 DOTS = identify_content.ACTIVITIES_PER_SET
@@ -89,7 +89,8 @@ def write_scene(writer, scene, fields, sets, objects):
 
 
 def write_level1(writer, pictures, facts):
-    for scene, first_id, count, groups in identify_content.LEVEL1:
+    for scene, groups in identify_content.LEVEL1:
+        first_id, count = sources.scene_range(scene)
         sets = identify_content.single_answer_sets(pictures, first_id, count, groups, facts)
         check_pictures(pictures, scene, sets, ("option1", "option2", "option3"))
         fields = activity_frame.base_fields(DOTS, LABEL, "clickOption")
@@ -101,7 +102,8 @@ def write_level1(writer, pictures, facts):
 
 
 def write_level2(writer, pictures, facts, configs):
-    for scene, first_id, count in identify_content.LEVEL2:
+    for scene in identify_content.LEVEL2:
+        first_id, count = sources.scene_range(scene)
         sets = identify_content.six_option_sets(pictures, facts, configs[scene], first_id, count)
         check_pictures(pictures, scene, sets, [f"option{i}" for i in range(1, 7)])
         fields = activity_frame.base_fields(DOTS, LABEL, "clickOption")
@@ -113,7 +115,8 @@ def write_level2(writer, pictures, facts, configs):
 
 
 def write_level3(writer, pictures, facts, configs):
-    for scene, first_id, count in identify_content.LEVEL3:
+    for scene in identify_content.LEVEL3:
+        first_id, count = sources.scene_range(scene)
         sets = identify_content.question_options_sets(pictures, facts, configs[scene], first_id,
                                                       count)
         check_pictures(pictures, scene, sets, ["question"] + [f"option{i}" for i in range(1, 5)])

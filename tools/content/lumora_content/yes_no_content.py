@@ -6,12 +6,12 @@ import random
 
 from .identify_content import ACTIVITIES_PER_SET, Cycle, keys_of
 
-# The classes: scene name, first set ID, number of sets.
+# The classes by scene name (their set ranges are in content/levels.json).
 LEVELS = [
-    ("YesNo1", 2701, 25),
-    ("YesNo2", 2726, 25),
-    ("YesNo3", 2751, 22),
-    ("YesNo4", 2773, 22),
+    "YesNo1",
+    "YesNo2",
+    "YesNo3",
+    "YesNo4",
 ]
 
 

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/activities/choice/find_them_all.h"
+#include "app/activities/common/activity_base.h"
+#include "app/activities/letters/letter_clips.h"
+#include "engine/core/math.h"
+
+namespace lumora::engine {
+class AudioSource;
+}
+
+namespace lumora {
+
+// Spot the letter: each set is one letter, met in five activities, one mechanic each: tap the
+// letter; choose it beside another; drag the bubble that holds it onto a picture whose word
+// starts with it; choose it among three; find every tile that shows it among six. A right
+// letter is answered with its sound, the drag and the tiles with praise.
+class AlphabetsBasicSet1To52 : public ActivityBase {
+ public:
+  static constexpr const char* kSceneName = "AlphabetsBasicSet1To52";
+  static constexpr int kTiles = 6;
+
+  // One activity; the fields of every mechanic travel in every record.
+  struct Activity {
+    std::string act1answer, act1bg, act1bgFinal;
+    int act1col = 0;
+    std::string act2answer, act2option, act2bg, act2bgFinal;
+    int act2col = 0;
+    std::string act3question, act3optionImage, act3answer, act3option1, act3option2,
+        act3option3, act3final;
+    std::string act4answer, act4option1, act4option2, act4bg, act4bgFinal;
+    int act4col = 0;
+    std::array<std::string, kTiles> act5question;
+    std::array<bool, kTiles> act5quesAns{};
+    engine::Vec3 act5offset;
+    std::string act5bg, act5bgFinal;
+    std::string instruction, answerChar, completed;
+
+    void Describe(engine::Fields& f);
+  };
+
+  // Class-wide answer flags: activities 1, 2 and 4 answered, tile k of activity 5 found (or
+  // not to be found), activity 5 complete.
+  static inline bool correct1 = false;
+  static inline bool correct2 = false;
+  static inline bool correct4 = false;
+  static inline bool correct5 = false;
+  static inline std::array<bool, kTiles> correct5p{};
+
+  // --- Scene data.
+  std::string alphabetsPronunciationLabel;
+  std::vector<engine::Color> optionColors;
+  std::array<engine::GameObject*, 5> sections{};  // act1section ... act5section
+  engine::GameObject* act1answerBg = nullptr;
+  engine::GameObject* act1answer = nullptr;
+  engine::GameObject* act2answerBg = nullptr;
+  engine::GameObject* act2answer = nullptr;
+  engine::GameObject* act2optionBg = nullptr;
+  engine::GameObject* act2option = nullptr;
+  std::vector<engine::Vec3> act2optionPos;
+  engine::GameObject* act3question = nullptr;
+  // The four bubbles (the right one first) and their letters, which follow them.
+  std::array<engine::GameObject*, 4> act3bubbles{};
+  std::array<engine::GameObject*, 4> act3letters{};
+  std::vector<engine::Vec3> act3optionPos;
+  engine::GameObject* act4answerBg = nullptr;
+  engine::GameObject* act4answer = nullptr;
+  engine::GameObject* act4option1Bg = nullptr;
+  engine::GameObject* act4option1 = nullptr;
+  engine::GameObject* act4option2Bg = nullptr;
+  engine::GameObject* act4option2 = nullptr;
+  std::vector<engine::Vec3> act4optionPos;
+  std::array<engine::GameObject*, kTiles> act5questionBg{};
+  std::array<engine::GameObject*, kTiles> act5question{};
+  std::vector<engine::Vec3> act5optionPos;
+  ActivitySets<Activity> sets;
+
+  // --- State.
+  std::vector<Activity> _activities;
+  LetterClips alphabetsPronunciation;
+  engine::AudioSource* audioSource = nullptr;
+  engine::SpritePtr act3bgFinal;
+  engine::SpritePtr act5bgFinal;
+  // The drag of the bubbles: the bubble held, where it was picked up, the pointer's offset
+  // from it, and the name picked up (cleared when the bubble is put back or placed).
+  engine::GameObject* selectedObject = nullptr;
+  engine::Vec3 selectedObjectInitialPos;
+  float deltaX = 0, deltaY = 0;
+  bool objectClicked = false;
+  std::string optionObjectName;
+
+  AlphabetsBasicSet1To52();
+
+  void Describe(engine::Fields& f) override;
+  int ActivityCount() const override { return static_cast<int>(_activities.size()); }
+  int SetsWithActivities() const override { return sets.Filled(); }
+
+  // Plays the clip of a letter on the scene's own audio source (see LetterClips::SlotOf).
+  void PlayAlphabetAudio(const std::string& alphabet);
+
+ protected:
+  void Start() override;
+  void Update() override;
+  void ChooseActivities(int setIndex) override { _activities = sets.Choose(setIndex); }
+  std::string InstructionOf(int index) const override;
+  engine::Routine ShowActivity(int index) override;
+
+ private:
+  // Mechanics 1, 2 and 4: one tap on the right letter among the step's letters.
+  struct TapStep {
+    std::vector<engine::GameObject*> letters;  // the right one first
+    const char* rightName;
+    bool* answered;
+    bool wrongTapsAnswer;  // a tap on another letter shakes it and sounds
+  };
+  TapStep StepOf(int activity);
+  void TapLetter(const TapStep& step);
+  void DragBubble();
+  void PickUp(engine::GameObject& bubble, engine::Vec3 pointer);
+  void Follow(engine::Vec3 pointer);
+  void Release(engine::GameObject* hit);
+  void PutBack();
+  void FindTiles();
+  void BeginWin();
+  engine::Routine ActivityWin();
+
+  const Activity& At(int index) const { return _activities[static_cast<std::size_t>(index)]; }
+  int ActiveSection() const;
+  // Loads a letter onto the object, tinted by its colour index (none when -1 or out of
+  // range), and fades it in.
+  engine::Routine ShowLetter(engine::GameObject* go, const std::string& key, int colour);
+  // Letters in a row: letter k (with its tile) moves to place k and shows key k, one after
+  // another, all in one colour.
+  engine::Routine ShowRow(std::vector<engine::GameObject*> letters,
+                          std::vector<engine::GameObject*> backgrounds,
+                          const std::vector<engine::Vec3>& places, std::vector<std::string> keys,
+                          int colour);
+  std::vector<engine::GameObject*> Pickables(int section) const;
+  std::vector<engine::GameObject*> ScaledObjects() const;
+  static void ClearFlags();
+
+  FindThemAll tiles_;
+};
+
+}  // namespace lumora

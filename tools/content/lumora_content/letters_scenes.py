@@ -1,0 +1,192 @@
+"""The letter scenes, laid out for a 16:9 screen. Spot the letter: one section per mechanic,
+each holding its letters on their tiles or bubbles."""
+from . import activity_frame, letters_content, sources
+from .scene import comp, obj, ref
+
+LABEL = "Letters"
+CLIPS_LABEL = "Pronunciations"
+SIDE = 5.12 * 0.9  # a 512-pixel picture's drawn square in world units at scale 1
+Z = 2.0            # behind the confetti, which bursts at z = 1
+LETTER_Z = Z - 0.1
+
+# Mechanic 1: one big letter on a tile in the middle.
+ONE_AT = [0, -0.6, Z]
+ONE_TILE, ONE_LETTER = 0.95, 0.8
+# Mechanics 2 and 4: two or three letters in a row.
+TWO_POS = [[-3.6, -0.6, Z], [3.6, -0.6, Z]]
+THREE_POS = [[-5.6, -0.6, Z], [0, -0.6, Z], [5.6, -0.6, Z]]
+ROW_TILE, ROW_LETTER = 0.8, 0.66
+# Mechanic 3: the picture at the left, four bubbles two by two at the right.
+PICTURE_AT = [-4.4, -0.6, Z + 0.5]
+PICTURE_SCALE = 1.1
+BUBBLE_POS = [[x, y, Z] for y in (1.15, -2.55) for x in (2.6, 6.6)]
+BUBBLE_SCALE, BUBBLE_LETTER = 0.66, 0.5
+# Mechanic 5: six tiles in two rows of three.
+TILE_POS = [[x, y, Z] for y in (1.2, -2.4) for x in (-4.6, 0, 4.6)]
+TILE_SCALE, TILE_LETTER = 0.66, 0.52
+
+
+def _box(tile_scale, letter_scale):
+    side = round(SIDE * tile_scale / letter_scale, 2)
+    return [side, side]
+
+
+def _sprite(order, shown=False):
+    return comp("SpriteRenderer", color=[1, 1, 1, 1 if shown else 0], sortingOrder=order)
+
+
+def _background(name, at, scale, sprite=None):
+    """A tile under a letter: scene decoration, moved with its letter."""
+    return obj(name, position=at, scale=(scale, scale, 1), components=[
+        comp("SpriteRenderer", sprite=sprite, sortingOrder=1) if sprite else _sprite(1),
+        comp("FadingSprite"),
+    ])
+
+
+def _letter(name, at, scale, box=None):
+    """A letter picture; with box, it takes taps on that square (saved off)."""
+    parts = [_sprite(3), comp("FadingSprite"), comp("ShakeObject")]
+    if box:
+        parts.insert(1, comp("BoxCollider2D", enabled=False, size=box))
+    return obj(name, position=(at[0], at[1], LETTER_Z), scale=(scale, scale, 1),
+               components=parts)
+
+
+def _section(name, children):
+    return obj(name, active=False, children=children)
+
+
+def spot_objects():
+    row_box = _box(ROW_TILE, ROW_LETTER)
+    one = _section("Act1Section", [
+        _background("Act1AnswerBg", ONE_AT, ONE_TILE, sprite="tile_white"),
+        _letter("Act1Answer", ONE_AT, ONE_LETTER, _box(ONE_TILE, ONE_LETTER)),
+    ])
+    two = _section("Act2Section", [
+        _background("Act2AnswerBg", TWO_POS[0], ROW_TILE, sprite="tile_white"),
+        _letter("Act2Answer", TWO_POS[0], ROW_LETTER, row_box),
+        _background("Act2OptionBg", TWO_POS[1], ROW_TILE, sprite="tile_white"),
+        _letter("Act2Option", TWO_POS[1], ROW_LETTER, row_box),
+    ])
+    bubbles = [obj("Act3Question", position=PICTURE_AT,
+                   scale=(PICTURE_SCALE, PICTURE_SCALE, 1), components=[
+        _sprite(0),
+        comp("BoxCollider2D", enabled=False, size=[SIDE, SIDE]),
+        comp("FadingSprite"),
+        comp("ShakeObject"),
+    ])]
+    for i, name in enumerate(["Act3Answer", "Act3Option1", "Act3Option2", "Act3Option3"]):
+        at = BUBBLE_POS[i]
+        bubbles.append(obj(name + "Bg", position=at, scale=(BUBBLE_SCALE, BUBBLE_SCALE, 1),
+                           components=[
+            _sprite(4),
+            comp("BoxCollider2D", enabled=False, size=[SIDE, SIDE]),
+            comp("FadingSprite"),
+        ]))
+        bubbles.append(_letter(name, at, BUBBLE_LETTER))
+        bubbles[-1]["components"][0]["fields"]["sortingOrder"] = 5
+    three = _section("Act3Section", bubbles)
+    four = _section("Act4Section", [
+        part for i, name in enumerate(["Act4Answer", "Act4Option1", "Act4Option2"])
+        for part in (_background(name + "Bg", THREE_POS[i], ROW_TILE, sprite="tile_white"),
+                     _letter(name, THREE_POS[i], ROW_LETTER, row_box))])
+    five = _section("Act5Section", [
+        part for i in range(letters_content.TILES)
+        for part in (_background(f"Act5Question{i + 1}Bg", TILE_POS[i], TILE_SCALE),
+                     _letter(f"Act5Question{i + 1}", TILE_POS[i], TILE_LETTER,
+                             _box(TILE_SCALE, TILE_LETTER)))])
+    return [one, two, three, four, five]
+
+
+def spot_fields():
+    s = {f"act{k}section": ref(f"Act{k}Section") for k in range(1, 6)}
+    s.update({
+        "act1answerBg": ref("Act1Section/Act1AnswerBg"),
+        "act1answer": ref("Act1Section/Act1Answer"),
+        "act2answerBg": ref("Act2Section/Act2AnswerBg"),
+        "act2answer": ref("Act2Section/Act2Answer"),
+        "act2optionBg": ref("Act2Section/Act2OptionBg"),
+        "act2option": ref("Act2Section/Act2Option"),
+        "act2optionPos": TWO_POS,
+        "act3question": ref("Act3Section/Act3Question"),
+        "act3answerBg": ref("Act3Section/Act3AnswerBg"),
+        "act3answer": ref("Act3Section/Act3Answer"),
+        "act3optionPos": BUBBLE_POS,
+        "act4optionPos": THREE_POS,
+        "act5optionPos": TILE_POS,
+    })
+    for k in range(1, 4):
+        s[f"act3option{k}Bg"] = ref(f"Act3Section/Act3Option{k}Bg")
+        s[f"act3option{k}"] = ref(f"Act3Section/Act3Option{k}")
+    for name in ("answer", "option1", "option2"):
+        cap = name[0].upper() + name[1:]
+        s[f"act4{name}Bg"] = ref(f"Act4Section/Act4{cap}Bg")
+        s[f"act4{name}"] = ref(f"Act4Section/Act4{cap}")
+    for k in range(1, letters_content.TILES + 1):
+        s[f"act5question{k}Bg"] = ref(f"Act5Section/Act5Question{k}Bg")
+        s[f"act5question{k}"] = ref(f"Act5Section/Act5Question{k}")
+    return s
+
+
+def write_spot(writer, table):
+    scene = letters_content.SPOT_SCENE
+    first_id, count = sources.scene_range(scene)
+    sets = [letters_content.spot_set(table, set_id) for set_id in range(first_id,
+                                                                          first_id + count)]
+    letters_content.check_keys(table, scene, sets)
+    fields = activity_frame.base_fields(letters_content.ACTIVITIES_PER_SET, LABEL, "clickOption")
+    fields.update(spot_fields())
+    fields.update({"alphabetsPronunciationLabel": CLIPS_LABEL,
+                   "optionColors": letters_content.OPTION_COLORS})
+    for k, activities in enumerate(sets, start=1):
+        fields[f"_activitiesSet{k}"] = activities
+    writer.scene(scene, activity_frame.world(letters_content.ACTIVITIES_PER_SET)
+                 + spot_objects() + [
+        obj("Controller", components=[comp(scene, **fields), comp("AudioSource")]),
+        activity_frame.frame_instance("Controller"),
+    ])
+
+
+def write(writer, content_dir, pictures):
+    table = letters_content.LetterTable(content_dir, pictures)
+    write_spot(writer, table)
+    write_within_words(writer, pictures)
+
+
+# Letters within words: a row of up to twelve tiles. The row starts at x = -0.75 L - 1 (L the
+# word's length) and steps 1.75 a tile (3 over a gap): for the words of at most ten characters
+# it spans at most -9.3 to 9.3 with its tiles, inside the 16:9 frame at the origin.
+WORD_TILE, WORD_LETTER = 0.36, 0.3
+
+
+def words_objects():
+    out = []
+    for k in range(1, letters_content.WORD_TILES + 1):
+        out.append(obj(f"Question{k}Bg", active=False, scale=(WORD_TILE, WORD_TILE, 1),
+                       components=[_sprite(1), comp("FadingSprite")]))
+        out.append(obj(f"Question{k}", active=False, scale=(WORD_LETTER, WORD_LETTER, 1),
+                       components=[
+            _sprite(3),
+            comp("BoxCollider2D", enabled=False, size=_box(WORD_TILE, WORD_LETTER)),
+            comp("FadingSprite"),
+            comp("ShakeObject"),
+        ]))
+    return out
+
+
+def write_within_words(writer, pictures):
+    scene = letters_content.WORDS_SCENE
+    _, count = sources.scene_range(scene)
+    sets = letters_content.within_words_sets(pictures, count)
+    letters_content.check_words(scene, sets)
+    fields = activity_frame.base_fields(letters_content.ACTIVITIES_PER_SET, LABEL, "clickOption")
+    for k in range(1, letters_content.WORD_TILES + 1):
+        fields[f"question{k}"] = ref(f"Question{k}")
+        fields[f"question{k}Bg"] = ref(f"Question{k}Bg")
+    for k, activities in enumerate(sets, start=1):
+        fields[f"_activitiesSet{k}"] = activities
+    writer.scene(scene, activity_frame.world(letters_content.ACTIVITIES_PER_SET)
+                 + words_objects() + [
+        obj("Controller", components=[comp(scene, **fields)]),
+        activity_frame.frame_instance("Controller"),
+    ])

@@ -19,6 +19,7 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
   RegisterSequenceActivities(registry);
   RegisterBodyPartsDragActivities(registry);
   RegisterCaregiverComponents(registry);
+  RegisterLessonScenes(registry);
   RegisterVideoLibraryComponents(registry);
   RegisterAuxiliaryComponents(registry);
   RegisterAnimalGames(registry);

@@ -18,6 +18,7 @@ void RegisterLetterActivities(engine::ComponentRegistry& registry);
 void RegisterSequenceActivities(engine::ComponentRegistry& registry);
 void RegisterBodyPartsDragActivities(engine::ComponentRegistry& registry);
 void RegisterCaregiverComponents(engine::ComponentRegistry& registry);
+void RegisterLessonScenes(engine::ComponentRegistry& registry);
 // The video library, its level map and playlist; the small stand-alone scene components.
 void RegisterVideoLibraryComponents(engine::ComponentRegistry& registry);
 void RegisterAuxiliaryComponents(engine::ComponentRegistry& registry);

@@ -275,6 +275,8 @@ class GameManager : public ActivityHost {
   void OpenSetDailyActivitiesMode();
   void CloseActivitySet(const std::string& sceneName) override;
   void FinishActivitySet(const std::string& sceneName) override;
+  std::string LessonCategory(const std::string& sceneName) const override;
+  void CloseLesson(const std::string& sceneName) override;
   void BackFromSetSingleMode();
   void FinishSetSingleMode();
   void BackFromLibraryMode();

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/core/game_manager.h"
 #include "app/shell/library_manager.h"
@@ -195,6 +196,38 @@ void GameManager::CloseMyFlashcards(const std::string& sceneName) {
   if (!LessonCloses(sceneName)) return;
   LeaveLesson(sceneName);
   ReturnToParentCorner();
+}
+
+// --- What lesson scenes reach through ActivityHost --------------------------------------------
+
+std::string GameManager::LessonCategory(const std::string& sceneName) const {
+  if (sceneName == kSlideshow) return slideshowCategory;
+  if (sceneName == kGoodMannersHabits) return goodMannersHabitsCategory;
+  if (sceneName == kSocialNarratives) return socialNarrative;
+  if (sceneName == kArticulation) return articulationCategory;
+  if (sceneName == kSpinners) return spinnerCategory;
+  return {};
+}
+
+void GameManager::CloseLesson(const std::string& sceneName) {
+  using Closer = void (GameManager::*)(const std::string&);
+  static const std::pair<const char*, Closer> kClosers[] = {
+      {kSlideshow, &GameManager::CloseSlideshow},
+      {kGoodMannersHabits, &GameManager::CloseGoodMannersHabits},
+      {kSocialNarratives, &GameManager::CloseSocialNarratives},
+      {kArticulation, &GameManager::CloseArticulation},
+      {kSpinners, &GameManager::CloseSpinners},
+      {kAffirmations, &GameManager::CloseAffirmations},
+      {kPositiveQuotes, &GameManager::ClosePositiveQuotes},
+      {kMyFlashcards, &GameManager::CloseMyFlashcards},
+  };
+  for (const auto& [name, close] : kClosers) {
+    if (sceneName == name) {
+      (this->*close)(sceneName);
+      return;
+    }
+  }
+  engine::Log::Warning("no lesson is called " + sceneName);
 }
 
 // --- The daily lesson --------------------------------------------------------------------------

@@ -16,10 +16,10 @@ AudioEngine::AudioEngine(Engine& engine) : engine_(engine), recording_(engine.op
 
 AudioEngine::~AudioEngine() = default;
 
-int AudioEngine::Play(const AudioClipPtr& clip, float volume, bool oneShot) {
+int AudioEngine::Play(const AudioClipPtr& clip, float volume, bool oneShot, bool loop) {
   if (!clip) return 0;
   if (recording_) plays_.push_back({clip->name(), oneShot, engine_.time().time, volume});
-  return device_->Play(clip, volume);
+  return device_->Play(clip, volume, loop);
 }
 
 void AudioEngine::Stop(int voice) {
@@ -30,6 +30,14 @@ bool AudioEngine::IsPlaying(int voice) { return voice && device_->IsPlaying(voic
 
 void AudioEngine::SetVolume(int voice, float volume) {
   if (voice) device_->SetVolume(voice, volume);
+}
+
+void AudioEngine::Pause(int voice) {
+  if (voice) device_->Pause(voice);
+}
+
+void AudioEngine::Resume(int voice) {
+  if (voice) device_->Resume(voice);
 }
 
 }  // namespace lumora::engine

@@ -27,10 +27,13 @@ class AudioEngine {
   ~AudioEngine();
 
   // Starts a clip; returns its voice id (0 when nothing plays: no clip, or no device).
-  int Play(const AudioClipPtr& clip, float volume, bool oneShot);
+  int Play(const AudioClipPtr& clip, float volume, bool oneShot, bool loop = false);
   void Stop(int voice);
   bool IsPlaying(int voice);
   void SetVolume(int voice, float volume);
+  // Holds a voice where it is / lets it go on; a held voice still counts as playing.
+  void Pause(int voice);
+  void Resume(int voice);
 
   // Headless: every play so far, in order. Empty in the real program.
   const std::vector<PlayRecord>& plays() const { return plays_; }

@@ -11,11 +11,14 @@ void AudioSource::Describe(Fields& f) {
   f.Field("clip", clip);
   f.Field("volume", volume);
   f.Field("playOnAwake", playOnAwake);
+  f.Field("loop", loop);
 }
 
 void AudioSource::Bind(Methods& m) {
   m.Add("Play", [this] { Play(); });
   m.Add("Stop", [this] { Stop(); });
+  m.Add("Pause", [this] { Pause(); });
+  m.Add("UnPause", [this] { UnPause(); });
 }
 
 AudioEngine& AudioSource::audio() { return engine().service<AudioEngine>(); }
@@ -27,12 +30,26 @@ void AudioSource::Awake() {
 void AudioSource::Play() {
   AudioEngine& a = audio();
   a.Stop(voice_);
-  voice_ = a.Play(clip, volume, false);
+  paused_ = false;
+  voice_ = a.Play(clip, volume, false, loop);
 }
 
 void AudioSource::Stop() {
   audio().Stop(voice_);
   voice_ = 0;
+  paused_ = false;
+}
+
+void AudioSource::Pause() {
+  if (paused_ || !isPlaying()) return;
+  audio().Pause(voice_);
+  paused_ = true;
+}
+
+void AudioSource::UnPause() {
+  if (!paused_) return;
+  paused_ = false;
+  audio().Resume(voice_);
 }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
@@ -42,6 +59,7 @@ void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
 }
 
 bool AudioSource::isPlaying() {
+  if (paused_) return false;
   if (voice_ && !audio().IsPlaying(voice_)) voice_ = 0;
   return voice_ != 0;
 }
@@ -64,6 +82,7 @@ void AudioSource::StopAll() {
   AudioEngine& a = audio();
   a.Stop(voice_);
   voice_ = 0;
+  paused_ = false;
   for (const auto& v : oneShots_) a.Stop(v.first);
   oneShots_.clear();
 }

@@ -17,6 +17,7 @@ class AudioSource : public Component {
   AudioClipPtr clip;         // the clip Play plays
   float volume = 1.0f;       // 0-1; also scales one-shots
   bool playOnAwake = false;  // plays clip when the object first becomes active
+  bool loop = false;         // clip starts again at its end until it is stopped
 
   void Describe(Fields& f) override;
   void Bind(Methods& m) override;
@@ -25,9 +26,13 @@ class AudioSource : public Component {
   void Play();
   // Stops clip; one-shots play out.
   void Stop();
+  // Holds clip where it is; UnPause goes on from there. Play and Stop end the hold.
+  void Pause();
+  void UnPause();
+  bool paused() const { return paused_; }
   // Plays another clip once over whatever sounds, at volume x volumeScale.
   void PlayOneShot(const AudioClipPtr& oneShot, float volumeScale = 1.0f);
-  // Whether clip is playing (one-shots do not count).
+  // Whether clip is playing (one-shots do not count; a held clip does not play).
   bool isPlaying();
   // How many one-shots of this source still sound.
   int playingOneShots();
@@ -44,6 +49,7 @@ class AudioSource : public Component {
   void StopAll();
 
   int voice_ = 0;
+  bool paused_ = false;
   std::vector<std::pair<int, float>> oneShots_;  // voice, volume scale
 };
 

@@ -49,18 +49,23 @@ struct Microphone::Impl {
   // Desktop: the SDL capture device.
   SDL_AudioDeviceID device = 0;
   bool sdlAudio = false;
+  std::string deviceName;  // "" for the system's default
+
+  bool InitSdl() {
+    if (sdlAudio) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      Log::Warning(std::string("microphone: no audio: ") + SDL_GetError());
+      return false;
+    }
+    sdlAudio = true;
+    return true;
+  }
 
   explicit Impl(Engine& e) : engine(e) {}
   bool headless() const { return engine.options().headless; }
 
   bool StartDevice() {
-    if (!sdlAudio) {
-      if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("microphone: no audio: ") + SDL_GetError());
-        return false;
-      }
-      sdlAudio = true;
-    }
+    if (!InitSdl()) return false;
     SDL_AudioSpec want{};
     want.freq = rate;
     want.format = AUDIO_S16SYS;
@@ -68,7 +73,8 @@ struct Microphone::Impl {
     want.samples = 1024;
     SDL_AudioSpec have{};
     // No changes allowed: SDL converts the device's own format to 16 kHz mono 16-bit.
-    device = SDL_OpenAudioDevice(nullptr, 1, &want, &have, 0);
+    device = SDL_OpenAudioDevice(deviceName.empty() ? nullptr : deviceName.c_str(), 1, &want,
+                                 &have, 0);
     if (device == 0) {
       Log::Warning(std::string("microphone: no capture device: ") + SDL_GetError());
       return false;
@@ -136,6 +142,24 @@ std::vector<int16_t> Microphone::Stop() {
 bool Microphone::recording() const { return impl_->recording; }
 
 int Microphone::rate() const { return impl_->rate; }
+
+std::vector<std::string> Microphone::DeviceNames() const {
+  std::vector<std::string> names;
+  if (impl_->headless()) {
+    if (impl_->fake) names.emplace_back(kFakeDeviceName);
+    return names;
+  }
+  if (!impl_->InitSdl()) return names;
+  const int n = SDL_GetNumAudioDevices(1);
+  for (int i = 0; i < n; ++i) {
+    if (const char* name = SDL_GetAudioDeviceName(i, 1)) names.emplace_back(name);
+  }
+  return names;
+}
+
+void Microphone::SetDevice(std::string name) { impl_->deviceName = std::move(name); }
+
+const std::string& Microphone::device() const { return impl_->deviceName; }
 
 void Microphone::SetFakeInput(const std::filesystem::path& wavFile) {
   std::string error;

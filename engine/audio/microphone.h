@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace lumora::engine {
@@ -23,8 +24,16 @@ class Microphone {
   bool recording() const;
   int rate() const;
 
+  // The names of the capture devices there are now (headless: the fake device once it has
+  // input). The device recorded from is chosen by name; "" (the start) is the system's default.
+  std::vector<std::string> DeviceNames() const;
+  void SetDevice(std::string name);
+  const std::string& device() const;
+
   // Headless: the samples that the fake device delivers (resampled to the recording rate).
   void SetFakeInput(const std::filesystem::path& wavFile);
+  // The fake device's name.
+  static constexpr const char* kFakeDeviceName = "Virtual microphone";
 
  private:
   struct Impl;

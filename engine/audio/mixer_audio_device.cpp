@@ -91,11 +91,11 @@ MixerAudioDevice::Chunk* MixerAudioDevice::ChunkFor(const AudioClipPtr& clip) {
   return raw;
 }
 
-int MixerAudioDevice::Play(const AudioClipPtr& clip, float volume) {
+int MixerAudioDevice::Play(const AudioClipPtr& clip, float volume, bool loop) {
   if (!open_ || !clip || clip->samples().empty() || clip->rate() <= 0) return 0;
   Chunk* c = ChunkFor(clip);
   if (!c) return 0;
-  const int ch = Mix_PlayChannel(-1, c->chunk, 0);
+  const int ch = Mix_PlayChannel(-1, c->chunk, loop ? -1 : 0);
   if (ch < 0 || ch >= kChannels) return 0;
   Mix_Volume(ch, MixVolume(volume));
   const int id = nextVoice_++;
@@ -123,6 +123,16 @@ bool MixerAudioDevice::IsPlaying(int voice) {
 void MixerAudioDevice::SetVolume(int voice, float volume) {
   const int ch = ChannelOf(voice);
   if (ch >= 0) Mix_Volume(ch, MixVolume(volume));
+}
+
+void MixerAudioDevice::Pause(int voice) {
+  const int ch = ChannelOf(voice);
+  if (ch >= 0 && Mix_Playing(ch)) Mix_Pause(ch);
+}
+
+void MixerAudioDevice::Resume(int voice) {
+  const int ch = ChannelOf(voice);
+  if (ch >= 0 && Mix_Paused(ch)) Mix_Resume(ch);
 }
 
 }  // namespace lumora::engine

@@ -20,10 +20,12 @@ class MixerAudioDevice : public AudioDevice {
   // False when no audio device could be opened (then every Play returns 0).
   bool ok() const { return open_; }
 
-  int Play(const AudioClipPtr& clip, float volume) override;
+  int Play(const AudioClipPtr& clip, float volume, bool loop) override;
   void Stop(int voice) override;
   bool IsPlaying(int voice) override;
   void SetVolume(int voice, float volume) override;
+  void Pause(int voice) override;
+  void Resume(int voice) override;
 
  private:
   struct Chunk;

@@ -2,6 +2,7 @@
 #include "engine/main/component_registry.h"
 #include "engine/main/engine.h"
 #include "engine/ui/button.h"
+#include "engine/ui/hold_button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
@@ -27,6 +28,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<RawImage>("RawImage");
   registry.Register<Text>("Text");
   registry.Register<Button>("Button");
+  registry.Register<HoldButton>("HoldButton");
   registry.Register<Toggle>("Toggle");
   registry.Register<ScrollRect>("ScrollRect");
   registry.Register<RectMask2D>("RectMask2D");

@@ -1,5 +1,8 @@
 #include "engine/speech/speech_to_text.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "engine/audio/microphone.h"
 #include "engine/core/log.h"
 #include "engine/main/engine.h"
@@ -10,10 +13,13 @@
 
 namespace lumora::engine {
 
-SpeechToText::SpeechToText(Engine& engine) : engine_(engine) {}
+SpeechToText::SpeechToText(Engine& engine) : engine_(engine) {
+  pumpId_ = engine_.AddPump([this] { Pump(); });
+}
 
 SpeechToText::~SpeechToText() {
-  if (recording_) engine_.service<Microphone>().Stop();
+  engine_.RemovePump(pumpId_);
+  if (recording_ || measuring_) engine_.service<Microphone>().Stop();
 }
 
 std::unique_ptr<SpeechToText> SpeechToText::Create(Engine& engine) {
@@ -24,18 +30,26 @@ std::unique_ptr<SpeechToText> SpeechToText::Create(Engine& engine) {
   return std::make_unique<LocalSpeechToText>(engine);
 }
 
-bool SpeechToText::StartRecording() {
-  if (recording_) return true;
+bool SpeechToText::MicrophoneReady() {
   if (!engine_.service<Platform>().HasPermission(Permission::kMicrophone)) {
     Log::Info("speech: no microphone permission");
-    recordFailed.Emit();
     return false;
   }
-  if (!engine_.service<Microphone>().Start(kSampleRate)) {
+  return engine_.service<Microphone>().Start(kSampleRate);
+}
+
+bool SpeechToText::StartRecording() {
+  if (recording_) return true;
+  if (measuring_) {
+    engine_.service<Microphone>().Stop();
+    measuring_ = false;
+  }
+  if (!MicrophoneReady()) {
     recordFailed.Emit();
     return false;
   }
   recording_ = true;
+  startedAt_ = engine_.time().time;
   recordStarted.Emit();
   return true;
 }
@@ -48,6 +62,38 @@ void SpeechToText::StopRecording() {
   const int rate = mic.rate() > 0 ? mic.rate() : kSampleRate;
   lastRecording_ = std::make_shared<AudioClip>("recording", std::move(samples), rate);
   recordEnded.Emit(lastRecording_);
+}
+
+std::vector<std::string> SpeechToText::Devices() const {
+  return engine_.service<Microphone>().DeviceNames();
+}
+
+bool SpeechToText::SelectDevice(int index) {
+  const std::vector<std::string> names = Devices();
+  if (index < 0 || index >= static_cast<int>(names.size())) return false;
+  engine_.service<Microphone>().SetDevice(names[static_cast<std::size_t>(index)]);
+  return true;
+}
+
+bool SpeechToText::DetectThreshold() {
+  if (recording_ || measuring_) return false;
+  if (!MicrophoneReady()) return false;
+  measuring_ = true;
+  startedAt_ = engine_.time().time;
+  return true;
+}
+
+void SpeechToText::Pump() {
+  const double elapsed = engine_.time().time - startedAt_ + kTimeEpsilon;
+  if (recording_ && elapsed >= kMaxRecordingSeconds) {
+    Log::Info("speech: the recording reached its longest and stopped");
+    StopRecording();
+  } else if (measuring_ && elapsed >= kThresholdSeconds) {
+    measuring_ = false;
+    int peak = 0;
+    for (int16_t v : engine_.service<Microphone>().Stop()) peak = std::max(peak, std::abs(int{v}));
+    threshold_ = static_cast<float>(peak) / 32768.0f;
+  }
 }
 
 bool SpeechToText::RecognizeLastRecording() {

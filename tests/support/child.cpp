@@ -45,6 +45,12 @@ bool Child::WaitOnScreen(const std::string& path, engine::Vec2& at, double maxSe
           }
           if (!inContent) continue;
           engine::GameObject* viewport = scroll->viewport ? scroll->viewport : up;
+          // A control beside the viewport (the library's tab switch) is not in the list.
+          bool inViewport = false;
+          for (engine::GameObject* a = go; a && !inViewport; a = a->parent()) {
+            inViewport = a == viewport;
+          }
+          if (!inViewport) continue;
           const auto node = engine::CanvasWalker::NodeOf(*viewport);
           if (!node) continue;
           const engine::Vec2 a = node->toScreen.Apply(node->rect.min);
@@ -71,6 +77,21 @@ bool Child::Tap(const std::string& path) {
   }
   app_.TapScreen(at);
   return true;
+}
+
+bool Child::Press(const std::string& path) {
+  if (!WaitOnScreen(path, pressedAt_)) {
+    ADD_FAILURE() << "never on screen to press: " << path;
+    return false;
+  }
+  app_.PointerDown(pressedAt_);
+  app_.Frame();
+  return true;
+}
+
+void Child::Release() {
+  app_.PointerUp(pressedAt_);
+  app_.Frame();
 }
 
 bool Child::Drag(const std::string& from, const std::string& to, int steps) {

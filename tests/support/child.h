@@ -42,6 +42,10 @@ class Child {
   bool DragTo(const std::string& from, engine::Vec3 worldPoint, int steps = 8);
   // The back key.
   void PressBack() { app_.PressBack(); }
+  // Presses an object and keeps holding it, once it is on screen (false when it never is);
+  // Release lets the press go where it went down.
+  bool Press(const std::string& path);
+  void Release();
 
   // The category menu panel that was opened last ("CategoryIdentifyNounsPanel").
   const std::string& menuPanel() const { return menuPanel_; }
@@ -59,6 +63,7 @@ class Child {
 
   TestApp& app_;
   std::string menuPanel_;
+  engine::Vec2 pressedAt_;
 };
 
 }  // namespace lumora::testing

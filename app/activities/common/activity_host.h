@@ -59,6 +59,14 @@ class ActivityHost : public engine::Component {
   // The scene is left early / ended normally: it is unloaded and the shell goes on by mode.
   virtual void CloseActivitySet(const std::string& sceneName) = 0;
   virtual void FinishActivitySet(const std::string& sceneName) = 0;
+
+  // --- Lessons. Hosts without lessons keep these defaults.
+  // The lesson category string that chose what the open lesson shows ("animals", "gmhlevel2",
+  // "narrative7", ...), by the lesson's scene name; "" for a lesson that takes none.
+  virtual std::string LessonCategory(const std::string& sceneName) const { return {}; }
+  // The lesson's own close: the scene is unloaded and the shell goes back to where the lesson
+  // was opened from (its menu, the library in daily-lessons mode, or the parents' corner).
+  virtual void CloseLesson(const std::string& sceneName) {}
 };
 
 }  // namespace lumora

@@ -163,6 +163,7 @@ TEST_P(CornerLessons, RunWithoutTheMainCanvasAndReturnToTheCorner) {
 TEST_P(CornerLessons, ALessonThatDoesNotLoadReturnsToTheCorner) {
   const CornerLessonCase& c = GetParam();
   TestApp app;
+  app.scenes().ProvideScene(c.scene, engine::Json::parse(R"({"objects": 5})"));
   app.gm().SplashScreenFinished();
   app.gm().OpenParentsCorner();
   c.open(app.gm());

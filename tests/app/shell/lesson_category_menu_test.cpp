@@ -50,12 +50,12 @@ const LessonMenuCase kLessonMenus[] = {
      [](GameManager& g, const std::string& s) { g.CloseGoodMannersHabits(s); }, "LibraryPanel"},
     {"CategoryArticulationPanel",
      "OpenArticulation",
-     {"s", "r", "l", "th", "sh", "ch", "k", "f"},
+     {"b", "d", "f", "g", "h", "j", "k", "l", "m", "n", "p", "s", "t", "th", "v"},
      "Articulation",
      [](GameManager& g) -> std::string& { return g.articulationCategory; },
      [](GameManager& g, const std::string& s) { g.CloseArticulation(s); },
      "LibraryPanel"},
-    {"CategorySpinnersPanel", "OpenSpinners", Numbered("spinner", 12), "Spinners",
+    {"CategorySpinnersPanel", "OpenSpinners", Numbered("spinner", 35), "Spinners",
      [](GameManager& g) -> std::string& { return g.spinnerCategory; },
      [](GameManager& g, const std::string& s) { g.CloseSpinners(s); }, "ParentCornerPanel"},
     {"CategorySocialNarrativesPanel", "OpenSocialNarrative", Numbered("narrative", 33),
@@ -110,6 +110,7 @@ TEST_P(LessonMenus, ATileOpensTheLessonAndItsCloseReturnsToTheMenu) {
 
 TEST_P(LessonMenus, ALessonWhoseSceneDoesNotLoadLeavesTheMenuUsable) {
   const LessonMenuCase& c = GetParam();
+  app.scenes().ProvideScene(c.scene, engine::Json::parse(R"({"objects": 5})"));
   tile(0).onClick.Invoke();
   app.Frame();
   EXPECT_TRUE(app.PanelOn(c.panel));

@@ -42,6 +42,49 @@ TEST(AudioSource, PlayIsRecordedAndEndsAfterTheClipsLength) {
   EXPECT_FALSE(f.source->isPlaying());
 }
 
+// A held clip keeps the time it had left: headless, the device keeps frame time.
+TEST(AudioSource, APausedClipGoesOnWhereItStopped) {
+  SourceFixture f;
+  f.source->clip = Tone("speech", 1.0);
+  f.source->Play();
+  f.t.Step(0.4);
+  f.source->Pause();
+  EXPECT_FALSE(f.source->isPlaying());
+  EXPECT_TRUE(f.source->paused());
+  f.t.Step(3.0);
+  f.source->UnPause();
+  EXPECT_TRUE(f.source->isPlaying());
+  f.t.Step(0.55);
+  EXPECT_TRUE(f.source->isPlaying());
+  f.t.Step(0.1);
+  EXPECT_FALSE(f.source->isPlaying());
+  // A pause without a playing clip holds nothing; Play after a pause starts afresh.
+  f.source->Pause();
+  EXPECT_FALSE(f.source->paused());
+  f.source->Play();
+  f.source->Pause();
+  f.source->Play();
+  EXPECT_FALSE(f.source->paused());
+  EXPECT_TRUE(f.source->isPlaying());
+  EXPECT_EQ(f.audio.plays().size(), 3u);  // UnPause is not a new play
+}
+
+TEST(AudioSource, ALoopingClipSoundsUntilItIsStoppedAndStillPauses) {
+  SourceFixture f;
+  f.source->clip = Tone("pad", 1.0);
+  f.source->loop = true;
+  f.source->Play();
+  f.t.Step(30);
+  EXPECT_TRUE(f.source->isPlaying());
+  f.source->Pause();
+  f.source->UnPause();
+  f.t.Step(5);
+  EXPECT_TRUE(f.source->isPlaying());
+  f.source->Stop();
+  EXPECT_FALSE(f.source->isPlaying());
+  EXPECT_EQ(f.audio.plays().size(), 1u);
+}
+
 TEST(AudioSource, OneShotsMixOverTheClipAndPlayOutWhenItStops) {
   SourceFixture f;
   f.source->clip = Tone("speech", 2.0);

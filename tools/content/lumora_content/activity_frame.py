@@ -41,8 +41,23 @@ def write_prefab(writer):
                   place=ui.TOP_RIGHT, moving=(SPEAKER_IN, SPEAKER_OUT)),
         ui.button("ButtonInstruction", HELP_IN, CORNER, icon="icon_help", color=ui.SUNFLOWER,
                   place=ui.TOP_RIGHT, moving=(HELP_IN, HELP_OUT)),
-        ui.image("CelebrationAnim", pos=(0, 40), size=(560, 560), sprite=None, raycast=False,
-                 active=False, preserve=True),
+        *covers((0, 40), (560, 560)),
+        ui.overlay("InstructionPanel", instruction_card),
+        ui.overlay("FinishPanel", finish_card),
+        obj("WebInstructionPanel", active=False, rect=rect(pos=(0, 120), size=(1200, 140),
+                                                             **ui.BOTTOM),
+            components=[comp("Image", sprite=ui.ROUNDED, color=ui.WHITE, type=ui.SLICED)],
+            children=[ui.text("Text", "", 48, ui.INK)]),
+    ])
+    writer.prefab(PREFAB, root)
+
+
+def covers(celebration_at, celebration_size):
+    """The celebration, the transition cover and the loading display, which lie over a
+    scene's own UI."""
+    return [
+        ui.image("CelebrationAnim", pos=celebration_at, size=celebration_size, sprite=None,
+                 raycast=False, active=False, preserve=True),
         # The cover takes no taps: the buttons work as soon as they are in, even while the
         # cover still fades.
         ui.image("ImageTransition", size=(0, 0), sprite=ui.SQUARE, color=ui.CREAM,
@@ -54,14 +69,7 @@ def write_prefab(writer):
             ui.text("LoadingText", "Getting ready...", 56, ui.SOFT_INK, pos=(0, -230),
                     box=(900, 100)),
         ]),
-        ui.overlay("InstructionPanel", instruction_card),
-        ui.overlay("FinishPanel", finish_card),
-        obj("WebInstructionPanel", active=False, rect=rect(pos=(0, 120), size=(1200, 140),
-                                                             **ui.BOTTOM),
-            components=[comp("Image", sprite=ui.ROUNDED, color=ui.WHITE, type=ui.SLICED)],
-            children=[ui.text("Text", "", 48, ui.INK)]),
-    ])
-    writer.prefab(PREFAB, root)
+    ]
 
 
 def frame_instance(controller):

@@ -6,7 +6,7 @@ The level rows carry the parts the menu component reads by name: "FillBar", "Bac
 the set-list toggle "Toggle" with its count label "Count". Every set button's child "Open" is
 the picture that takes the set-open sprite at start-up.
 """
-from . import ui
+from . import sources, ui
 from .scene import comp, obj, rect, ref, stretch
 
 # The menus' levels in their order, by row stem and level key, per category key.
@@ -330,8 +330,8 @@ GOOD_MANNERS = [
     ("gmhlevel1", "Level 1", "lesson_manners"), ("gmhlevel2", "Level 2", "soap"),
     ("gmhlevel3", "Level 3", "toothbrush"), ("gmhlevel4", "Level 4", "lesson_share"),
 ]
-ARTICULATION = ["s", "r", "l", "th", "sh", "ch", "k", "f"]
-SPINNERS = 12
+ARTICULATION = ["b", "d", "f", "g", "h", "j", "k", "l", "m", "n", "p", "s", "t", "th", "v"]
+SPINNERS = 35
 NARRATIVES = 33
 
 # Panel object name, menu component, title, opener.
@@ -368,7 +368,7 @@ def picture_children(key, caption):
             ui.text("Caption", caption, 40, ui.INK, pos=(0, -80), box=(240, 64), wrap=False)]
 
 
-def lesson_tiles(kind):
+def lesson_tiles(kind, narratives=(), spinners=()):
     if kind == "slideshow":
         return [(s, "Tile_" + s, picture_children(p, c)) for s, c, p in SLIDESHOWS]
     if kind == "goodmanners":
@@ -379,21 +379,27 @@ def lesson_tiles(kind):
             ui.text("Caption", "Say \u201c%s\u201d" % s, 40, ui.INK, pos=(0, -80),
                     box=(240, 64), wrap=False)]) for s in ARTICULATION]
     if kind == "spinners":
+        if len(spinners) != SPINNERS:
+            raise SystemExit("spinners: %d, the menu has %d" % (len(spinners), SPINNERS))
         return [("spinner%d" % n, "Tile_spinner%d" % n,
-                 picture_children("lesson_spinner", "Spinner %d" % n))
-                for n in range(1, SPINNERS + 1)]
-    # Social narratives: child 2 of each tile carries the unavailable look.
+                 picture_children(s["pictures"][0], s["name"]))
+                for n, s in enumerate(spinners, start=1)]
+    # Social narratives: each story's first picture and its title; child 2 of each tile, its
+    # number, carries the unavailable look.
+    titles = [story["title"] for story in narratives]
+    if len(titles) != NARRATIVES:
+        raise SystemExit("narratives: %d stories, the menu has %d" % (len(titles), NARRATIVES))
     return [("narrative%d" % n, "Tile_narrative%d" % n, [
-        picture("Picture", "lesson_story", (0, 62), (96, 96)),
-        ui.text("Caption", "Story", 36, ui.SOFT_INK, pos=(0, -88), box=(240, 56), wrap=False),
-        ui.text("Number", str(n), 84, ui.PRIMARY, pos=(0, -18), box=(240, 100), wrap=False),
-    ]) for n in range(1, NARRATIVES + 1)]
+        picture("Picture", "sn%d_icon" % n, (0, 40), (130, 130)),
+        ui.text("Caption", title, 30, ui.INK, pos=(0, -78), box=(236, 84)),
+        ui.text("Number", str(n), 30, ui.SOFT_INK, pos=(-96, 100), box=(60, 40), wrap=False),
+    ]) for n, title in enumerate(titles, start=1)]
 
 
-def lesson_menu(kind):
+def lesson_menu(kind, narratives=(), spinners=()):
     panel_name, component, title, opener = LESSON_MENUS[kind]
     panel_path = "Canvas/" + panel_name
-    entries = lesson_tiles(kind)
+    entries = lesson_tiles(kind, narratives, spinners)
     tiles = [lesson_tile(name, i, len(entries), panel_path, opener, category, children)
              for i, (category, name, children) in enumerate(entries)]
     rows = (len(tiles) + LESSON_COLUMNS - 1) // LESSON_COLUMNS
@@ -410,12 +416,14 @@ def lesson_menu(kind):
 
 # --- What the main scene takes ------------------------------------------------------------------
 
-def builders(data, set_paths):
+def builders(data, set_paths, content_dir):
     """Panel builders by panel object name. set_paths collects the path of every set button
     by set ID as the exercise menus are built."""
     out = {}
+    narratives = sources.load_json(content_dir, "lessons/narratives.json")["narratives"]
+    spinners = sources.load_json(content_dir, "lessons/spinners.json")["spinners"]
     for category, (panel_name, _) in EXERCISE_MENUS.items():
         out[panel_name] = (lambda c: lambda: exercise_menu(c, data, set_paths))(category)
     for kind, (panel_name, _, _, _) in LESSON_MENUS.items():
-        out[panel_name] = (lambda k: lambda: lesson_menu(k))(kind)
+        out[panel_name] = (lambda k: lambda: lesson_menu(k, narratives, spinners))(kind)
     return out

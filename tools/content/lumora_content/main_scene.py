@@ -116,11 +116,11 @@ def game_manager_fields(data, set_paths):
     return fields
 
 
-def panels(data, set_paths):
+def panels(data, set_paths, content_dir):
     """Every panel, built by its screen's builder or left empty; only the splash starts on."""
     builders = {**shell_screens.BUILDERS, **account_panels.BUILDERS,
-                **category_menus.builders(data, set_paths), **video_library.BUILDERS,
-                **caregiver_screens.builders(data)}
+                **category_menus.builders(data, set_paths, content_dir),
+                **video_library.BUILDERS, **caregiver_screens.builders(data)}
     out = []
     for name, _ in PANELS:
         panel = builders[name]() if name in builders else obj(name, rect=stretch())
@@ -143,7 +143,7 @@ def mirror_fields():
 def write(writer, content_dir):
     data = sources.levels(content_dir)
     set_paths = {}  # set ID -> path of its button, filled as the menus are built
-    canvas = panels(data, set_paths)
+    canvas = panels(data, set_paths, content_dir)
     objects = [
         obj("GameManager", components=[comp("GameManager",
                                             **game_manager_fields(data, set_paths)),

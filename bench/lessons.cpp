@@ -1,0 +1,304 @@
+// The lesson scenes in the real main scene: a picture slideshow opened to its first slide
+// (assets cached), a frame while a slide shows, the offline spoken-word check from the end
+// of a recording to its answer with the longest frame while it decodes, and a card change of
+// the speech-sound cards.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "app/app.h"
+#include "app/caregiver/lessons/affirmations.h"
+#include "app/caregiver/lessons/articulation.h"
+#include "app/caregiver/lessons/positive_quotes.h"
+#include "app/caregiver/lessons/slideshow.h"
+#include "app/caregiver/lessons/social_narratives.h"
+#include "app/caregiver/lessons/spinners.h"
+#include "app/core/game_manager.h"
+#include "engine/audio/microphone.h"
+#include "engine/backend/headless/headless_backend.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/main/engine.h"
+#include "engine/ui/image.h"
+#include "engine/world2d/sprite_renderer.h"
+
+namespace {
+
+using namespace lumora;
+
+// The main scene on the headless engine, at home, with a data folder of its own.
+struct App {
+  std::filesystem::path dataDir;
+  std::unique_ptr<engine::Engine> engine;
+  GameManager* gm = nullptr;
+
+  App() {
+    dataDir = std::filesystem::temp_directory_path() /
+              ("lumora-bench-lessons-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    std::filesystem::create_directories(dataDir);
+    engine = std::make_unique<engine::Engine>(
+        std::make_unique<engine::HeadlessBackend>(engine::ScreenSize{1920, 1080}),
+        engine::EngineOptions{.contentDir = DefaultContentDir(),
+                              .assetsDir = DefaultAssetsDir(),
+                              .dataDir = dataDir,
+                              .configDir = dataDir,
+                              .headless = true});
+    RegisterAppComponents(engine->registry());
+    auto load = engine->scenes().LoadAdditive(kMainSceneName);
+    engine->Frame();
+    if (!load->succeeded()) throw std::runtime_error("the main scene did not load");
+    engine->Frame();
+    gm = engine->scenes().FindFirst<GameManager>();
+    gm->SplashScreenFinished();
+    engine->Frame();
+  }
+  ~App() {
+    engine.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
+  }
+  template <class T>
+  T* Find() {
+    engine::Scene* s = engine->scenes().Get(T::kSceneName);
+    return s ? s->FindFirst<T>() : nullptr;
+  }
+  template <class Pred>
+  void FramesUntil(Pred pred, int most = 100000) {
+    for (int i = 0; i < most && !pred(); ++i) engine->Frame();
+    if (!pred()) throw std::runtime_error("never happened");
+  }
+  Slideshow* OpenSlideshow(const std::string& category) {
+    gm->OpenSlideshow(category);
+    FramesUntil([&] {
+      Slideshow* s = Find<Slideshow>();
+      return s && s->timerIsRunning;
+    });
+    return Find<Slideshow>();
+  }
+  void CloseSlideshow() {
+    Find<Slideshow>()->Back();
+    FramesUntil([&] { return !engine->scenes().IsLoaded(Slideshow::kSceneName); });
+  }
+};
+
+// Scene load to the first slide shown and sounding, with its assets cached by a first opening.
+// It includes the show's 0.25 s wait and the cover's fade (virtual time, about 20 frames).
+void BM_SlideshowOpensToItsFirstSlide(benchmark::State& state) {
+  App app;
+  app.OpenSlideshow("fruits");
+  app.CloseSlideshow();
+  for (auto _ : state) {
+    app.OpenSlideshow("fruits");
+    state.PauseTiming();
+    app.CloseSlideshow();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SlideshowOpensToItsFirstSlide)->Unit(benchmark::kMillisecond);
+
+// One frame while a slide shows and its timer runs.
+void BM_SlideshowFrame(benchmark::State& state) {
+  App app;
+  Slideshow* show = app.OpenSlideshow("animals");
+  for (auto _ : state) {
+    app.engine->Frame();
+    if (show->timeRemaining < 1) {
+      state.PauseTiming();
+      show->timeRemaining = 10;
+      state.ResumeTiming();
+    }
+  }
+}
+BENCHMARK(BM_SlideshowFrame)->Unit(benchmark::kMicrosecond);
+
+// Offline check: StopRecording to the answer shown (pocketsphinx decodes a quarter second of
+// audio a frame), and the longest frame on the way. The first check of a run also starts the
+// recogniser (its model and the slideshow's grammar): its longest frame is given apart.
+void BM_OfflineCheckStopToAnswer(benchmark::State& state) {
+  App app;
+  Slideshow* show = app.OpenSlideshow("fruits");
+  app.engine->service<engine::Microphone>().SetFakeInput(
+      std::filesystem::path(DefaultAssetsDir()) / "sounds/lessons/ss_apple_word.wav");
+  auto check = [&](bool timed, double& longest) {
+    if (timed) state.PauseTiming();
+    show->resultImage->SetActive(false);
+    show->StartRecording();
+    for (int i = 0; i < 90; ++i) app.engine->Frame();  // 1.5 s of speech
+    if (timed) state.ResumeTiming();
+    show->StopRecording();
+    while (!show->resultImage->activeSelf()) {
+      const auto start = std::chrono::steady_clock::now();
+      app.engine->Frame();
+      longest = std::max(longest, std::chrono::duration<double, std::milli>(
+                                      std::chrono::steady_clock::now() - start)
+                                      .count());
+    }
+  };
+  double first = 0, longest = 0;
+  check(false, first);
+  for (auto _ : state) check(true, longest);
+  state.counters["first_check_longest_frame_ms"] = first;
+  state.counters["longest_frame_ms"] = longest;
+}
+BENCHMARK(BM_OfflineCheckStopToAnswer)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A card change of the speech-sound cards with its assets cached: Next to the card shown.
+void BM_ArticulationCardChange(benchmark::State& state) {
+  App app;
+  app.gm->OpenArticulation("k");
+  app.FramesUntil([&] {
+    Articulation* a = app.Find<Articulation>();
+    return a && a->audioSource && a->audioSource->isPlaying();
+  });
+  Articulation* a = app.Find<Articulation>();
+  auto shown = [&] {
+    const auto& sprite = a->picture->Get<engine::SpriteRenderer>()->sprite;
+    return sprite && sprite->key == a->_filteredActivities[a->currentActivity].picture &&
+           a->audioSource->isPlaying() &&
+           a->audioSource->clip->name() == a->_filteredActivities[a->currentActivity].audio;
+  };
+  const int count = a->ItemCount();
+  for (int i = 1; i < count; ++i) {  // every card once, so all are cached
+    a->Next();
+    app.FramesUntil(shown);
+  }
+  int step = -1;
+  for (auto _ : state) {
+    if (a->currentActivity == 0) step = 1;
+    if (a->currentActivity == count - 1) step = -1;
+    step > 0 ? a->Next() : a->Previous();
+    app.FramesUntil(shown);
+  }
+}
+BENCHMARK(BM_ArticulationCardChange)->Unit(benchmark::kMillisecond);
+
+// One frame while a card shows.
+void BM_ArticulationFrame(benchmark::State& state) {
+  App app;
+  app.gm->OpenArticulation("s");
+  app.FramesUntil([&] {
+    Articulation* a = app.Find<Articulation>();
+    return a && a->audioSource && a->audioSource->isPlaying();
+  });
+  for (auto _ : state) app.engine->Frame();
+}
+BENCHMARK(BM_ArticulationFrame)->Unit(benchmark::kMicrosecond);
+
+// A narrative page change with its assets cached, and a frame while a page shows.
+void BM_NarrativePageChange(benchmark::State& state) {
+  App app;
+  app.gm->OpenSocialNarratives("narrative11");
+  app.FramesUntil([&] {
+    SocialNarratives* s = app.Find<SocialNarratives>();
+    return s && s->audioSource && s->audioSource->isPlaying();
+  });
+  SocialNarratives* s = app.Find<SocialNarratives>();
+  const int count = s->ItemCount();
+  auto playing = [&] { return s->audioSource->isPlaying(); };
+  for (int i = 1; i < count; ++i) {
+    s->Next();
+    app.FramesUntil([&] { return s->audioSource->clip && playing() && s->closing() == false &&
+                                 s->audioSource->clip->name() ==
+                                     s->_activities[0].activities[s->currentActivity].audio; });
+  }
+  int step = -1;
+  for (auto _ : state) {
+    if (s->currentActivity == 0) step = 1;
+    if (s->currentActivity == count - 1) step = -1;
+    step > 0 ? s->Next() : s->Previous();
+    app.FramesUntil([&] { return playing() && s->audioSource->clip->name() ==
+                                 s->_activities[0].activities[s->currentActivity].audio; });
+  }
+}
+BENCHMARK(BM_NarrativePageChange)->Unit(benchmark::kMillisecond);
+
+void BM_NarrativeFrame(benchmark::State& state) {
+  App app;
+  app.gm->OpenSocialNarratives("narrative3");
+  app.FramesUntil([&] {
+    SocialNarratives* s = app.Find<SocialNarratives>();
+    return s && s->audioSource && s->audioSource->isPlaying();
+  });
+  for (auto _ : state) app.engine->Frame();
+}
+BENCHMARK(BM_NarrativeFrame)->Unit(benchmark::kMicrosecond);
+
+// The spinner from its opening to the wheel ready for Spin, its pictures cached by a first
+// opening.
+void BM_SpinnerOpensToItsReadyWheel(benchmark::State& state) {
+  App app;
+  auto open = [&] {
+    app.gm->OpenSpinners("spinner4");
+    app.FramesUntil([&] {
+      Spinners* s = app.Find<Spinners>();
+      return s && s->ready();
+    });
+  };
+  auto close = [&] {
+    app.Find<Spinners>()->Back();
+    app.FramesUntil([&] { return !app.engine->scenes().IsLoaded(Spinners::kSceneName); });
+  };
+  open();
+  close();
+  for (auto _ : state) {
+    open();
+    state.PauseTiming();
+    close();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SpinnerOpensToItsReadyWheel)->Unit(benchmark::kMillisecond);
+
+// One frame while the wheel turns (a new spin whenever it stops, untimed).
+void BM_SpinnerFrameWhileTurning(benchmark::State& state) {
+  App app;
+  app.gm->OpenSpinners("spinner1");
+  app.FramesUntil([&] {
+    Spinners* s = app.Find<Spinners>();
+    return s && s->ready();
+  });
+  Spinners* s = app.Find<Spinners>();
+  for (auto _ : state) {
+    if (!s->isSpinning) {
+      state.PauseTiming();
+      for (auto& slice : s->_thisSpinner) slice.done = false;
+      s->spinNumber = 0;
+      s->targetAngle = s->_thisSpinner[0].angle;
+      s->isSpinning = s->constantSpeedPhase = true;
+      s->rotSpeed = 15;
+      state.ResumeTiming();
+    }
+    app.engine->Frame();
+  }
+}
+BENCHMARK(BM_SpinnerFrameWhileTurning)->Unit(benchmark::kMicrosecond);
+
+// A frame of each page scene of the parents' corner.
+template <class T>
+void BM_CornerPageFrame(benchmark::State& state, void (GameManager::*open)()) {
+  App app;
+  (app.gm->*open)();
+  app.FramesUntil([&] {
+    T* t = app.Find<T>();
+    return t && t->audioSource && t->audioSource->isPlaying();
+  });
+  for (int i = 0; i < 60; ++i) app.engine->Frame();
+  for (auto _ : state) app.engine->Frame();
+}
+void BM_AffirmationsFrame(benchmark::State& state) {
+  BM_CornerPageFrame<Affirmations>(state, &GameManager::OpenAffirmations);
+}
+BENCHMARK(BM_AffirmationsFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_PositiveQuotesFrame(benchmark::State& state) {
+  BM_CornerPageFrame<PositiveQuotes>(state, &GameManager::OpenPositiveQuotes);
+}
+BENCHMARK(BM_PositiveQuotesFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -86,7 +86,8 @@ void OpensToItsFirstActivity(benchmark::State& state, int setId) {
     app.StepUntil([&] { return app.Scene<T>() && app.Scene<T>()->waiting(); });
     state.PauseTiming();
     app.gm->CloseActivitySet(T::kSceneName);
-    app.StepUntil([&] { return !app.Open<T>(); });
+    app.StepUntil([&] { return !app.Open<T>() && !app.Scene<T>(); });
+    app.StepUntil([] { return false; }, 2);  // the unload completes at the end of a frame
     state.ResumeTiming();
   }
 }

@@ -10,6 +10,9 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
   RegisterCoreComponents(registry);
   RegisterMirrorComponents(registry);
   RegisterChoiceActivities(registry);
+  RegisterPreMathsActivities(registry);
+  RegisterMemoryActivities(registry);
+  RegisterMathsActivities(registry);
   RegisterLetterActivities(registry);
   RegisterCaregiverComponents(registry);
   RegisterVideoLibraryComponents(registry);

@@ -8,6 +8,9 @@ namespace lumora {
 void RegisterCoreComponents(engine::ComponentRegistry& registry);
 void RegisterMirrorComponents(engine::ComponentRegistry& registry);
 void RegisterChoiceActivities(engine::ComponentRegistry& registry);
+void RegisterPreMathsActivities(engine::ComponentRegistry& registry);
+void RegisterMemoryActivities(engine::ComponentRegistry& registry);
+void RegisterMathsActivities(engine::ComponentRegistry& registry);
 // The letter and spelling scenes.
 void RegisterLetterActivities(engine::ComponentRegistry& registry);
 void RegisterCaregiverComponents(engine::ComponentRegistry& registry);

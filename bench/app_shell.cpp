@@ -7,8 +7,7 @@
 #include <memory>
 
 #include "app/activities/choice/identify_scenes.h"
-#include "app/app.h"
-#include "engine/backend/headless/headless_backend.h"
+#include "bench/headless_app.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/main/engine.h"
@@ -18,37 +17,7 @@
 namespace {
 
 using namespace lumora;
-
-// The main scene on a headless engine with a throw-away data folder.
-struct App {
-  App() {
-    data = std::filesystem::temp_directory_path() / ("lumora-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(data);
-    engine =
-        std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>(),
-                                         engine::EngineOptions{.contentDir = DefaultContentDir(),
-                                                               .assetsDir = DefaultAssetsDir(),
-                                                               .dataDir = data,
-                                                               .configDir = data,
-                                                               .headless = true});
-    RegisterAppComponents(engine->registry());
-    engine->scenes().LoadAdditive(kMainSceneName);
-    engine->Frame();
-    engine->Frame();
-    gm = engine->scenes().FindFirst<GameManager>();
-  }
-  ~App() {
-    engine.reset();
-    std::filesystem::remove_all(data);
-  }
-  template <class F>
-  void StepUntil(F done, int maxFrames = 100000) {
-    for (int i = 0; i < maxFrames && !done(); ++i) engine->Frame();
-  }
-  std::filesystem::path data;
-  std::unique_ptr<engine::Engine> engine;
-  GameManager* gm = nullptr;
-};
+using bench::App;
 
 void BM_DoneCountersFrom1551Ids(benchmark::State& state) {
   App app;
@@ -88,50 +57,21 @@ bool Waiting(App& app) {
 
 void BM_SetOpensToItsFirstActivity(benchmark::State& state) {
   App app;
-  for (auto _ : state) {
-    state.PauseTiming();
-    app.gm->singleSetMode = true;
-    state.ResumeTiming();
-    app.gm->OpenSetSingleMode(1201, "identifynouns");
-    app.StepUntil([&] { return Waiting(app); });
-    state.PauseTiming();
-    app.gm->CloseActivitySet("IdentifyAnimals1");
-    app.StepUntil([&] { return !app.engine->scenes().Get("IdentifyAnimals1"); });
-    state.ResumeTiming();
-  }
+  bench::OpenSetsToFirstActivity(state, app, 1201, "identifynouns", "IdentifyAnimals1",
+                                 [&] { return Waiting(app); });
 }
 BENCHMARK(BM_SetOpensToItsFirstActivity)->Unit(benchmark::kMillisecond);
 
 void BM_WholeSetPlayedCpuPerFrame(benchmark::State& state) {
   App app;
-  long frames = 0;
-  double cpu = 0;
-  for (auto _ : state) {
-    app.gm->singleSetMode = true;
-    app.gm->OpenSetSingleMode(1201, "identifynouns");
-    const auto start = std::clock();
-    long f = 0;
-    while (app.engine->scenes().IsLoading("IdentifyAnimals1") ||
-           app.engine->scenes().IsLoaded("IdentifyAnimals1")) {
-      if (Waiting(app)) {
-        IdentifyAnimals1* c = Controller(app);
-        const auto& a = c->_activities[static_cast<std::size_t>(c->currentActivity)];
-        engine::GameObject* right = a.option1Ans   ? c->option1
-                                    : a.option2Ans ? c->option2
-                                                   : c->option3;
-        auto p = engine::Physics2D::WorldToScreen(*app.engine, right->transform().position());
-        app.engine->input().QueuePointerDown(*p);
-        app.engine->input().QueuePointerUp(*p);
-      }
-      app.engine->Frame();
-      ++f;
-    }
-    cpu += static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-    frames += f;
-  }
-  state.counters["cpu_ms_per_frame"] = frames ? cpu * 1000.0 / static_cast<double>(frames) : 0;
-  state.counters["frames_per_set"] =
-      static_cast<double>(frames) / static_cast<double>(state.iterations());
+  bench::PlaySetsByTaps(state, app, 1201, "identifynouns", "IdentifyAnimals1",
+                        [&]() -> engine::GameObject* {
+                          if (!Waiting(app)) return nullptr;
+                          IdentifyAnimals1* c = Controller(app);
+                          const auto& a =
+                              c->_activities[static_cast<std::size_t>(c->currentActivity)];
+                          return a.option1Ans ? c->option1 : a.option2Ans ? c->option2 : c->option3;
+                        });
 }
 BENCHMARK(BM_WholeSetPlayedCpuPerFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -4,15 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
-#include <filesystem>
 #include <memory>
-#include <stdexcept>
-#include <string>
 
-#include "app/app.h"
 #include "app/core/game_manager.h"
-#include "engine/backend/headless/headless_backend.h"
+#include "bench/bench_main_scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/main/engine.h"
 #include "engine/render/draw_list.h"
@@ -22,39 +17,11 @@ namespace {
 
 using namespace lumora;
 
-// The main scene on the headless engine, at home, with a data folder of its own.
-struct MainScene {
-  std::filesystem::path dataDir;
-  engine::HeadlessBackend* backend = nullptr;
-  std::unique_ptr<engine::Engine> engine;
-  GameManager* gm = nullptr;
-
-  MainScene() {
-    dataDir = std::filesystem::temp_directory_path() /
-              ("lumora-bench-menu-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    std::filesystem::create_directories(dataDir);
-    auto b = std::make_unique<engine::HeadlessBackend>(engine::ScreenSize{1920, 1080});
-    backend = b.get();
-    engine = std::make_unique<engine::Engine>(
-        std::move(b), engine::EngineOptions{.contentDir = DefaultContentDir(),
-                                            .assetsDir = DefaultAssetsDir(),
-                                            .dataDir = dataDir,
-                                            .configDir = dataDir,
-                                            .headless = true});
-    RegisterAppComponents(engine->registry());
-    auto load = engine->scenes().LoadAdditive(kMainSceneName);
-    engine->Frame();
-    if (!load->succeeded()) throw std::runtime_error("the main scene did not load");
-    engine->Frame();
-    gm = engine->scenes().FindFirst<GameManager>();
-    gm->SplashScreenFinished();
+// The main scene on the headless engine, at the library.
+struct MainScene : bench::BenchMainScene {
+  MainScene() : BenchMainScene("menu") {
     gm->OpenLibrary();
     engine->Frame();
-  }
-  ~MainScene() {
-    engine.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir, ec);
   }
 };
 

@@ -1,6 +1,7 @@
 #include "app/core/parent_set.h"
 
 #include "app/activities/common/activity_host.h"
+#include "app/mirror/controller_registry.h"
 #include "app/mirror/web_sockets_manager.h"
 #include "app/motion/fading_image.h"
 #include "app/motion/fading_sprite.h"
@@ -65,7 +66,10 @@ void ParentSet::Bind(engine::Methods& m) {
 
 // --- Scene start ----------------------------------------------------------------------------
 
+ParentSet::~ParentSet() { ControllerRegistry::Leave(this); }
+
 bool ParentSet::InitGameManager() {
+  ControllerRegistry::Join(this);
   static const bool registered = [] {
     engine::TestHooks::RegisterReset([] { rng.Seed(2024); });
     return true;
@@ -476,22 +480,39 @@ void ParentSet::OpenWebInstructionPanel(const std::string& webInstruction) {
 // --- Card turns
 // -------------------------------------------------------------------------------------
 
-engine::Routine ParentSet::Flip(engine::GameObject* turnAway, engine::GameObject* turnIn) {
-  if (turnAway) engine().tweens().Rotate(*turnAway, {0, 90, 0}, flipTime);
+ParentSet::CardTurn& ParentSet::StopCardTurn(engine::GameObject* mFront,
+                                             engine::GameObject* mBack) {
+  CardTurn& card = cardTurns_[{mFront, mBack}];
+  ++card.turn;  // a turn still running sees it is no longer the card's and ends
+  card.front.Kill();
+  card.back.Kill();
+  return card;
+}
+
+engine::Routine ParentSet::Flip(engine::GameObject* mFront, engine::GameObject* mBack,
+                                bool faceUp) {
+  CardTurn& card = StopCardTurn(mFront, mBack);
+  const uint64_t mine = card.turn;
+  engine::GameObject* turnAway = faceUp ? mBack : mFront;
+  engine::GameObject* turnIn = faceUp ? mFront : mBack;
+  engine::TweenHandle& away = faceUp ? card.back : card.front;
+  engine::TweenHandle& in = faceUp ? card.front : card.back;
+  if (turnAway) away = engine().tweens().Rotate(*turnAway, {0, 90, 0}, flipTime);
   float i = flipTime;  // a copy: the field keeps its value
   while (i >= 0) {
     co_await engine::NextFrame();
+    if (card.turn != mine) co_return;
     i -= engine().time().deltaTime;
   }
-  if (turnIn) engine().tweens().Rotate(*turnIn, {0, 0, 0}, flipTime);
+  if (turnIn) in = engine().tweens().Rotate(*turnIn, {0, 0, 0}, flipTime);
 }
 
 engine::Routine ParentSet::ToFront(engine::GameObject* mFront, engine::GameObject* mBack) {
-  co_await Flip(mBack, mFront);
+  co_await Flip(mFront, mBack, true);
 }
 
 engine::Routine ParentSet::ToBack(engine::GameObject* mFront, engine::GameObject* mBack) {
-  co_await Flip(mFront, mBack);
+  co_await Flip(mFront, mBack, false);
 }
 
 engine::Routine ParentSet::FlipBackAfterWait(engine::GameObject* go) {

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/sprite.h"
 #include "engine/core/component.h"
 #include "engine/core/random.h"
+#include "engine/tween/tween.h"
 
 namespace lumora::engine {
 class Text;
@@ -64,12 +68,14 @@ class ParentSet : public engine::Component {
   const std::vector<engine::SpritePtr>* instructionAnimSprites = nullptr;
   std::string lastInstruction;  // the last instruction spoken in this scene
 
+  ~ParentSet() override;
+
   void Describe(engine::Fields& f) override;
   void Bind(engine::Methods& m) override;
 
   // --- Scene start.
-  // Fades the cover out, finds the app's controller (and switches its camera off) and the
-  // mirroring component. False, with "GAME MANAGER NOT FOUND" logged, when there is none.
+  // Joins the running controllers that mirroring reaches, fades the cover out, finds the app's
+  // controller (and switches its camera off) and the mirroring component. False, with "GAME MANAGER NOT FOUND" logged, when there is none.
   bool InitGameManager();
   void SetCurrentScene(const std::string& SCENE_NAME);
   std::string GetCurrentScene();
@@ -148,7 +154,9 @@ class ParentSet : public engine::Component {
   void CloseInstruction();
   void OpenWebInstructionPanel(const std::string& webInstruction);
 
-  // --- Card turns: the face or the back turns in, the other edge-on first.
+  // --- Card turns: the face or the back turns in, the other edge-on first. A card is its pair
+  // of faces; a new turn of it first stops its running turn and both rotations, then turns
+  // from where the faces stand, so the card always ends with the requested side up.
   engine::Routine ToFront(engine::GameObject* mFront, engine::GameObject* mBack);
   engine::Routine ToBack(engine::GameObject* mFront, engine::GameObject* mBack);
   // Waits 0.5 s, then switches the object's collider on.
@@ -165,12 +173,20 @@ class ParentSet : public engine::Component {
 
  private:
   engine::Routine HideLater(engine::GameObject* go, double seconds);
-  engine::Routine Flip(engine::GameObject* turnAway, engine::GameObject* turnIn);
+  // The running turn of one card: which turn it is, and its two rotations.
+  struct CardTurn {
+    uint64_t turn = 0;
+    engine::TweenHandle front;
+    engine::TweenHandle back;
+  };
+  CardTurn& StopCardTurn(engine::GameObject* mFront, engine::GameObject* mBack);
+  engine::Routine Flip(engine::GameObject* mFront, engine::GameObject* mBack, bool faceUp);
   void ShowFrame(engine::GameObject* target, const std::vector<engine::SpritePtr>* frames);
   const std::vector<engine::SpritePtr>* FramesOf(int which) const;
 
   std::string currentSceneName;
   float flipTime = 0.25f;
+  std::map<std::pair<const engine::GameObject*, const engine::GameObject*>, CardTurn> cardTurns_;
   bool leaving_ = false;
 };
 

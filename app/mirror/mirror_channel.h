@@ -12,7 +12,13 @@ class MirrorChannel {
   virtual void Send(const std::string& text) = 0;
 };
 
-// Keeps every text it is given, in order; the channel of tests and of an unpaired device.
+// Drops every text: the channel while mirroring is off.
+class DroppingChannel : public MirrorChannel {
+ public:
+  void Send(const std::string&) override {}
+};
+
+// Keeps every text it is given, in order; the channel of tests.
 class MemoryChannel : public MirrorChannel {
  public:
   void Send(const std::string& text) override { sent_.push_back(text); }

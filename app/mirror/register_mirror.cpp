@@ -5,6 +5,7 @@ namespace lumora {
 
 void RegisterMirrorComponents(engine::ComponentRegistry& registry) {
   registry.Register<WebSocketsManager>("WebSocketsManager");
+  registry.Register<SendToWebSocket>("SendToWebSocket");
 }
 
 }  // namespace lumora

@@ -119,6 +119,9 @@ void Settings::ReadFile(const std::filesystem::path& file, bool warnIfMissing) {
       }
     }
   }
+  if (doc.contains("mirrorToken") && doc["mirrorToken"].is_string()) {
+    mirrorTokenFileOpen = !mirrorToken.empty() && ReadableByOthers(file);
+  }
   if (secretSet && ReadableByOthers(file)) {
     Log::Warning("settings: " + file.string() +
                  " holds a secret and others may read it; make it private (chmod 600)");
@@ -131,6 +134,7 @@ void Settings::ReadEnvironment(const std::function<const char*(const char*)>& ge
   for (const Key& key : Keys()) {
     const char* value = getenv(key.env);
     if (!value) continue;
+    if (std::string_view(key.name) == "mirrorToken") mirrorTokenFileOpen = false;
     for (const auto& e : fields.entries) {
       if (e.name != key.name) continue;
       if (e.ref.kind == FieldKind::kString) {

@@ -43,6 +43,8 @@ class Settings {
   std::string mirrorAddress;    // host:port the mirroring channel listens on or connects to
   std::string mirrorToken;      // pairing token of the mirroring channel (secret)
   double httpTimeoutSeconds = kDefaultHttpTimeout;  // every request's time-out
+  // Whether mirrorToken came from a settings file that others may read.
+  bool mirrorTokenFileOpen = false;
 
   static constexpr double kDefaultHttpTimeout = 20.0;
 

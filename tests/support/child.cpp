@@ -94,6 +94,9 @@ void Child::ReachHome() {
 
 void Child::OpenCategory(const std::string& tile) {
   ASSERT_TRUE(Tap("HomePanel/Library"));
+  // Further along the row: swipe it until the tile shows.
+  ASSERT_TRUE(SwipeIntoView("LibraryPanel/ViewExercises/Content/" + tile,
+                            "LibraryPanel/ViewExercises", 8));
   ASSERT_TRUE(Tap("LibraryPanel/ViewExercises/Content/" + tile));
   menuPanel_ = "Category" + tile + "Panel";
   ASSERT_TRUE(app_.StepUntil([&] { return app_.PanelOn(menuPanel_); }))
@@ -101,23 +104,9 @@ void Child::OpenCategory(const std::string& tile) {
 }
 
 bool Child::TapLevel(const std::string& level, const std::string& part) {
+  // A row far down the menu: swipe the list of levels until it shows, as a child would.
   const std::string path = menuPanel_ + "/Levels/Content/Level" + level + "/" + part;
-  engine::Vec2 at;
-  if (WaitOnScreen(path, at, 1)) {
-    app_.TapScreen(at);
-    return true;
-  }
-  // Far down the list of levels: swipe it up until the row shows, as a child would.
-  engine::Vec2 centre;
-  if (!WaitOnScreen(menuPanel_ + "/Levels", centre)) return false;
-  for (int swipe = 0; swipe < 20; ++swipe) {
-    app_.DragScreen(centre + engine::Vec2{0, 150}, centre - engine::Vec2{0, 150}, 6);
-    if (WaitOnScreen(path, at, 0.5)) {
-      app_.TapScreen(at);
-      return true;
-    }
-  }
-  return false;
+  return SwipeIntoView(path, menuPanel_ + "/Levels", 20) && Tap(path);
 }
 
 void Child::PlayLevel(const std::string& level) { ASSERT_TRUE(TapLevel(level, "Play")); }
@@ -126,17 +115,32 @@ void Child::OpenSet(const std::string& level, int setId) {
   ASSERT_TRUE(TapLevel(level, "Toggle"));
   const std::string set =
       menuPanel_ + "/Level" + level + "Panel/Viewport/Content/Set" + std::to_string(setId);
+  ASSERT_TRUE(SwipeIntoView(set, menuPanel_ + "/Level" + level + "Panel/Viewport", 20));
+  ASSERT_TRUE(Tap(set));
+}
+
+bool Child::SwipeIntoView(const std::string& path, const std::string& list, int maxSwipes) {
   engine::Vec2 at;
-  if (!WaitOnScreen(set, at, 2)) {
-    // Far down the list: swipe it up until the button shows, as a child would.
-    const std::string list = menuPanel_ + "/Level" + level + "Panel/Viewport";
-    engine::Vec2 centre;
-    ASSERT_TRUE(WaitOnScreen(list, centre)) << list;
-    for (int swipe = 0; swipe < 20 && !WaitOnScreen(set, at, 0.3); ++swipe) {
-      app_.DragScreen(centre + engine::Vec2{0, 200}, centre - engine::Vec2{0, 200}, 6);
+  if (WaitOnScreen(path, at, 2)) return true;
+  engine::Vec2 centre;
+  if (!WaitOnScreen(list, centre)) {
+    ADD_FAILURE() << "never on screen to swipe: " << list;
+    return false;
+  }
+  // Along the list's own axis: right to left, or bottom to top.
+  engine::Vec2 swipe{0, -400};
+  for (engine::GameObject* up = app_.Find(Resolve(list)); up; up = up->parent()) {
+    if (auto* scroll = up->Get<engine::ScrollRect>()) {
+      if (scroll->horizontal && !scroll->vertical) swipe = {-600, 0};
+      break;
     }
   }
-  ASSERT_TRUE(Tap(set));
+  for (int i = 0; i < maxSwipes; ++i) {
+    app_.DragScreen(centre - swipe * 0.5f, centre + swipe * 0.5f, 6);
+    if (WaitOnScreen(path, at, 0.3)) return true;
+  }
+  ADD_FAILURE() << "never swiped into view: " << path;
+  return false;
 }
 
 void Child::OpenSetFromHome(const std::string& tile, const std::string& level, int setId) {

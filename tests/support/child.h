@@ -45,6 +45,9 @@ class Child {
 
  private:
   std::string Resolve(const std::string& path) const;
+  // Swipes a scroll list along its axis until the object is on screen; false, with a
+  // failure, when it never is.
+  bool SwipeIntoView(const std::string& path, const std::string& list, int maxSwipes);
   // Taps a part ("Play", "Toggle") of a level's row in the open menu, swiping the list of
   // levels when the level is off screen.
   bool TapLevel(const std::string& level, const std::string& part);

@@ -28,6 +28,7 @@ void TestApp::Boot(const std::function<void(TestEngine&)>& prepare) {
   gm_ = scenes().FindFirst<GameManager>();
   mirror_ = scenes().FindFirst<WebSocketsManager>();
   if (!gm_ || !mirror_) throw std::runtime_error("the main scene lacks its controller");
+  mirror_->UseChannel(std::make_unique<MemoryChannel>());
   auto voice = std::make_unique<RecordingVoice>(engine(), RecordingVoice::StandardVoices());
   voice_ = voice.get();
   gm_->UseTextToSpeech(std::move(voice));

@@ -13,7 +13,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from lumora_assets import animations, letters, pictures, sounds, svg, video  # noqa: E402
+from lumora_assets import animations, drag_pictures, letters, maths_pictures  # noqa: E402
+from lumora_assets import memory_cards, pictures, sounds, svg, video  # noqa: E402
 from lumora_assets.catalog import Catalog  # noqa: E402
 from lumora_assets.jobs import Runner  # noqa: E402
 
@@ -23,10 +24,13 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 def build_catalog(content_dir):
     cat = Catalog()
     pictures.write(cat, content_dir)
+    drag_pictures.write(cat, content_dir)
+    maths_pictures.write(cat, content_dir)
     letters.write(cat, content_dir)
     animations.write(cat)
     sounds.write(cat, content_dir)
     video.write(cat)
+    memory_cards.write(cat, content_dir)  # last: its cards carry pictures baked before
     return cat
 
 

@@ -12,7 +12,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from lumora_content import (activity_frame, auxiliary_fixtures,  # noqa: E402
                             engine_fixtures_ui, fixtures, identify_scenes, letters_scenes,
-                            main_scene, sources, yes_no_scenes)
+                            main_scene, maths_scenes, memory_scenes, premaths_lines,
+                            premaths_scenes, sources, yes_no_scenes)
 from lumora_content.noun_facts import NounFacts  # noqa: E402
 from lumora_content.pictures import Pictures  # noqa: E402
 from lumora_content.writer import Writer  # noqa: E402
@@ -38,6 +39,10 @@ def main():
     identify_scenes.write_level2(writer, pictures, facts, choice["level2"])
     identify_scenes.write_level3(writer, pictures, facts, choice["level3"])
     yes_no_scenes.write(writer, pictures, facts, choice["yesno"])
+    premaths_scenes.write(writer, pictures, args.content)
+    premaths_lines.write(writer, args.content, pictures, facts)
+    memory_scenes.write(writer, pictures, sources.load_json(args.content, "memory_pairs.json"))
+    maths_scenes.write(writer, pictures, args.content)
     letters_scenes.write(writer, args.content, pictures)
     # The settings' defaults travel with the generated content (Settings reads them there).
     writer.copy_json("settings.json", os.path.join(args.content, "settings.json"))

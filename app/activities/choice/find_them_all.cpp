@@ -46,11 +46,16 @@ bool FindThemAll::AllFound() const {
 bool FindThemAll::Answer(ActivityRound::Origin origin, int k, bool right,
                          engine::GameObject* tile, engine::GameObject* background,
                          const engine::SpritePtr& foundPicture) {
+  return Answer(origin, k, right, tile, [&] { scene_.SetSprite(background, foundPicture); });
+}
+
+bool FindThemAll::Answer(ActivityRound::Origin origin, int k, bool right,
+                         engine::GameObject* tile, const std::function<void()>& showFound) {
   return round_.Answer(origin, right, tile, Action(k, right), [&] {
     if (right) {
       found_[static_cast<std::size_t>(k)] = true;
       scene_.SetColliderState(tile, false);
-      scene_.SetSprite(background, foundPicture);
+      showFound();
     } else {
       scene_.PlayWrongAudio();
       scene_.ShakeThis(tile);

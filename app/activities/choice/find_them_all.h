@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,9 @@ class FindThemAll {
   // was taken.
   bool Answer(ActivityRound::Origin origin, int k, bool right, engine::GameObject* tile,
               engine::GameObject* background, const engine::SpritePtr& foundPicture);
+  // The same where the scene shows a found tile its own way.
+  bool Answer(ActivityRound::Origin origin, int k, bool right, engine::GameObject* tile,
+              const std::function<void()>& showFound);
 
   // The per-frame judging of the win: once every tile is found while the activity waits, the
   // activity is complete; true in the one frame its win begins (every flag is cleared then).

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/activities/choice/choice_records.h"
 #include "app/activities/choice/question_options_choice.h"
 #include "app/activities/choice/single_answer_choice.h"
 #include "app/activities/choice/six_option_choice.h"
@@ -13,21 +14,21 @@ namespace lumora {
 // four options, tap all that answer it. Each scene class holds its name and its own
 // class-wide flags; its set range comes from the set table.
 
-#define LUMORA_IDENTIFY_LEVEL1(Name)                     \
-  class Name : public SingleAnswerChoice {               \
-   public:                                               \
-    static constexpr const char* kSceneName = #Name;     \
-    static inline bool correct = false;                  \
-    Name() : SingleAnswerChoice(kSceneName, &correct) {} \
+#define LUMORA_IDENTIFY_LEVEL1(Name)                                       \
+  class Name : public SingleAnswerRecords<SingleAnswerActivity> {          \
+   public:                                                                 \
+    static constexpr const char* kSceneName = #Name;                       \
+    static inline bool correct = false;                                    \
+    Name() : SingleAnswerRecords(kSceneName, &correct) {}                  \
   };
 
-#define LUMORA_IDENTIFY_LEVEL2(Name)                                \
-  class Name : public SixOptionChoice {                             \
-   public:                                                          \
-    static constexpr const char* kSceneName = #Name;                \
-    static inline bool correct = false;                             \
-    static inline std::array<bool, kOptions> found{};               \
-    Name() : SixOptionChoice(kSceneName, &correct, found.data()) {} \
+#define LUMORA_IDENTIFY_LEVEL2(Name)                                         \
+  class Name : public MultiAnswerRecords<SixOptionActivity, SixOptionChoice> { \
+   public:                                                                   \
+    static constexpr const char* kSceneName = #Name;                         \
+    static inline bool correct = false;                                      \
+    static inline std::array<bool, kOptions> found{};                        \
+    Name() : MultiAnswerRecords(kSceneName, &correct, found.data()) {}       \
   };
 
 #define LUMORA_IDENTIFY_LEVEL3(Name, stopsSpeechOnShow)                                      \
@@ -45,11 +46,11 @@ LUMORA_IDENTIFY_LEVEL1(IdentifyFood1)
 LUMORA_IDENTIFY_LEVEL1(IdentifyToys1)
 
 // The animals' first level also notes, every frame, when no mirroring component was found.
-class IdentifyAnimals1 : public SingleAnswerChoice {
+class IdentifyAnimals1 : public SingleAnswerRecords<SingleAnswerActivity> {
  public:
   static constexpr const char* kSceneName = "IdentifyAnimals1";
   static inline bool correct = false;
-  IdentifyAnimals1() : SingleAnswerChoice(kSceneName, &correct) { logsMissingMirror = true; }
+  IdentifyAnimals1() : SingleAnswerRecords(kSceneName, &correct) { logsMissingMirror = true; }
 };
 
 LUMORA_IDENTIFY_LEVEL2(IdentifyAnimals2)

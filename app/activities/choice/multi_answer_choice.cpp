@@ -6,9 +6,10 @@
 
 namespace lumora {
 
-MultiAnswerChoice::MultiAnswerChoice(std::string sceneName, int count, bool* correct, bool* found)
+MultiAnswerChoice::MultiAnswerChoice(std::string sceneName, int count, bool* correct, bool* found,
+                                     bool backgrounds)
     : ActivityBase(std::move(sceneName)),
-      optionBgs(static_cast<std::size_t>(count)),
+      optionBgs(backgrounds ? static_cast<std::size_t>(count) : 0),
       options(static_cast<std::size_t>(count)),
       judge_(*this, round, "Option", count, correct, found) {
   round.wrongDuringWin = true;
@@ -21,15 +22,15 @@ MultiAnswerChoice::MultiAnswerChoice(std::string sceneName, int count, bool* cor
 void MultiAnswerChoice::DescribeOptions(engine::Fields& f) {
   for (int k = 0; k < optionCount(); ++k) {
     const std::string n = std::to_string(k + 1);
-    f.Field("option" + n + "Bg", optionBgs[static_cast<std::size_t>(k)])
-        .Field("option" + n, options[static_cast<std::size_t>(k)]);
+    if (hasBackgrounds()) f.Field("option" + n + "Bg", optionBgs[static_cast<std::size_t>(k)]);
+    f.Field("option" + n, options[static_cast<std::size_t>(k)]);
   }
 }
 
 std::vector<engine::GameObject*> MultiAnswerChoice::OptionObjects() const {
   std::vector<engine::GameObject*> all;
   for (int k = 0; k < optionCount(); ++k) {
-    all.push_back(optionBgs[static_cast<std::size_t>(k)]);
+    if (hasBackgrounds()) all.push_back(optionBgs[static_cast<std::size_t>(k)]);
     all.push_back(options[static_cast<std::size_t>(k)]);
   }
   return all;
@@ -67,16 +68,20 @@ engine::Routine MultiAnswerChoice::ShowOption(int index, int k, engine::Vec3 at,
   const auto i = static_cast<std::size_t>(k);
   if (!OptionRight(index, k)) judge_.Preset(k);
   options[i]->transform().SetPosition(at);
-  optionBgs[i]->transform().SetPosition(at);
-  if (fadeBackground) SetFadingState(optionBgs[i], 1);
+  if (hasBackgrounds()) {
+    optionBgs[i]->transform().SetPosition(at);
+    if (fadeBackground) SetFadingState(optionBgs[i], 1);
+  }
   co_await LoadPicture(options[i], OptionKey(index, k));
 }
 
 engine::Routine MultiAnswerChoice::FinishDisplay(const std::string& foundKey,
                                                  const std::string& instruction) {
-  engine::SpritePtr sprite;
-  co_await Load(foundKey, sprite);
-  if (sprite) finalBg = sprite;
+  if (!foundKey.empty()) {
+    engine::SpritePtr sprite;
+    co_await Load(foundKey, sprite);
+    if (sprite) finalBg = sprite;
+  }
   StopLoadingPlaying();
   InitFinished();
   SpeakNew(instruction);
@@ -93,7 +98,11 @@ void MultiAnswerChoice::Replay(int k, bool right) {
 
 void MultiAnswerChoice::Answer(ActivityRound::Origin origin, int k, bool right) {
   const auto i = static_cast<std::size_t>(k);
-  judge_.Answer(origin, k, right, options[i], optionBgs[i], finalBg);
+  judge_.Answer(origin, k, right, options[i], [this, k] { ShowFound(k); });
+}
+
+void MultiAnswerChoice::ShowFound(int k) {
+  if (hasBackgrounds()) SetSprite(optionBgs[static_cast<std::size_t>(k)], finalBg);
 }
 
 }  // namespace lumora

@@ -8,9 +8,9 @@
 
 namespace lumora {
 
-// Find them all: N option pictures, each with a background; a tap on a flagged option marks it
-// found (its collider goes off and its background shows the found picture), a tap on any
-// other shakes it and sounds. The activity is won in the frame in which every option is found
+// Find them all: N option pictures, each on a background or standing alone; a tap on a flagged
+// option marks it found (its collider goes off and the level shows it found: by default its
+// background takes the found picture), a tap on any other shakes it and sounds. The activity is won in the frame in which every option is found
 // or needs no tap. The display and the win are the level's own.
 //
 // The flags are the scene class's, class-wide, and outlive the scene. Every display clears
@@ -20,7 +20,7 @@ namespace lumora {
 // shake and sound.
 class MultiAnswerChoice : public ActivityBase {
  public:
-  std::vector<engine::GameObject*> optionBgs;  // option1Bg ...: the options' backgrounds
+  std::vector<engine::GameObject*> optionBgs;  // option1Bg ...: the backgrounds (or none)
   std::vector<engine::GameObject*> options;    // option1 ...: pictures named "Option1" ...
   std::vector<engine::Vec3> optionPos;         // the option places, shuffled for each display
   engine::SpritePtr finalBg;                   // the found-answer background
@@ -43,19 +43,28 @@ class MultiAnswerChoice : public ActivityBase {
   int optionCount() const { return static_cast<int>(options.size()); }
 
  protected:
-  // `count` options; `correct` and `found` (count flags) are the scene class's own.
-  MultiAnswerChoice(std::string sceneName, int count, bool* correct, bool* found);
+  // `count` options, on backgrounds or not; `correct` and `found` (count flags) are the scene
+  // class's own.
+  MultiAnswerChoice(std::string sceneName, int count, bool* correct, bool* found,
+                    bool backgrounds = true);
 
-  // The current record's option k: its picture key and whether it is to be found.
+  // The records of the set being played (MultiAnswerRecords supplies them): the set lists, and
+  // record `index`'s option k: its picture key, whether it is to be found, and the key of the
+  // picture it shows once found ("" for none).
+  virtual void DescribeSets(engine::Fields& f) = 0;
   virtual const std::string& OptionKey(int index, int k) const = 0;
   virtual bool OptionRight(int index, int k) const = 0;
+  virtual const std::string& OptionFinalKey(int index, int k) const = 0;
   // The level's win sequence, started in the frame the activity is won.
   virtual engine::Routine ActivityWin() = 0;
+  // How option k shows that it was found; by default its background takes the found picture.
+  virtual void ShowFound(int k);
 
-  // Declares option1Bg, option1, option2Bg, ... in order.
+  // Declares option1Bg (with backgrounds), option1, option2Bg, ... in order.
   void DescribeOptions(engine::Fields& f);
   // The objects the resolution scaling takes: every background and picture, in field order.
   std::vector<engine::GameObject*> OptionObjects() const;
+  bool hasBackgrounds() const { return !optionBgs.empty(); }
 
   void Start() override;
   void Update() override;
@@ -66,8 +75,9 @@ class MultiAnswerChoice : public ActivityBase {
   // Places option k and its background (fading the background in if asked) and loads its
   // picture. An option the record does not flag needs no tap and counts as found at once.
   engine::Routine ShowOption(int index, int k, engine::Vec3 at, bool fadeBackground);
-  // The end of every display: the found picture, the loading display goes, a new instruction is
-  // spoken, and the options can be hit: answers are taken from now on.
+  // The end of every display: the found picture (unless the key is ""), the loading display
+  // goes, a new instruction is spoken, and the options can be hit: answers are taken from now
+  // on.
   engine::Routine FinishDisplay(const std::string& foundKey, const std::string& instruction);
 
  private:
@@ -78,9 +88,10 @@ class MultiAnswerChoice : public ActivityBase {
 };
 
 // The part of a find-them-all scene that knows its record type: the set lists, the set being
-// played and the reads of its options. Record has Option(k), Answer(k) and instruction.
-template <class Record>
-class MultiAnswerRecords : public MultiAnswerChoice {
+// played and the reads of its options. Record has Option(k), Answer(k) and instruction, and
+// may have Final(k); Base is the level's display (MultiAnswerChoice or one derived from it).
+template <class Record, class Base = MultiAnswerChoice>
+class MultiAnswerRecords : public Base {
  public:
   using Activity = Record;
 
@@ -91,13 +102,24 @@ class MultiAnswerRecords : public MultiAnswerChoice {
   int SetsWithActivities() const override { return sets.Filled(); }
 
  protected:
-  using MultiAnswerChoice::MultiAnswerChoice;
+  using Base::Base;
 
+  void DescribeSets(engine::Fields& f) override { sets.Describe(f, this->range.count); }
   void ChooseActivities(int setIndex) override { _activities = sets.Choose(setIndex); }
   std::string InstructionOf(int index) const override { return At(index).instruction; }
   const std::string& OptionKey(int index, int k) const override { return At(index).Option(k); }
   bool OptionRight(int index, int k) const override { return At(index).Answer(k); }
+  const std::string& OptionFinalKey(int index, int k) const override {
+    if constexpr (requires(const Record& r) { r.Final(k); }) {
+      return At(index).Final(k);
+    } else {
+      return none_;
+    }
+  }
   const Record& At(int index) const { return _activities[static_cast<std::size_t>(index)]; }
+
+ private:
+  std::string none_;
 };
 
 }  // namespace lumora

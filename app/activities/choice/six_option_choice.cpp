@@ -8,8 +8,9 @@ namespace lumora {
 void SixOptionChoice::Describe(engine::Fields& f) {
   ParentSet::Describe(f);
   DescribeOptions(f);
-  f.Field("bgOption", bgOption).Field("bgCorrect", bgCorrect).Field("optionPos", optionPos);
-  sets.Describe(f, range.count);
+  if (hasBackgrounds()) f.Field("bgOption", bgOption).Field("bgCorrect", bgCorrect);
+  f.Field("optionPos", optionPos);
+  DescribeSets(f);
 }
 
 engine::Routine SixOptionChoice::ShowActivity(int index) {
@@ -17,20 +18,38 @@ engine::Routine SixOptionChoice::ShowActivity(int index) {
   BeginDisplay();
   ParentSet::Shuffle(optionPos);
   if (!HasActivity(index) || optionPos.size() < kOptions) co_return;
-  const std::string instruction = At(index).instruction;
+  const std::string instruction = InstructionOf(index);
   if (instructionText) instructionText->text = instruction;
   engine::SpritePtr sprite;
-  co_await Load(bgOption, sprite);
-  if (sprite) SetSpriteList(optionBgs, sprite);
+  if (hasBackgrounds()) {
+    co_await Load(bgOption, sprite);
+    if (sprite) SetSpriteList(optionBgs, sprite);
+  }
   for (int k = 0; k < kOptions; ++k) {
     co_await ShowOption(index, k, optionPos[static_cast<std::size_t>(k)], true);
+    // A final key of "" loads nothing: the option keeps the final picture it had.
+    const std::string& finalKey = OptionFinalKey(index, k);
+    if (hasBackgrounds() || finalKey.empty()) continue;
+    co_await Load(finalKey, sprite);
+    if (sprite) optionFinals[static_cast<std::size_t>(k)] = sprite;
   }
-  co_await FinishDisplay(bgCorrect, instruction);
+  // A named string: a temporary in the await would not outlive the display's suspensions.
+  const std::string foundKey = hasBackgrounds() ? bgCorrect : std::string();
+  co_await FinishDisplay(foundKey, instruction);
+}
+
+void SixOptionChoice::ShowFound(int k) {
+  if (hasBackgrounds()) {
+    MultiAnswerChoice::ShowFound(k);
+  } else {
+    const auto i = static_cast<std::size_t>(k);
+    SetSprite(options[i], optionFinals[i]);
+  }
 }
 
 engine::Routine SixOptionChoice::ActivityWin() {
   co_await Celebrate();
-  SetFadingListState(optionBgs, 0);
+  if (hasBackgrounds()) SetFadingListState(optionBgs, 0);
   for (int k = 0; k < kOptions; ++k) {
     engine::GameObject* picture = options[static_cast<std::size_t>(k)];
     if (HasCurrent() && OptionRight(currentActivity, k)) {

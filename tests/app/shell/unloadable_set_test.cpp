@@ -1,5 +1,6 @@
-// A set whose scene does not load (no maths scene exists yet) must bring its menu back, usable,
-// in every play mode: the child meets it by pointer, from the home screen on.
+// A set whose scene does not load (the maths line-matching sets, 946 on, have no scene yet)
+// must bring its menu back, usable, in every play mode: the child meets it by pointer, from
+// the home screen on.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,13 +45,13 @@ TEST_F(UnloadableSet, ASetButtonWhoseSceneDoesNotLoadBringsTheMenuBack) {
   ToMathsMenu();
   ASSERT_TRUE(app.Tap(kFirstRow + "Toggle"));
   app.Step(0.5);
-  ASSERT_TRUE(app.Tap(kMaths + "LevelAdditionUsingObjectsPanel/Viewport/Content/Set901"));
+  ASSERT_TRUE(app.TapInList(kMaths + "LevelAdditionUsingObjectsPanel/Viewport/Content/Set946"));
   app.Step(0.5);
   EXPECT_TRUE(app.PanelOn("CategoryMathsPanel"));
   EXPECT_FALSE(app.gm().singleSetMode);
   ExpectShellUsable();
   // Another set can be tried, and the menu's back button leaves for the library.
-  ASSERT_TRUE(app.Tap(kMaths + "LevelAdditionUsingObjectsPanel/Viewport/Content/Set902"));
+  ASSERT_TRUE(app.TapInList(kMaths + "LevelAdditionUsingObjectsPanel/Viewport/Content/Set947"));
   app.Step(0.5);
   EXPECT_TRUE(app.PanelOn("CategoryMathsPanel"));
   ASSERT_TRUE(app.Tap(kMaths + "ButtonBack"));
@@ -60,6 +61,8 @@ TEST_F(UnloadableSet, ASetButtonWhoseSceneDoesNotLoadBringsTheMenuBack) {
 }
 
 TEST_F(UnloadableSet, ALevelWhoseSceneDoesNotLoadBringsTheMenuBackAndTheBackKeyWorks) {
+  // The level's sets that play are done, so its play button starts at 946.
+  for (int id = 901; id <= 945; ++id) app.gm().doneSetIds.push_back(id);
   ToMathsMenu();
   ASSERT_TRUE(app.Tap(kFirstRow + "Play"));
   app.Step(0.5);
@@ -73,7 +76,7 @@ TEST_F(UnloadableSet, ALevelWhoseSceneDoesNotLoadBringsTheMenuBackAndTheBackKeyW
 
 TEST_F(UnloadableSet, ADailyPlanSetWhoseSceneDoesNotLoadEndsTheRunOnTheLibrary) {
   app.gm().assignedTimeIndex = 1;
-  app.gm().parentAssignedSetIds = {901, 1201};
+  app.gm().parentAssignedSetIds = {946, 1201};
   app.gm().dailyActivitiesDoneIndex = 0;
   app.gm()._dailyExercisesDoneDate = "2026-12-25";
   ASSERT_TRUE(app.Tap("Main:Canvas/HomePanel/DailyActivities"));

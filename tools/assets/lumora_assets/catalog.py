@@ -17,13 +17,19 @@ NAMING = {
     "letterSounds": "<letter>_pronunciation, e.g. a_pronunciation; label Pronunciations",
     "letterFrames": "<letter><1-25>, e.g. a7: the letter written in, then a bounce; label Alphabets",
     "animations": "<name><1-N>, e.g. penguinWave12, 25 frames a second; label Animations",
-    "numbers": "num_<0-20>; label Numbers",
+    "numbers": "num_<0-20>; num_<0-20>_white (for tinting); label Numbers",
+    "counting": "count_<noun>_<1-10>: that many of the noun (content/counting_pictures.json), "
+                "e.g. count_duck_3; labels Counting, Counting_<noun>",
+    "signs": "sign_plus, sign_minus, sign_equals, sign_question, sign_question_white; label Signs",
     "blocks": "tile_white, tile_white_F, bgCorrect, block_yellow, block_yellow_filled, "
               "bg_block_yellow_F3, bg_block_yellow_F5, al_bgBox1, al_bgBox1_F1, pm_bgBox2, "
               "pm_bgBox2_F, sp_box_O (empty slot), tile_<category key> (solid, in the category's "
               "colour); label Blocks; btn_yes, btn_no (the yes/no answer buttons, 440x340); "
               "labels Blocks, Answers",
     "cards": "bg_card_blue and cardBack (the back), card_front; label Cards",
+    "memoryCards": "card faces (384x512): card_<picture key>, word_<noun>, card_upper_<letter>, "
+                   "card_lower_<letter>, card_num_<0-20>, card_sum_<a>_<b>, card_color_<colour>, "
+                   "card_shape_<shape>_<colour>, memory_count_<noun>_<1-10>; label MemoryCards",
     "clocks": "clock_<h>_<mm> (analog) and digital_<h>_<mm>, every five minutes, e.g. clock_3_05",
     "shapes": "shape_<shape> (blue) and shape_<shape>_<colour>; label Shapes",
     "colours": "color_<colour>: a paint drop; label Colors",
@@ -68,6 +74,12 @@ class Catalog:
         self.job(Job(output=file, kind="svg", svg=svg, width=width, height=height))
         self.add(key, file, "sprite", labels)
         return file
+
+    def svg_of(self, key):
+        """The SVG text of a picture baked from SVG, or None."""
+        entry = self.entries.get(key)
+        job = self._by_output.get(entry["file"]) if entry else None
+        return job.svg if job and job.kind == "svg" else None
 
     def write(self, out_dir):
         doc = {

@@ -52,11 +52,13 @@ def letters(cat):
                         ["Letters", "LettersUpper"])
 
 
+def number_picture(n, fill=svg.INK):
+    return glyph_picture(str(n), size=LETTER_SIZE if n < 10 else 330, fill=fill)
+
+
 def numbers(cat):
     for n in range(21):
-        size = LETTER_SIZE if n < 10 else 330
-        cat.svg_picture("num_%d" % n, "numbers", glyph_picture(str(n), size=size), SIZE, SIZE,
-                        ["Numbers"])
+        cat.svg_picture("num_%d" % n, "numbers", number_picture(n), SIZE, SIZE, ["Numbers"])
 
 
 def _tile(fill, border=svg.TILE_BORDER, border_width=12, dash=None, mark=None):
@@ -203,11 +205,11 @@ def clocks(cat):
                             SIZE, ["Clocks", "ClocksDigital"])
 
 
-COLOURS = {
-    "red": "#EB5757", "orange": "#F2994A", "yellow": "#F2C94C", "green": "#27AE60",
-    "blue": "#2F80ED", "purple": "#9B51E0", "pink": "#FF8FA3", "brown": "#A0694B",
-    "black": "#333333", "white": "#FFFFFF", "grey": "#BDBDBD",
-}
+def load_shapes(content_dir):
+    """The shape names and the colours (name -> hex) of content/shapes.json."""
+    with open(os.path.join(content_dir, "shapes.json"), encoding="utf-8") as f:
+        data = json.load(f)
+    return data["shapes"], data["colours"]
 
 
 def _shape_path(name):
@@ -236,10 +238,6 @@ def _shape_path(name):
     return '<polygon points="%s" stroke-linejoin="round"/>' % pts
 
 
-SHAPES = ["circle", "square", "triangle", "rectangle", "star", "heart", "oval", "diamond",
-          "pentagon", "hexagon"]
-
-
 def _shape(name, colour):
     edge = "#D9D2C3" if colour == "#FFFFFF" else "none"
     body = ('<g fill="%s" opacity="0.18" filter="url(#soft)" transform="translate(0 10)">%s</g>'
@@ -248,15 +246,16 @@ def _shape(name, colour):
     return _picture_doc(body, defs=svg.shadow_filter(blur=8))
 
 
-def shapes_and_colours(cat):
+def shapes_and_colours(cat, content_dir):
     """shape_<name> (blue), shape_<name>_<colour>, and a paint drop color_<colour> per colour."""
-    for name in SHAPES:
-        cat.svg_picture("shape_" + name, "shapes", _shape(name, COLOURS["blue"]), SIZE, SIZE,
+    shapes, colours = load_shapes(content_dir)
+    for name in shapes:
+        cat.svg_picture("shape_" + name, "shapes", _shape(name, colours["blue"]), SIZE, SIZE,
                         ["Shapes"], share=True)
-        for cname, colour in COLOURS.items():
+        for cname, colour in colours.items():
             cat.svg_picture("shape_%s_%s" % (name, cname), "shapes", _shape(name, colour), SIZE,
                             SIZE, ["Shapes", "ShapesColoured"], share=True)
-    for cname, colour in COLOURS.items():
+    for cname, colour in colours.items():
         edge = ' stroke="#D9D2C3" stroke-width="10"' if colour == "#FFFFFF" else ""
         body = ('<path d="M256 40 C256 40 96 220 96 320 C96 410 168 472 256 472 C344 472 416 410 '
                 '416 320 C416 220 256 40 256 40 Z" fill="%s"%s/>' % (colour, edge))
@@ -353,5 +352,5 @@ def write(cat, content_dir):
     blocks_and_cards(cat)
     answer_buttons(cat)
     clocks(cat)
-    shapes_and_colours(cat)
+    shapes_and_colours(cat, content_dir)
     backgrounds(cat)

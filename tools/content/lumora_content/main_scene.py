@@ -129,6 +129,15 @@ def panels(data, set_paths):
     return out
 
 
+def mirror_fields():
+    """The objects whose screens the other device steers."""
+    fields = {"_gameManagerObject": ref("GameManager"),
+              "_libraryManagerObject": ref(panel_path("LibraryPanel"))}
+    for panel, manager in category_menus.EXERCISE_MENUS.values():
+        fields["_" + manager[0].lower() + manager[1:] + "Object"] = ref(panel_path(panel))
+    return fields
+
+
 def write(writer, content_dir):
     data = sources.levels(content_dir)
     set_paths = {}  # set ID -> path of its button, filled as the menus are built
@@ -137,7 +146,7 @@ def write(writer, content_dir):
         obj("GameManager", components=[comp("GameManager",
                                             **game_manager_fields(data, set_paths)),
                                        comp("AudioSource")]),
-        obj("WebSocketsManager", components=[comp("WebSocketsManager")]),
+        obj("WebSocketsManager", components=[comp("WebSocketsManager", **mirror_fields())]),
         obj("MainCamera", position=(0, 0, -10), components=[comp("Camera", orthographicSize=5.4)]),
         obj("EventSystem", components=[comp("EventSystem")]),
         obj("Canvas", rect=stretch(), components=[comp("Canvas")], children=canvas),

@@ -11,6 +11,8 @@ class Pictures:
             "pictures": []}
         self.entries = data["pictures"]
         self.by_key = {p["key"]: p for p in self.entries}
+        self.counting_nouns, self.counting_largest = _counting(content_dir)
+        self.baked = _maths_keys(self.counting_nouns, self.counting_largest)
 
     def group(self, name):
         """Keys of a group, in the order of the source."""
@@ -21,7 +23,30 @@ class Pictures:
         entry = self.by_key.get(key, {})
         return entry.get("word", key)
 
+    def counting(self, noun, n):
+        """The key of the counting picture of n things of one noun."""
+        return f"count_{noun}_{n}"
+
     def require(self, key, where):
-        if key not in self.by_key:
-            raise SystemExit(f"{where}: picture '{key}' is not in content/pictures.json")
+        if key not in self.by_key and key not in self.baked:
+            raise SystemExit(f"{where}: picture '{key}' is not baked (content/pictures.json or a "
+                             "recipe of tools/assets)")
         return key
+
+
+def _counting(content_dir):
+    path = os.path.join(content_dir, "counting_pictures.json")
+    if not os.path.exists(path):
+        return [], 0
+    data = sources.load_json(content_dir, "counting_pictures.json")
+    return list(data["nouns"]), int(data["largest"])
+
+
+def _maths_keys(nouns, largest):
+    """Keys the bake makes from recipes for sums: counting pictures, numerals and signs."""
+    keys = {f"count_{noun}_{n}" for noun in nouns for n in range(1, largest + 1)}
+    keys.update(f"num_{n}" for n in range(21))
+    keys.update(f"num_{n}_white" for n in range(21))
+    keys.update(["sign_plus", "sign_minus", "sign_equals", "sign_question",
+                 "sign_question_white"])
+    return keys

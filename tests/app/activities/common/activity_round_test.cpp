@@ -24,6 +24,7 @@ class Round : public ::testing::Test {
  protected:
   Round() : scene(t.scenes().CreateScene("Fixture")) {
     mirror = &scene.CreateObject("Mirror").Add<WebSocketsManager>();
+    mirror->UseChannel(std::make_unique<MemoryChannel>());
     controller = &scene.CreateObject("Controller").Add<ParentSet>();
     controller->_webSocketsManager = mirror;
     answer = &scene.CreateObject("Option1");

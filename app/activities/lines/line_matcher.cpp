@@ -1,0 +1,344 @@
+#include "app/activities/lines/line_matcher.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/main/engine.h"
+#include "engine/ui/text.h"
+#include "engine/world2d/line_renderer.h"
+#include "engine/world2d/sprite_renderer.h"
+#include "engine/world2d/world_pointer.h"
+
+namespace lumora {
+
+namespace {
+
+constexpr engine::Vec3 kOrigin{0, 0, 0};
+
+engine::Vec3 OnPlane(engine::Vec2 p) { return {p.x, p.y, 0}; }
+
+void Tint(engine::GameObject* go, engine::Color c) {
+  if (!go) return;
+  if (auto* line = go->Get<engine::LineRenderer>()) line->materialColor = c;
+  if (auto* sprite = go->Get<engine::SpriteRenderer>()) {
+    sprite->color = engine::Color{c.r, c.g, c.b, sprite->color.a};
+  }
+}
+
+void Show(engine::GameObject* go, bool on) {
+  if (go) go->SetActive(on);
+}
+
+void ShowAt(engine::GameObject* go, engine::Vec3 at) {
+  if (!go) return;
+  go->transform().SetPosition(at);
+  go->SetActive(true);
+}
+
+}  // namespace
+
+LineMatcher::LineMatcher(std::string sceneName, LineSetup setup, LineFlags flags)
+    : ActivityBase(std::move(sceneName)),
+      items(setup.itemFields.size()),
+      lines(setup.lineItems.size()),
+      places(setup.placeLists.size()),
+      setup_(std::move(setup)),
+      flags_(flags) {
+  const int n = lineCount();
+  RegisterFlagReset(flags_.drawing, [flags, n] {
+    *flags.gate = false;
+    std::fill(flags.right, flags.right + n, false);
+    std::fill(flags.drawing, flags.drawing + n, false);
+  });
+}
+
+void LineMatcher::Describe(engine::Fields& f) {
+  ParentSet::Describe(f);
+  f.Field("greenLine", greenLine).Field("blueLine", blueLine);
+  for (std::size_t i = 0; i < items.size(); ++i) f.Field(setup_.itemFields[i], items[i]);
+  for (int k = 0; k < lineCount(); ++k) {
+    const std::string n = "line" + std::to_string(k + 1);
+    Line& l = lines[static_cast<std::size_t>(k)];
+    f.Field(n, l.line).Field(n + "A", l.startMarker).Field(n + "B", l.endMarker);
+  }
+  for (std::size_t i = 0; i < places.size(); ++i) f.Field(setup_.placeLists[i], places[i]);
+}
+
+engine::GameObject* LineMatcher::Question(int k) const {
+  return items[static_cast<std::size_t>(setup_.lineItems[static_cast<std::size_t>(k)].first)];
+}
+
+engine::GameObject* LineMatcher::Answer(int k) const {
+  return items[static_cast<std::size_t>(setup_.lineItems[static_cast<std::size_t>(k)].second)];
+}
+
+engine::Vec3 LineMatcher::Point(int k, int end) const {
+  const Line& l = lines[static_cast<std::size_t>(k)];
+  const auto* r = l.line ? l.line->Get<engine::LineRenderer>() : nullptr;
+  return r ? r->GetPosition(end) : kOrigin;
+}
+
+engine::WorldPointer& LineMatcher::pointer() const {
+  return engine().service<engine::WorldPointer>();
+}
+
+void LineMatcher::Start() {
+  std::vector<std::vector<engine::Vec3>*> lists;
+  for (auto& p : places) lists.push_back(&p);
+  StartScene(items, lists);
+}
+
+void LineMatcher::Update() {
+  if (!_gameManager) return;
+  // The pointer is read, and the win judged, only while the instruction panel is closed;
+  // replays act behind it and the win waits for it to close.
+  if (InputOpen()) {
+    if (!*flags_.gate) {
+      const engine::WorldPointer& p = pointer();
+      const auto world = p.worldPosition();
+      const engine::Vec2 at = world ? engine::Vec2{world->x, world->y} : engine::Vec2{};
+      const engine::Scene& scene = gameObject().scene();
+      if (p.pressed()) Press(p.OverIn(scene), at);
+      if (p.held()) Drag(at);
+      if (p.released()) Release(p.OverIn(scene));
+    }
+    WinCheck();
+  }
+  FinishFrame();
+}
+
+int LineMatcher::LineOfPress(const engine::GameObject& hit) const {
+  if (setup_.start == LineStartRule::kAnyObject) return lineCount() > 0 ? 0 : -1;
+  for (int k = 0; k < lineCount(); ++k) {
+    if (hit.name() == Question(k)->name() || hit.name() == Answer(k)->name()) return k;
+  }
+  return -1;
+}
+
+int LineMatcher::LineOfPair(std::string_view pressed, std::string_view released) const {
+  for (int k = 0; k < lineCount(); ++k) {
+    const std::string& q = Question(k)->name();
+    const std::string& a = Answer(k)->name();
+    if ((pressed == a && released == q) || (pressed == q && released == a)) return k;
+  }
+  return -1;
+}
+
+std::string LineMatcher::Action(int k, std::string_view what) const {
+  std::string action = "Line" + std::to_string(k + 1);
+  action.append(what);
+  return action;
+}
+
+void LineMatcher::Press(engine::GameObject* hit, engine::Vec2 at) {
+  if (!hit) return;  // the pressed name and the flags keep their values
+  optionObjectName = hit->name();
+  startMousePos = at;
+  const int k = LineOfPress(*hit);
+  if (k < 0) return;
+  ClearDrawing();
+  flags_.drawing[k] = true;
+  lines[static_cast<std::size_t>(k)].start = startMousePos;
+  round.SendPoint(Action(k, "Start"), OnPlane(startMousePos));
+}
+
+void LineMatcher::Drag(engine::Vec2 at) {
+  for (int k = 0; k < lineCount(); ++k) {
+    if (!flags_.drawing[k]) continue;
+    mousePos = at;
+    const engine::Vec3 from = OnPlane(lines[static_cast<std::size_t>(k)].start);
+    SetPoints(k, from, OnPlane(mousePos));
+    ShowAt(lines[static_cast<std::size_t>(k)].startMarker, from);
+    round.SendPoint(Action(k, "Draw"), OnPlane(mousePos));
+  }
+}
+
+void LineMatcher::Release(engine::GameObject* hit) {
+  if (!hit) {
+    ClearDrawing();
+    for (int k = 0; k < lineCount(); ++k) {
+      if (!Open(k)) continue;
+      Collapse(k);
+      round.Send(Action(k, "Reset"));
+    }
+    return;
+  }
+  const int k = LineOfPair(optionObjectName, hit->name());
+  if (k >= 0) {
+    End(ActivityRound::Origin::kLocal, k, hit);
+    return;
+  }
+  PlayWrongAudio();
+  if (setup_.shakeWrongDrop) ShakeThis(hit);
+  ClearDrawing();
+  for (int j = 0; j < lineCount(); ++j) {
+    if (!Open(j)) continue;
+    Collapse(j);
+    round.Send(Action(j, "Discard"));
+  }
+}
+
+void LineMatcher::End(ActivityRound::Origin origin, int k, engine::GameObject* on) {
+  round.Answer(origin, true, on, Action(k, "End"), [&] {
+    // A line of no length is no line: only its drawing stops.
+    if ((Point(k, 1) - Point(k, 0)).Length() > 0) {
+      Finish(k);
+    } else {
+      flags_.drawing[k] = false;
+    }
+  });
+}
+
+void LineMatcher::Finish(int k) {
+  Line& l = lines[static_cast<std::size_t>(k)];
+  Tint(l.line, greenLine);
+  ShowAt(l.endMarker, Point(k, 1));
+  Tint(l.startMarker, greenLine);
+  Tint(l.endMarker, greenLine);
+  if (setup_.finishLocksAllItems) {
+    SetColliderListState(items, false);
+  } else {
+    SetColliderState(Question(k), false);
+    SetColliderState(Answer(k), false);
+  }
+  flags_.right[k] = true;
+  flags_.drawing[k] = false;
+  OnJoin(k);
+}
+
+void LineMatcher::Collapse(int k) {
+  SetPoints(k, kOrigin, kOrigin);
+  Show(lines[static_cast<std::size_t>(k)].startMarker, false);
+}
+
+void LineMatcher::SetPoints(int k, engine::Vec3 a, engine::Vec3 b) {
+  const Line& l = lines[static_cast<std::size_t>(k)];
+  auto* r = l.line ? l.line->Get<engine::LineRenderer>() : nullptr;
+  if (!r) return;
+  r->SetPosition(0, a);
+  r->SetPosition(1, b);
+}
+
+void LineMatcher::ClearDrawing() { std::fill(flags_.drawing, flags_.drawing + lineCount(), false); }
+
+void LineMatcher::RestLines() {
+  for (int k = 0; k < lineCount(); ++k) {
+    Line& l = lines[static_cast<std::size_t>(k)];
+    SetPoints(k, kOrigin, kOrigin);
+    Tint(l.line, blueLine);
+    Tint(l.startMarker, blueLine);
+    Show(l.startMarker, false);
+    Show(l.endMarker, false);
+  }
+}
+
+void LineMatcher::WinCheck() {
+  if (lineCount() == 0) return;
+  if (!std::all_of(flags_.right, flags_.right + lineCount(), [](bool r) { return r; })) return;
+  if (!round.BeginWin()) return;
+  std::fill(flags_.right, flags_.right + lineCount(), false);
+  StartRoutine(ActivityWin());
+}
+
+void LineMatcher::LineStart(int k, engine::Vec2 point) {
+  if (!ValidLine(k) || leaving()) return;
+  ClearDrawing();
+  flags_.drawing[k] = true;
+  lines[static_cast<std::size_t>(k)].start = point;
+}
+
+void LineMatcher::LineDraw(int k, engine::Vec2 point) {
+  if (!ValidLine(k) || leaving()) return;
+  const engine::Vec3 from = OnPlane(lines[static_cast<std::size_t>(k)].start);
+  SetPoints(k, from, OnPlane(point));
+  ShowAt(lines[static_cast<std::size_t>(k)].startMarker, from);
+}
+
+void LineMatcher::LineEnd(int k) {
+  if (!ValidLine(k)) return;
+  End(ActivityRound::Origin::kReplay, k, Question(k));
+}
+
+void LineMatcher::LineDiscard(int k) {
+  if (!ValidLine(k) || leaving()) return;
+  PlayWrongAudio();
+  LineReset(k);
+}
+
+void LineMatcher::LineReset(int k) {
+  if (!ValidLine(k) || leaving()) return;
+  flags_.drawing[k] = false;
+  if (Open(k)) Collapse(k);
+}
+
+engine::Routine LineMatcher::ShowActivity(int index) {
+  StartRoutine(TransitionFade());
+  round.BeginShow();
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    if (std::find(setup_.fixedLists.begin(), setup_.fixedLists.end(), static_cast<int>(i)) ==
+        setup_.fixedLists.end()) {
+      ParentSet::Shuffle(places[i]);
+    }
+  }
+  ClearDrawing();
+  optionObjectName.clear();
+  RestLines();
+  SetColliderListState(items, false);
+  if (!HasActivity(index)) co_return;  // the loading display stays; Back leaves
+  if (setup_.showScales.size() == items.size()) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (items[i]) items[i]->transform().SetLocalScale(setup_.showScales[i]);
+    }
+  }
+  if (instructionText) instructionText->text = InstructionOf(index);
+  for (int s = 0; s < static_cast<int>(setup_.loads.size()); ++s) {
+    const LineLoadStep& step = setup_.loads[static_cast<std::size_t>(s)];
+    engine::GameObject* item = items[static_cast<std::size_t>(step.item)];
+    if (!item) continue;
+    if (step.list >= 0 && step.list < static_cast<int>(places.size())) {
+      const auto& list = places[static_cast<std::size_t>(step.list)];
+      if (step.entry < static_cast<int>(list.size())) {
+        item->transform().SetPosition(list[static_cast<std::size_t>(step.entry)]);
+      }
+    }
+    engine::SpritePtr sprite;
+    co_await Load(PictureKey(index, s), sprite);
+    if (!sprite) continue;  // the item keeps its picture and alpha, and can still be joined
+    if (const auto factor = SizeFactor(index, s)) {
+      item->transform().SetLocalScale(item->transform().localScale() * *factor);
+    }
+    SetSprite(item, sprite);
+    SetFadingState(item, 1);
+  }
+  StopLoadingPlaying();
+  InitFinished();
+  SpeakNew(InstructionOf(index));
+  // The flags are cleared before the items take answers, so a line joined at once counts.
+  *flags_.gate = false;
+  std::fill(flags_.right, flags_.right + lineCount(), false);
+  SetColliderListState(items, true);
+  round.OpenAnswers();
+  co_await engine::Seconds(0.25);
+  HideConfetti();
+}
+
+engine::Routine LineMatcher::ActivityWin() {
+  engine::Vec3 at = setup_.confettiAt;
+  if (setup_.confettiAtItem >= 0 && items[static_cast<std::size_t>(setup_.confettiAtItem)]) {
+    const engine::Vec3 p =
+        items[static_cast<std::size_t>(setup_.confettiAtItem)]->transform().position();
+    at = {p.x, p.y, 1};
+  }
+  ShowConfetti(at);
+  StopSpeech();
+  PlayActivityWinAudio();
+  ActivityDoneAudio(currentActivity);
+  co_await engine::Seconds(setup_.praiseWait);
+  SetFadingListState(items, 0);
+  co_await engine::Seconds(setup_.fadeWait);
+  if (setup_.restLinesAtSetWin && currentActivity + 1 >= ActivityCount()) RestLines();
+  NextActivity();
+}
+
+}  // namespace lumora

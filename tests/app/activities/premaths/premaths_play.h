@@ -1,0 +1,135 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/activities/premaths/premaths_scenes.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "tests/support/child.h"
+#include "tests/support/test_app.h"
+
+namespace lumora::testing {
+
+// A running pre-maths tap scene as a test sees it: its activities, and the names of the
+// objects that answer the current one.
+class TapSceneProbe {
+ public:
+  virtual ~TapSceneProbe() = default;
+  virtual const char* scene() const = 0;
+  virtual ActivityBase* base() = 0;
+  virtual int options() const = 0;
+  // Whether option k (0-based) of the current activity is a right one.
+  virtual bool Right(int k) = 0;
+  // Replays "OptionKCorrect" / "OptionKWrong" through the scene's public handler.
+  virtual void Replay(const std::string& action) = 0;
+  // The scene-path of option k's object ("PreMaths1:Options/Option1").
+  virtual std::string Path(int k) const = 0;
+
+  int current() { return base()->currentActivity; }
+  int count() { return base()->ActivityCount(); }
+  std::vector<int> RightOptions() {
+    std::vector<int> out;
+    for (int k = 0; k < options(); ++k) {
+      if (Right(k)) out.push_back(k);
+    }
+    return out;
+  }
+  int WrongOption() {
+    for (int k = 0; k < options(); ++k) {
+      if (!Right(k)) return k;
+    }
+    return -1;
+  }
+  // The text a tap on option k sends.
+  std::string Text(int k, bool right) const {
+    return std::string("_Playing:") + scene() + "_Option" + std::to_string(k + 1) +
+           (right ? "Correct" : "Wrong");
+  }
+};
+
+template <class T, int kOptions>
+class TapProbe : public TapSceneProbe {
+ public:
+  TapProbe(TestApp& app, std::string group) : app_(app), group_(std::move(group)) {}
+
+  T* get() {
+    engine::Scene* s = app_.scenes().Get(T::kSceneName);
+    return s ? s->FindFirst<T>() : nullptr;
+  }
+  const char* scene() const override { return T::kSceneName; }
+  ActivityBase* base() override { return get(); }
+  int options() const override { return kOptions; }
+  bool Right(int k) override {
+    T* s = get();
+    return s->_activities[static_cast<std::size_t>(s->currentActivity)].Answer(k);
+  }
+  std::string Path(int k) const override {
+    return std::string(T::kSceneName) + ":" + group_ + "Option" + std::to_string(k + 1);
+  }
+  void Replay(const std::string& action) override {
+    using Handler = void (T::*)();
+    static const std::vector<std::pair<std::string, Handler>> handlers = [] {
+      std::vector<std::pair<std::string, Handler>> h{
+          {"Option1Correct", &T::Option1Correct}, {"Option1Wrong", &T::Option1Wrong},
+          {"Option2Correct", &T::Option2Correct}, {"Option2Wrong", &T::Option2Wrong},
+          {"Option3Correct", &T::Option3Correct}, {"Option3Wrong", &T::Option3Wrong},
+          {"Option4Correct", &T::Option4Correct}, {"Option4Wrong", &T::Option4Wrong}};
+      if constexpr (requires { &T::Option6Correct; }) {
+        h.insert(h.end(), {{"Option5Correct", &T::Option5Correct},
+                           {"Option5Wrong", &T::Option5Wrong},
+                           {"Option6Correct", &T::Option6Correct},
+                           {"Option6Wrong", &T::Option6Wrong}});
+      }
+      return h;
+    }();
+    for (const auto& [name, handler] : handlers) {
+      if (name == action) {
+        (get()->*handler)();
+        return;
+      }
+    }
+    ADD_FAILURE() << "no handler " << action;
+  }
+
+ private:
+  TestApp& app_;
+  std::string group_;
+};
+
+// The mirroring texts of an activity scene among everything sent ("_State:" texts are the
+// shell's).
+inline std::vector<std::string> PlayingTexts(TestApp& app) {
+  std::vector<std::string> out;
+  for (const std::string& t : app.sent()) {
+    if (t.rfind("_Playing:", 0) == 0) out.push_back(t);
+  }
+  return out;
+}
+
+inline long CountOf(const std::vector<std::string>& clips, const std::string& clip) {
+  return std::count(clips.begin(), clips.end(), clip);
+}
+
+// Opens a set straight from its category menu's controller, as the menu's set button does (for
+// tests of one behaviour; the whole-app tests press the buttons).
+inline void OpenPreMathsSet(TestApp& app, int setId) {
+  app.gm().SplashScreenFinished();
+  app.gm().CloseHomePanel();
+  app.gm().OpenCategoryPreMathsPanel();
+  app.gm().singleSetMode = true;
+  app.gm().OpenSetSingleMode(setId, "premaths");
+}
+
+// Waits until the scene's current activity waits for answers.
+inline bool WaitForAnswers(TestApp& app, const std::function<ActivityBase*()>& scene,
+                           double seconds = 10) {
+  return app.StepUntil([&] { return scene() && scene()->waiting(); }, seconds);
+}
+
+}  // namespace lumora::testing

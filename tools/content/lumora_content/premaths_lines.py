@@ -1,0 +1,321 @@
+"""The pre-maths line scenes (PreMaths3, 5, 7, 8, 10): their activities, drawn from
+content/premaths_sets.json with a generator seeded by set ID, and their scenes, laid out for a
+16:9 screen with the questions at the left and the answers at the right."""
+import random
+
+from . import activity_frame, sources
+from .scene import comp, obj, ref
+
+ACTIVITIES_PER_SET = 5
+Z = 2  # the pictures; the lines and their markers lie nearer, at z = 0
+PICTURE_COLLIDER = [4.6, 4.6]  # a 512-pixel picture's drawing, in its own units
+QUESTION_X, ANSWER_X = -5.2, 5.2
+ROWS = {3: [2.1, -0.55, -3.2], 4: [2.5, 0.55, -1.4, -3.35]}
+PICTURE = {3: 0.46, 4: 0.36}
+GREEN = [0.153, 0.682, 0.376, 1]
+BLUE = [0.184, 0.502, 0.929, 1]
+LINE_WIDTH = 0.14
+MARKER = 0.42
+
+
+class Shapes:
+    """The shape and colour keys the bake draws (content/shapes.json)."""
+
+    def __init__(self, content_dir):
+        data = sources.load_json(content_dir, "shapes.json")
+        self.shapes = data["shapes"]
+        self.colours = list(data["colours"])
+
+    def shape(self, name, colour=None, where=""):
+        if name not in self.shapes:
+            raise SystemExit(f"{where}: shape '{name}' is not in content/shapes.json")
+        if colour is None:
+            return "shape_" + name
+        self.colour_name(colour, where)
+        return f"shape_{name}_{colour}"
+
+    def paint(self, colour, where=""):
+        return "color_" + self.colour_name(colour, where)
+
+    def colour_name(self, colour, where=""):
+        if colour not in self.colours:
+            raise SystemExit(f"{where}: colour '{colour}' is not in content/shapes.json")
+        return colour
+
+
+def _rng(set_id, activity):
+    return random.Random(set_id * 10 + activity)
+
+
+def _pairs_record(pairs, instruction):
+    record = {}
+    for k, (q, a) in enumerate(pairs, start=1):
+        record[f"question{k}"] = q
+        record[f"answer{k}"] = a
+    record["instruction"] = instruction
+    return record
+
+
+def _distinct_draws(rng, pool, n, count):
+    """count draws of n different items of pool, no two draws alike where the pool allows."""
+    draws, seen = [], set()
+    for _ in range(count):
+        for _try in range(20):
+            d = tuple(sorted(rng.sample(pool, n)))
+            if d not in seen or len(seen) >= 20:
+                break
+        seen.add(d)
+        draws.append(list(d))
+    return draws
+
+
+def sizes_sets(pictures, config, first_id, count):
+    """PreMaths3: one picture at three sizes; question K and answer K are the same size. The
+    questions are shown at 1.5, the answers at 1, so a question's factor is its size / 1.5."""
+    nouns = [pictures.require(k, "premaths_sets.json PreMaths3") for k in config["nouns"]]
+    if len(config["sizes"]) != count:
+        raise SystemExit(f"premaths_sets.json PreMaths3: {count} size rows needed")
+    order = list(nouns)
+    random.Random(first_id).shuffle(order)
+    sets, cursor = [], 0
+    for k in range(count):
+        sizes = config["sizes"][k]
+        activities = []
+        for a in range(ACTIVITIES_PER_SET):
+            noun = order[cursor % len(order)]
+            cursor += 1
+            record = {}
+            for i, size in enumerate(sizes, start=1):
+                record[f"question{i}"] = noun
+                record[f"question{i}Scale"] = round(size / 1.5, 4)
+                record[f"answer{i}"] = noun
+                record[f"answer{i}Scale"] = size
+            word = pictures.word(noun)
+            record["instruction"] = config["instruction"].replace("{word}", word)
+            activities.append(record)
+        sets.append(activities)
+    return sets
+
+
+def _colour_things(facts, colour, groups, pictures):
+    allowed = {key for g in groups for key in pictures.group(g)} if groups else None
+    return [k for k in facts.fact(colour).yes if allowed is None or k in allowed]
+
+
+def _drawn_sets(config, first_id, count, where, pool, n, make):
+    """One list per set row of config: each activity draws n different items of the row's pool
+    (no two activities alike where the pool allows) and make(rng, row, items) gives its record."""
+    if len(config["sets"]) != count:
+        raise SystemExit(f"{where}: {count} sets needed")
+    sets = []
+    for k, row in enumerate(config["sets"]):
+        set_id = first_id + k
+        draws = _distinct_draws(random.Random(set_id), row[pool], n, ACTIVITIES_PER_SET)
+        activities = []
+        for a, items in enumerate(draws):
+            rng = _rng(set_id, a)
+            rng.shuffle(items)
+            activities.append(make(rng, row, items))
+        sets.append(activities)
+    return sets
+
+
+def colour_pairs_sets(pictures, facts, shapes, config, first_id, count):
+    """PreMaths7: four paint drops to shapes of their colours, then food to its paint drop."""
+    where = "premaths_sets.json PreMaths7"
+
+    def make(rng, row, colours):
+        if row["kind"] == "paint":
+            forms = rng.sample(row["shapes"], 4)
+            pairs = [(shapes.paint(c, where), shapes.shape(f, c, where))
+                     for c, f in zip(colours, forms)]
+            return _pairs_record(pairs, config["paintInstruction"])
+        pairs = []
+        for c in colours:
+            things = _colour_things(facts, c, config["food"], pictures)
+            if not things:
+                raise SystemExit(f"{where}: no {config['food']} picture is {c}")
+            pairs.append((rng.choice(things), shapes.paint(c, where)))
+        return _pairs_record(pairs, config["foodInstruction"])
+
+    return _drawn_sets(config, first_id, count, where, "colours", 4, make)
+
+
+def same_shape_sets(shapes, config, first_id, count):
+    """PreMaths8: three shapes in one colour, each to the same shape in another colour."""
+    where = "premaths_sets.json PreMaths8"
+
+    def make(rng, row, forms):
+        top, bottom = rng.sample(config["colours"], 2)
+        pairs = [(shapes.shape(f, top, where), shapes.shape(f, bottom, where)) for f in forms]
+        return _pairs_record(pairs, config["instruction"])
+
+    return _drawn_sets(config, first_id, count, where, "shapes", 3, make)
+
+
+def thing_shape_sets(pictures, shapes, config, first_id, count):
+    """PreMaths10: a thing to its shape."""
+    where = "premaths_sets.json PreMaths10"
+    things = {s: [pictures.require(t, where) for t in ts] for s, ts in config["things"].items()}
+
+    def make(rng, row, forms):
+        pairs = []
+        for f in forms:
+            if f not in things:
+                raise SystemExit(f"{where}: no things of the shape {f}")
+            pairs.append((rng.choice(things[f]), shapes.shape(f, None, where)))
+        return _pairs_record(pairs, config["instruction"])
+
+    return _drawn_sets(config, first_id, count, where, "shapes", 3, make)
+
+
+def colour_target_sets(pictures, facts, shapes, config, first_id, count):
+    """PreMaths5: a paint drop, the one thing of its colour and two things of other colours
+    (alike colours in the later sets)."""
+    where = "premaths_sets.json PreMaths5"
+    if len(config["sets"]) != count:
+        raise SystemExit(f"{where}: {count} sets needed")
+    sets = []
+    for k, row in enumerate(config["sets"]):
+        set_id = first_id + k
+        order = list(row["colours"])
+        random.Random(set_id).shuffle(order)
+        activities = []
+        for a in range(ACTIVITIES_PER_SET):
+            rng = _rng(set_id, a)
+            colour = order[a % len(order)]
+            others = [c for c in row["colours"] if c != colour]
+            if row.get("alike"):
+                near = [c for c in config["alike"][colour] if c in others]
+                others = near + [c for c in others if c not in near]
+                wrong = others[:2]
+            else:
+                wrong = rng.sample(others, 2)
+            answer = rng.choice(_colour_things(facts, colour, None, pictures))
+            options = []
+            for c in wrong:
+                pool = [t for t in _colour_things(facts, c, None, pictures)
+                        if t != answer and t not in options and facts.differ(t, answer)]
+                options.append(rng.choice(pool))
+            activities.append({
+                "question": shapes.paint(colour, where),
+                "answer": answer, "option1": options[0], "option2": options[1],
+                "instruction": config["instruction"].replace("{colour}", colour),
+            })
+        sets.append(activities)
+    return sets
+
+
+# --- Scenes
+
+
+def picture(name, at, scale):
+    return obj(name, position=at, scale=(scale, scale, 1), components=[
+        comp("SpriteRenderer", color=[1, 1, 1, 0], sortingOrder=2),
+        comp("BoxCollider2D", enabled=False, size=PICTURE_COLLIDER),
+        comp("FadingSprite"),
+        comp("ShakeObject"),
+    ])
+
+
+def line_objects(count):
+    """Line K: the line and its start and end markers, at rest (markers hidden)."""
+    objects = []
+    for k in range(1, count + 1):
+        objects.append(obj(f"Line{k}", position=(0, 0, 0), components=[
+            comp("LineRenderer", positions=[[0, 0, 0], [0, 0, 0]], width=LINE_WIDTH,
+                 materialColor=BLUE, sortingOrder=20)]))
+        for end in ("A", "B"):
+            objects.append(obj(f"Line{k}{end}", active=False, position=(0, 0, 0),
+                               scale=(MARKER, MARKER, 1),
+                               components=[comp("SpriteRenderer", sprite="builtin/circle",
+                                                color=BLUE, sortingOrder=21)]))
+    return objects
+
+
+def line_fields(count):
+    fields = {"greenLine": GREEN, "blueLine": BLUE}
+    for k in range(1, count + 1):
+        fields[f"line{k}"] = ref(f"Line{k}")
+        fields[f"line{k}A"] = ref(f"Line{k}A")
+        fields[f"line{k}B"] = ref(f"Line{k}B")
+    return fields
+
+
+def check_keys(pictures, shapes, scene, sets):
+    """Every key a record names is a picture, a shape or a paint drop the bake makes."""
+    known_shapes = {"shape_" + s for s in shapes.shapes}
+    known_shapes |= {f"shape_{s}_{c}" for s in shapes.shapes for c in shapes.colours}
+    known_shapes |= {"color_" + c for c in shapes.colours}
+    for activities in sets:
+        for a in activities:
+            for field, key in a.items():
+                if field == "instruction" or not isinstance(key, str):
+                    continue
+                if key not in known_shapes:
+                    pictures.require(key, scene)
+
+
+def write_scene(writer, scene, label, fields, sets, objects):
+    for k, activities in enumerate(sets, start=1):
+        fields[f"_activitiesSet{k}"] = activities
+    writer.scene(scene, activity_frame.world(ACTIVITIES_PER_SET) + objects + [
+        obj("Controller", components=[comp(scene, **fields)]),
+        activity_frame.frame_instance("Controller"),
+    ])
+
+
+def write_pairs_scene(writer, pictures, shapes, scene, label, sets, pairs, scale):
+    check_keys(pictures, shapes, scene, sets)
+    rows = ROWS[pairs]
+    ques = [[QUESTION_X, y, Z] for y in rows]
+    ans = [[ANSWER_X, y, Z] for y in rows]
+    fields = activity_frame.base_fields(ACTIVITIES_PER_SET, label, "lineDraw")
+    fields.update(line_fields(pairs))
+    fields.update({"optionPosQues": ques, "optionPosAns": ans})
+    objects = []
+    for k in range(1, pairs + 1):
+        fields[f"question{k}"] = ref(f"Question{k}")
+        fields[f"answer{k}"] = ref(f"Answer{k}")
+        objects.append(picture(f"Question{k}", ques[k - 1], scale))
+        objects.append(picture(f"Answer{k}", ans[k - 1], scale))
+    write_scene(writer, scene, label, fields, sets, objects + line_objects(pairs))
+
+
+def write_target_scene(writer, pictures, shapes, scene, sets):
+    check_keys(pictures, shapes, scene, sets)
+    targets = [[ANSWER_X, y, Z] for y in ROWS[3]]
+    fields = activity_frame.base_fields(ACTIVITIES_PER_SET, "Colors", "lineDraw")
+    fields.update(line_fields(1))
+    fields.update({"question": ref("Question"), "answer": ref("Answer"),
+                   "option1": ref("Option1"), "option2": ref("Option2"),
+                   "optionPos": targets})
+    objects = [picture("Question", [QUESTION_X, -0.55, Z], 0.62),
+               picture("Answer", targets[0], PICTURE[3]),
+               picture("Option1", targets[1], PICTURE[3]),
+               picture("Option2", targets[2], PICTURE[3])]
+    write_scene(writer, scene, "Colors", fields, sets, objects + line_objects(1))
+
+
+def write(writer, content_dir, pictures, facts):
+    config = sources.load_json(content_dir, "premaths_sets.json")
+    shapes = Shapes(content_dir)
+
+    first, count = sources.scene_range("PreMaths3")
+    write_pairs_scene(writer, pictures, shapes, "PreMaths3", "Pictures",
+                      sizes_sets(pictures, config["PreMaths3"], first, count), 3, PICTURE[3])
+    first, count = sources.scene_range("PreMaths7")
+    write_pairs_scene(writer, pictures, shapes, "PreMaths7", "Colors",
+                      colour_pairs_sets(pictures, facts, shapes, config["PreMaths7"], first,
+                                        count), 4, PICTURE[4])
+    first, count = sources.scene_range("PreMaths8")
+    write_pairs_scene(writer, pictures, shapes, "PreMaths8", "Shapes",
+                      same_shape_sets(shapes, config["PreMaths8"], first, count), 3, PICTURE[3])
+    first, count = sources.scene_range("PreMaths10")
+    write_pairs_scene(writer, pictures, shapes, "PreMaths10", "Shapes",
+                      thing_shape_sets(pictures, shapes, config["PreMaths10"], first, count), 3,
+                      PICTURE[3])
+    first, count = sources.scene_range("PreMaths5")
+    write_target_scene(writer, pictures, shapes, "PreMaths5",
+                       colour_target_sets(pictures, facts, shapes, config["PreMaths5"], first,
+                                          count))

@@ -3,18 +3,12 @@
 // included.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <ctime>
-#include <filesystem>
-#include <memory>
 
 #include "app/activities/letters/alphabets_basic_set1_to52.h"
 #include "app/activities/letters/alphabets_intermediate_set1_to32.h"
 #include "app/activities/letters/alphabets_intermediate_set33_to44.h"
-#include "app/app.h"
-#include "app/core/game_manager.h"
-#include "engine/backend/headless/headless_backend.h"
+#include "bench/headless_app.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -29,67 +23,33 @@ using Spot = AlphabetsBasicSet1To52;
 using Words = AlphabetsIntermediateSet1To32;
 using Identify = AlphabetsIntermediateSet33To44;
 
-// The main scene on a headless engine with a throw-away data folder.
-struct App {
-  App() {
-    data = std::filesystem::temp_directory_path() /
-           ("lumora-bench-letters-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(data);
-    engine =
-        std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>(),
-                                         engine::EngineOptions{.contentDir = DefaultContentDir(),
-                                                               .assetsDir = DefaultAssetsDir(),
-                                                               .dataDir = data,
-                                                               .configDir = data,
-                                                               .headless = true});
-    RegisterAppComponents(engine->registry());
-    engine->scenes().LoadAdditive(kMainSceneName);
-    engine->Frame();
-    engine->Frame();
-    gm = engine->scenes().FindFirst<GameManager>();
-    gm->SplashScreenFinished();
-    gm->CloseHomePanel();
-    gm->OpenCategoryAlphabetsPanel();
-    gm->singleSetMode = true;
-  }
-  ~App() {
-    engine.reset();
-    std::filesystem::remove_all(data);
-  }
-  template <class F>
-  void StepUntil(F done, int maxFrames = 100000) {
-    for (int i = 0; i < maxFrames && !done(); ++i) engine->Frame();
-  }
-  template <class T = Spot>
-  T* Scene() {
-    engine::Scene* s = engine->scenes().Get(T::kSceneName);
-    return s ? s->template FindFirst<T>() : nullptr;
-  }
-  template <class T = Spot>
-  bool Open() const {
-    return engine->scenes().IsLoading(T::kSceneName) || engine->scenes().IsLoaded(T::kSceneName);
-  }
-  engine::Vec2 ScreenOf(engine::GameObject* go) {
-    return *engine::Physics2D::WorldToScreen(*engine, go->transform().position());
-  }
-  std::filesystem::path data;
-  std::unique_ptr<engine::Engine> engine;
-  GameManager* gm = nullptr;
-};
+using bench::App;
+
+// The scene's controller, or nullptr while it is not loaded.
+template <class T>
+T* SceneOf(App& app) {
+  engine::Scene* s = app.engine->scenes().Get(T::kSceneName);
+  return s ? s->template FindFirst<T>() : nullptr;
+}
+
+template <class T>
+bool Open(App& app) {
+  return app.engine->scenes().IsLoading(T::kSceneName) ||
+         app.engine->scenes().IsLoaded(T::kSceneName);
+}
+
+engine::Vec2 ScreenOf(App& app, engine::GameObject* go) {
+  return *engine::Physics2D::WorldToScreen(*app.engine, go->transform().position());
+}
 
 // A set of scene T opened to its first activity.
 template <class T>
 void OpensToItsFirstActivity(benchmark::State& state, int setId) {
   App app;
-  for (auto _ : state) {
-    app.gm->OpenSetSingleMode(setId, "alphabets");
-    app.StepUntil([&] { return app.Scene<T>() && app.Scene<T>()->waiting(); });
-    state.PauseTiming();
-    app.gm->CloseActivitySet(T::kSceneName);
-    app.StepUntil([&] { return !app.Open<T>() && !app.Scene<T>(); });
-    app.StepUntil([] { return false; }, 2);  // the unload completes at the end of a frame
-    state.ResumeTiming();
-  }
+  bench::OpenSetsToFirstActivity(state, app, setId, "alphabets", T::kSceneName, [&] {
+    T* c = SceneOf<T>(app);
+    return c && c->waiting();
+  });
 }
 
 // A whole set of scene T played to its end; answer gives the waiting activity's right answer
@@ -100,11 +60,12 @@ void WholeSetPlayed(benchmark::State& state, int setId, Answer answer) {
   long frames = 0;
   double cpu = 0;
   for (auto _ : state) {
+    app.gm->singleSetMode = true;
     app.gm->OpenSetSingleMode(setId, "alphabets");
     const auto start = std::clock();
     long f = 0;
-    while (app.Open<T>()) {
-      if (T* c = app.Scene<T>(); c && c->waiting() && c->currentActivity < c->ActivityCount()) {
+    while (Open<T>(app)) {
+      if (T* c = SceneOf<T>(app); c && c->waiting() && c->currentActivity < c->ActivityCount()) {
         f += answer(app, *c);
       }
       app.engine->Frame();
@@ -119,18 +80,18 @@ void WholeSetPlayed(benchmark::State& state, int setId, Answer answer) {
 }
 
 void Tap(App& app, engine::GameObject* go) {
-  app.engine->input().QueuePointerDown(app.ScreenOf(go));
-  app.engine->input().QueuePointerUp(app.ScreenOf(go));
+  app.engine->input().QueuePointerDown(ScreenOf(app, go));
+  app.engine->input().QueuePointerUp(ScreenOf(app, go));
 }
 
 // A drag over three frames (press, move, release); the frames it stepped.
 int Drag(App& app, engine::GameObject* from, engine::GameObject* to) {
   auto& input = app.engine->input();
-  input.QueuePointerDown(app.ScreenOf(from));
+  input.QueuePointerDown(ScreenOf(app, from));
   app.engine->Frame();
-  input.QueuePointerMove(app.ScreenOf(to));
+  input.QueuePointerMove(ScreenOf(app, to));
   app.engine->Frame();
-  input.QueuePointerUp(app.ScreenOf(to));
+  input.QueuePointerUp(ScreenOf(app, to));
   return 2;
 }
 

@@ -5,8 +5,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
+#include "app/command_line.h"
 #include "app/fixture_log.h"
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/backend/sdl/sdl_backend.h"
@@ -14,73 +16,19 @@
 #include "engine/core/scene_manager.h"
 #include "engine/main/engine.h"
 #include "engine/platform/platform.h"
-#include "engine/scene_file/scene_file.h"
-
-namespace {
-
-struct Options {
-  bool headless = false;
-  std::optional<double> seconds;
-  lumora::engine::ScreenSize size{1920, 1080};
-  std::optional<std::filesystem::path> dataDir;
-  std::optional<std::filesystem::path> screenshot;
-  std::optional<std::string> scene;
-};
-
-void Usage() {
-  std::fprintf(stderr,
-               "usage: lumora [--headless] [--seconds S] [--size WxH] [--data DIR] "
-               "[--screenshot FILE] [--scene NAME]\n");
-}
-
-bool Parse(int argc, char** argv, Options& o) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-    if (a == "--headless") {
-      o.headless = true;
-    } else if (a == "--seconds") {
-      const char* v = next();
-      if (!v) return false;
-      char* end = nullptr;
-      const double s = std::strtod(v, &end);
-      if (!end || *end != '\0' || !(s >= 0)) return false;
-      o.seconds = s;
-    } else if (a == "--size") {
-      const char* v = next();
-      int w = 0, h = 0;
-      char x = 0;
-      if (!v || std::sscanf(v, "%d%c%d", &w, &x, &h) != 3 || (x != 'x' && x != 'X') || w < 64 ||
-          h < 64 || w > 16384 || h > 16384) {
-        return false;
-      }
-      o.size = {w, h};
-    } else if (a == "--data") {
-      const char* v = next();
-      if (!v) return false;
-      o.dataDir = v;
-    } else if (a == "--screenshot") {
-      const char* v = next();
-      if (!v) return false;
-      o.screenshot = v;
-    } else if (a == "--scene") {
-      const char* v = next();
-      if (!v || !lumora::engine::IsValidContentName(v)) return false;
-      o.scene = v;
-    } else {
-      return false;
-    }
-  }
-  return true;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   using namespace lumora;
-  Options options;
-  if (!Parse(argc, argv, options)) {
-    Usage();
+  std::string error;
+  const std::optional<CommandLine> parsed =
+      ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!parsed) {
+    std::fprintf(stderr, "lumora: %s\n%s\n", error.c_str(), CommandLineUsage());
+    return 2;
+  }
+  const CommandLine& options = *parsed;
+  if (options.scene && !CheckSceneName(*options.scene, DefaultContentDir(), error)) {
+    std::fprintf(stderr, "lumora: %s\n", error.c_str());
     return 2;
   }
   std::unique_ptr<engine::Backend> backend;

@@ -3,16 +3,14 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <thread>
 
-#include "app/app.h"
 #include "app/core/parent_set.h"
 #include "app/mirror/message_receiver.h"
 #include "app/mirror/web_socket_channel.h"
 #include "app/mirror/web_sockets_manager.h"
-#include "engine/backend/headless/headless_backend.h"
+#include "bench/headless_app.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/main/engine.h"
@@ -23,30 +21,12 @@ using namespace lumora;
 
 const std::string kToken = "a-pairing-token-for-the-bench-0123456789";
 
-struct App {
+// The main scene, its log kept to warnings so that the receiver's debug lines cost no output.
+struct App : bench::App {
   App() {
     engine::Log::SetPrintLevel(engine::LogLevel::kWarning);
-    data = std::filesystem::temp_directory_path() / ("lumora-bench-mirror-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(data);
-    engine = std::make_unique<engine::Engine>(
-        std::make_unique<engine::HeadlessBackend>(),
-        engine::EngineOptions{.contentDir = DefaultContentDir(),
-                              .assetsDir = DefaultAssetsDir(),
-                              .dataDir = data,
-                              .configDir = data,
-                              .headless = true});
-    RegisterAppComponents(engine->registry());
-    engine->scenes().LoadAdditive(kMainSceneName);
-    engine->Frame();
-    engine->Frame();
     mirror = engine->scenes().FindFirst<WebSocketsManager>();
   }
-  ~App() {
-    engine.reset();
-    std::filesystem::remove_all(data);
-  }
-  std::filesystem::path data;
-  std::unique_ptr<engine::Engine> engine;
   WebSocketsManager* mirror = nullptr;
 };
 

@@ -17,7 +17,7 @@ namespace {
 // Catalogue pictures are baked by us; the limit only guards against a damaged file.
 constexpr ImageLimits kCatalogueImageLimits{.maxWidth = 4096, .maxHeight = 4096};
 
-std::size_t TextureBytes(const Sprite& s) { return s.texture ? s.texture->pixels().size() : 0; }
+std::size_t TextureBytes(const Sprite& s) { return s.texture ? s.texture->decodedBytes() : 0; }
 }  // namespace
 
 // A load or a resolution waiting for its frame. The worker fills texture/clip/error and then
@@ -111,7 +111,7 @@ std::shared_ptr<SpriteLoad> AssetCatalogue::LoadSprite(const std::string& key) {
     if (!req->cachedSprite) req->texture = CachedTexture(req->entry->file);
     if (!req->cachedSprite && !req->texture) {
       read = [file = req->entry->file](Request& r) {
-        r.texture = LoadImageFile(file, kCatalogueImageLimits, &r.error);
+        r.texture = ReadImageFile(file, kCatalogueImageLimits, ImageCheck::kDecode, &r.error);
       };
     }
   }
@@ -262,7 +262,7 @@ SpritePtr AssetCatalogue::SpriteByKey(const std::string& key) {
   std::shared_ptr<Texture> tex = CachedTexture(e->file);
   if (!tex) {
     std::string error;
-    tex = LoadImageFile(e->file, kCatalogueImageLimits, &error);
+    tex = ReadImageFile(e->file, kCatalogueImageLimits, ImageCheck::kHeader, &error);
     if (!tex) {
       LogMissingOnce("readable sprite (" + error + ")", key);
       return nullptr;

@@ -46,8 +46,10 @@ using ClipLoad = AsyncResult<AudioClipPtr>;
 // The addressable asset catalogue (an engine service): reads <assetsDir>/catalog.json, resolves
 // labels to their keys and loads sprites and audio clips by key. Keys are looked up in the
 // index, never joined into a path. Every operation completes on a later frame, in the
-// engine's asset pump; files are read and decoded on a worker thread (headless, the pump
-// waits for them, so a load always completes on the next frame). Loaded textures are cached
+// engine's asset pump; files are read and checked on a worker thread (headless, the pump
+// waits for them, so a load always completes on the next frame). Pictures stay encoded until
+// a renderer first draws them (scene data is checked by its header only, so a scene loads
+// without decoding pictures it does not show yet). Loaded textures are cached
 // by file and shared: two keys naming one file share one texture, and a sprite that is still
 // in use or was used lately is handed out again without touching the disk.
 class AssetCatalogue : public SceneAssets {

@@ -40,57 +40,105 @@ bool PeekSize(const uint8_t* d, std::size_t n, int& w, int& h) {
   }
   return false;
 }
-}  // namespace
-
-std::shared_ptr<Texture> DecodeImage(const uint8_t* data, std::size_t size,
-                                     const ImageLimits& limits, std::string* error) {
+// Checks the header: a PNG or JPEG within the limits, its size in w and h.
+bool CheckHeader(const uint8_t* data, std::size_t size, const ImageLimits& limits, int& w, int& h,
+                 std::string* error) {
   if (!data || size == 0) {
     SetError(error, "no picture data");
-    return nullptr;
+    return false;
   }
-  int w = 0, h = 0;
   if (!PeekSize(data, size, w, h)) {
     SetError(error, "not a PNG or JPEG picture");
-    return nullptr;
+    return false;
   }
   if (w <= 0 || h <= 0 || w > limits.maxWidth || h > limits.maxHeight) {
     SetError(error, "picture of " + std::to_string(w) + "x" + std::to_string(h) + " is too large");
-    return nullptr;
+    return false;
   }
+  return true;
+}
+
+// Decodes into RGBA rows; the picture's size in w and h.
+bool Decode(const uint8_t* data, std::size_t size, int& w, int& h, std::vector<uint8_t>& pixels,
+            std::string* error) {
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
   SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
   if (!loaded) {
     SetError(error, std::string("picture not decoded: ") + IMG_GetError());
-    return nullptr;
+    return false;
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
   SDL_FreeSurface(loaded);
   if (!rgba) {
     SetError(error, std::string("picture not converted: ") + SDL_GetError());
-    return nullptr;
+    return false;
   }
-  std::vector<uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+  w = rgba->w;
+  h = rgba->h;
+  pixels.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
   for (int y = 0; y < rgba->h; ++y) {
     std::memcpy(
         pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
         static_cast<const uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
         static_cast<std::size_t>(rgba->w) * 4);
   }
-  auto tex = std::make_shared<Texture>(rgba->w, rgba->h, std::move(pixels));
   SDL_FreeSurface(rgba);
-  return tex;
+  return true;
 }
 
-std::shared_ptr<Texture> LoadImageFile(const std::filesystem::path& file, const ImageLimits& limits,
-                                       std::string* error) {
+bool ReadBytes(const std::filesystem::path& file, std::vector<uint8_t>& bytes, std::string* error) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     SetError(error, "cannot read " + file.string());
+    return false;
+  }
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return true;
+}
+}  // namespace
+
+std::shared_ptr<Texture> DecodeImage(const uint8_t* data, std::size_t size,
+                                     const ImageLimits& limits, std::string* error) {
+  int w = 0, h = 0;
+  std::vector<uint8_t> pixels;
+  if (!CheckHeader(data, size, limits, w, h, error) || !Decode(data, size, w, h, pixels, error)) {
     return nullptr;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                             std::istreambuf_iterator<char>());
-  return DecodeImage(bytes.data(), bytes.size(), limits, error);
+  return std::make_shared<Texture>(w, h, std::move(pixels));
+}
+
+std::shared_ptr<Texture> ReadImageFile(const std::filesystem::path& file, const ImageLimits& limits,
+                                       ImageCheck check, std::string* error) {
+  auto bytes = std::make_shared<std::vector<uint8_t>>();
+  int w = 0, h = 0;
+  if (!ReadBytes(file, *bytes, error) ||
+      !CheckHeader(bytes->data(), bytes->size(), limits, w, h, error)) {
+    return nullptr;
+  }
+  if (check == ImageCheck::kDecode) {
+    std::vector<uint8_t> pixels;
+    int dw = 0, dh = 0;
+    if (!Decode(bytes->data(), bytes->size(), dw, dh, pixels, error)) return nullptr;
+    if (dw != w || dh != h) {
+      SetError(error, "picture header and data disagree on its size");
+      return nullptr;
+    }
+  }
+  bytes->shrink_to_fit();
+  return std::make_shared<Texture>(w, h, std::shared_ptr<const std::vector<uint8_t>>(bytes));
+}
+
+bool DecodePixels(const std::vector<uint8_t>& encoded, int width, int height,
+                  std::vector<uint8_t>& rgba, std::string* error) {
+  int w = 0, h = 0;
+  if (!Decode(encoded.data(), encoded.size(), w, h, rgba, error)) return false;
+  if (w != width || h != height) {
+    SetError(error, "picture of " + std::to_string(w) + "x" + std::to_string(h) + ", not " +
+                        std::to_string(width) + "x" + std::to_string(height));
+    rgba.clear();
+    return false;
+  }
+  return true;
 }
 
 }  // namespace lumora::engine

@@ -1,5 +1,9 @@
 #include "engine/platform/platform.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <SDL.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -17,6 +21,12 @@
 extern char** environ;
 
 namespace lumora::engine {
+
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 namespace {
 

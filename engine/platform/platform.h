@@ -11,6 +11,10 @@ namespace lumora::engine {
 
 class Engine;
 
+// Hands memory that the program freed back to the system. After a large release (a closed
+// video and the frames it decoded ahead) the allocator would otherwise keep it.
+void ReturnFreedMemory();
+
 // Runtime permissions an app asks the platform for.
 enum class Permission { kMicrophone };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/rect_transform.h"
 #include "engine/render/affine.h"
 
 namespace lumora::engine {
@@ -31,7 +32,23 @@ struct DrawList {
     items.clear();
     clips.clear();
   }
+  // The clip rectangle of an item, or nullptr when it may draw anywhere on the screen.
+  const Rect* ClipOf(const DrawItem& item) const {
+    return item.clip >= 0 && item.clip < static_cast<int>(clips.size())
+               ? &clips[static_cast<std::size_t>(item.clip)]
+               : nullptr;
+  }
+  // The screen pixels an item can touch: its quad's bounding box (turned as it is drawn, a
+  // pixel wider all round for filtering) within its clip; empty when it is not drawn.
+  Rect Bounds(const DrawItem& item) const;
 };
+
+// Rectangles that have no area.
+bool Empty(const Rect& r);
+// The part that two rectangles share (empty when none).
+Rect Intersection(const Rect& a, const Rect& b);
+// The smallest rectangle that holds both; an empty one adds nothing.
+Rect Union(const Rect& a, const Rect& b);
 
 // The soft grey that stands for a colour in the greyed look: its lightness, washed towards
 // white, with the alpha kept.

@@ -13,10 +13,12 @@ namespace lumora::engine {
 
 namespace {
 
-// How often (in frames) device copies of textures that are gone, or tinted copies that were
+// How often (in frames) device copies of textures that are gone, or baked looks that were
 // not drawn since the last sweep, are released.
 constexpr uint64_t kSweepFrames = 60;
 constexpr uint32_t kWhite = 0xFFFFFFFF;
+// Pictures are baked at another size only up to this many pixels a side.
+constexpr int kMaxBakedSide = 4096;
 
 Uint8 Channel(float v) {
   if (!(v > 0)) return 0;  // NaN too
@@ -51,6 +53,13 @@ int Pixel(float v) {
   return std::isnan(v) ? 0 : static_cast<int>(std::clamp(v, -kFar, kFar));
 }
 
+// The whole pixels that a rectangle touches (none when it is empty).
+SDL_Rect PixelRect(const Rect& r) {
+  const int x0 = Pixel(std::floor(r.min.x)), y0 = Pixel(std::floor(r.min.y));
+  const int x1 = Pixel(std::ceil(r.max.x)), y1 = Pixel(std::ceil(r.max.y));
+  return SDL_Rect{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+
 bool SameOwner(const std::weak_ptr<Texture>& a, const std::shared_ptr<Texture>& b) {
   return !a.owner_before(b) && !b.owner_before(a);
 }
@@ -59,14 +68,18 @@ bool SameOwner(const std::weak_ptr<Texture>& a, const std::shared_ptr<Texture>& 
 
 std::size_t Renderer::KeyHash::operator()(const Key& k) const {
   const std::size_t h = std::hash<const void*>()(k.texture);
-  return h ^ (std::hash<uint32_t>()(k.tint) * 31 + (k.greyed ? 17 : 0));
+  return h ^ (std::hash<uint32_t>()(k.tint) * 31 + (k.greyed ? 17 : 0) +
+              std::hash<int>()(k.width * 8191 + k.height) * 131 +
+              std::hash<int>()(k.srcX * 8191 + k.srcY) * 257 +
+              std::hash<int>()(k.srcW * 8191 + k.srcH) * 521);
 }
 
-Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
+Renderer::Renderer(SDL_Renderer* renderer, uint32_t format)
+    : renderer_(renderer), format_(format ? format : static_cast<uint32_t>(SDL_PIXELFORMAT_RGBA32)) {
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   const uint32_t pixel = kWhite;
-  white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  white_ = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, 1, 1);
   if (!white_) {
     Log::Error(std::string("cannot create a texture: ") + SDL_GetError());
     return;
@@ -82,24 +95,25 @@ Renderer::~Renderer() {
   if (white_) SDL_DestroyTexture(white_);
 }
 
-SDL_Texture* Renderer::Upload(const Texture& texture, bool greyed, uint32_t tint,
-                              SDL_Texture* reuse) {
-  const int w = texture.width(), h = texture.height();
-  if (w <= 0 || h <= 0 || texture.pixels().size() < static_cast<std::size_t>(w) * h * 4) {
+SDL_Texture* Renderer::Upload(const Texture& texture, const Key& key, SDL_Texture* reuse,
+                              bool& opaque) {
+  const int tw = texture.width(), th = texture.height();
+  if (tw <= 0 || th <= 0 || texture.pixels().size() < static_cast<std::size_t>(tw) * th * 4) {
     if (reuse) SDL_DestroyTexture(reuse);
     return nullptr;
   }
+  const int w = key.width > 0 ? key.width : tw, h = key.height > 0 ? key.height : th;
   SDL_Texture* t = reuse;
   if (t) {
-    int tw = 0, th = 0;
-    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
-    if (tw != w || th != h) {
+    int cw = 0, ch = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &cw, &ch);
+    if (cw != w || ch != h) {
       SDL_DestroyTexture(t);
       t = nullptr;
     }
   }
   if (!t) {
-    t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    t = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!t) {
       Log::Error(std::string("cannot create a texture: ") + SDL_GetError());
       return nullptr;
@@ -107,15 +121,29 @@ SDL_Texture* Renderer::Upload(const Texture& texture, bool greyed, uint32_t tint
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   }
-  if (!greyed && tint == kWhite) {
-    SDL_UpdateTexture(t, nullptr, texture.pixels().data(), w * 4);
+  if (key.plain()) {
+    Put(t, texture.pixels().data(), w, h, opaque);
     return t;
   }
+  std::vector<uint8_t> px;
+  if (w != tw || h != th || key.srcW > 0) {
+    px.resize(static_cast<std::size_t>(w) * h * 4);
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(texture.pixels().data()), tw, th, 32, tw * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* to =
+        SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    const SDL_Rect part{key.srcX, key.srcY, key.srcW, key.srcH};
+    if (from && to) SDL_SoftStretchLinear(from, key.srcW > 0 ? &part : nullptr, to, nullptr);
+    if (from) SDL_FreeSurface(from);
+    if (to) SDL_FreeSurface(to);
+  } else {
+    px = texture.pixels();
+  }
+  const uint32_t tint = key.tint;
   const unsigned tr = tint >> 24, tg = (tint >> 16) & 0xFF, tb = (tint >> 8) & 0xFF,
                  ta = tint & 0xFF;
-  std::vector<uint8_t> px(texture.pixels());
   for (std::size_t i = 0; i + 3 < px.size(); i += 4) {
-    if (greyed) {
+    if (key.greyed) {
       const Color g = GreyOf({px[i] / 255.0f, px[i + 1] / 255.0f, px[i + 2] / 255.0f});
       px[i] = px[i + 1] = px[i + 2] = Channel(g.r);
     }
@@ -124,13 +152,27 @@ SDL_Texture* Renderer::Upload(const Texture& texture, bool greyed, uint32_t tint
     px[i + 2] = static_cast<uint8_t>(px[i + 2] * tb / 255);
     px[i + 3] = static_cast<uint8_t>(px[i + 3] * ta / 255);
   }
-  SDL_UpdateTexture(t, nullptr, px.data(), w * 4);
+  Put(t, px.data(), w, h, opaque);
   return t;
 }
 
-SDL_Texture* Renderer::DeviceTexture(const std::shared_ptr<Texture>& texture, bool greyed,
-                                     uint32_t tint) {
-  Entry& e = cache_[Key{texture.get(), tint, greyed}];
+void Renderer::Put(SDL_Texture* t, const uint8_t* rgba, int w, int h, bool& opaque) {
+  const std::size_t n = static_cast<std::size_t>(w) * h * 4;
+  opaque = true;
+  for (std::size_t i = 3; i < n && opaque; i += 4) opaque = rgba[i] == 255;
+  if (format_ == SDL_PIXELFORMAT_RGBA32) {
+    SDL_UpdateTexture(t, nullptr, rgba, w * 4);
+    return;
+  }
+  std::vector<uint8_t> native(n);
+  SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rgba, w * 4, format_, native.data(), w * 4);
+  SDL_UpdateTexture(t, nullptr, native.data(), w * 4);
+}
+
+const Renderer::Entry* Renderer::DeviceTexture(const std::shared_ptr<Texture>& texture,
+                                               const Key& key) {
+  if (!key.plain() && !cache_.contains(key)) DropOtherLooks(key);
+  Entry& e = cache_[key];
   if (!SameOwner(e.owner, texture)) {
     // A new texture at the address of one that is gone: start afresh.
     if (e.device) SDL_DestroyTexture(e.device);
@@ -140,16 +182,52 @@ SDL_Texture* Renderer::DeviceTexture(const std::shared_ptr<Texture>& texture, bo
   e.lastUsed = frames_;
   const uint64_t version = texture->version() + 1;
   if (e.version != version) {
-    e.device = Upload(*texture, greyed, tint, e.device);
+    e.device = Upload(*texture, key, e.device, e.opaque);
     e.version = version;
+    // The device copy is the one in memory now. Only a software renderer that bakes every
+    // tint as it comes keeps the pixels of the ones it baked, for the next tint.
+    if (!software_ || steadyLooks_ || key.plain()) texture->ReleasePixels();
   }
-  return e.device;
+  return &e;
+}
+
+void Renderer::DropOtherLooks(const Key& key) {
+  // A fade asks for a new tint each frame: the copies of looks not drawn in this frame go at
+  // once rather than at the next sweep.
+  for (auto it = cache_.begin(); it != cache_.end();) {
+    const Key& k = it->first;
+    if (k.texture == key.texture && !k.plain() && it->second.lastUsed < frames_) {
+      if (it->second.device) SDL_DestroyTexture(it->second.device);
+      it = cache_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+bool Renderer::Steady(const Key& key, uint64_t version) {
+  if (key.plain()) return true;
+  // A texture whose pixels keep changing (a video) is not baked again each time.
+  if (const auto it = cache_.find(key); it != cache_.end()) return it->second.version == version;
+  uint64_t& seen = seen_[key];
+  // A picture that has just come into view is taken to stay as it is; one already shown in
+  // another look waits one frame to see whether the new look lasts.
+  const bool known = seen != 0 || std::any_of(cache_.begin(), cache_.end(), [&](const auto& p) {
+                       return p.first.texture == key.texture;
+                     });
+  const bool steady = !known || seen + 1 == frames_;
+  seen = frames_;
+  return steady;
 }
 
 void Renderer::DropUnused() {
+  std::erase_if(seen_, [&](const auto& p) { return p.second + kSweepFrames < frames_; });
   for (auto it = cache_.begin(); it != cache_.end();) {
     const Entry& e = it->second;
-    const bool stale = it->first.tint != kWhite && e.lastUsed + kSweepFrames < frames_;
+    // Baked looks go once unused for a while; plain copies too when drawing live in software,
+    // where the looks are the copies drawn.
+    const bool stale =
+        (!it->first.plain() || steadyLooks_) && e.lastUsed + kSweepFrames < frames_;
     if (e.owner.expired() || stale) {
       if (e.device) SDL_DestroyTexture(e.device);
       it = cache_.erase(it);
@@ -159,26 +237,33 @@ void Renderer::DropUnused() {
   }
 }
 
-void Renderer::Draw(const DrawList& list) {
+void Renderer::Draw(const DrawList& list, const Rect* area) {
   if (++frames_ % kSweepFrames == 0) DropUnused();
   SDL_RenderSetClipRect(renderer_, nullptr);
   const Color cc = list.clearColor;
   SDL_SetRenderDrawColor(renderer_, Channel(cc.r), Channel(cc.g), Channel(cc.b), 255);
-  SDL_RenderClear(renderer_);
+  if (area) {
+    const SDL_Rect sr = PixelRect(*area);
+    SDL_RenderSetClipRect(renderer_, &sr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &sr);
+  } else {
+    SDL_RenderClear(renderer_);
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  int clip = -1;
+  int clip = -2;             // the item clip the renderer's clip rectangle is set for
   bool clippedAway = false;  // the current clip rectangle is empty
   for (const DrawItem& item : list.items) {
+    if (area && Empty(Intersection(list.Bounds(item), *area))) continue;
     if (item.clip != clip) {
       clip = item.clip;
-      clippedAway = false;
-      if (clip < 0 || clip >= static_cast<int>(list.clips.size())) {
+      const Rect* itemClip = list.ClipOf(item);
+      if (!itemClip && !area) {
+        clippedAway = false;
         SDL_RenderSetClipRect(renderer_, nullptr);
       } else {
-        const Rect& r = list.clips[static_cast<std::size_t>(clip)];
-        const int x0 = Pixel(std::floor(r.min.x)), y0 = Pixel(std::floor(r.min.y));
-        const int x1 = Pixel(std::ceil(r.max.x)), y1 = Pixel(std::ceil(r.max.y));
-        const SDL_Rect sr{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+        const Rect r = !itemClip ? *area : area ? Intersection(*itemClip, *area) : *itemClip;
+        const SDL_Rect sr = PixelRect(r);
         clippedAway = sr.w == 0 || sr.h == 0;
         SDL_RenderSetClipRect(renderer_, &sr);
       }
@@ -199,24 +284,55 @@ void Renderer::Draw(const DrawList& list) {
       SDL_RenderFillRectF(renderer_, &snapped);
       continue;
     }
-    // Software renderers get the tint baked into the texture; others modulate it.
-    const bool bake = software_ && item.texture;
-    SDL_Texture* tex = item.texture
-                           ? DeviceTexture(item.texture, item.greyed, bake ? Pack(tint) : kWhite)
-                           : white_;
-    if (!tex) continue;
-    const Color mod = bake ? Color{} : tint;
-    SDL_SetTextureColorMod(tex, Channel(mod.r), Channel(mod.g), Channel(mod.b));
-    SDL_SetTextureAlphaMod(tex, Channel(mod.a));
     int tw = 1, th = 1;
     if (item.texture) {
       tw = item.texture->width();
       th = item.texture->height();
     }
+    // Software renderers get the look baked into a copy; others modulate the tint.
+    Key key{item.texture.get(), kWhite, item.greyed};
+    // The whole pixels the quad is put on.
+    const SDL_Rect at{static_cast<int>(snapped.x), static_cast<int>(snapped.y),
+                      static_cast<int>(snapped.w), static_cast<int>(snapped.h)};
     const SDL_Rect src{static_cast<int>(std::lround(item.u0 * tw)),
                        static_cast<int>(std::lround(item.v0 * th)),
                        std::max(1, static_cast<int>(std::lround((item.u1 - item.u0) * tw))),
                        std::max(1, static_cast<int>(std::lround((item.v1 - item.v0) * th)))};
+    if (software_ && item.texture) {
+      key.tint = Pack(tint);
+      const bool whole = src.x == 0 && src.y == 0 && src.w == tw && src.h == th;
+      const bool inside = src.x >= 0 && src.y >= 0 && src.x + src.w <= tw && src.y + src.h <= th;
+      if (steadyLooks_ && straight && inside && at.w > 0 && at.h > 0 && at.w <= kMaxBakedSide &&
+          at.h <= kMaxBakedSide && (at.w != src.w || at.h != src.h || !whole)) {
+        // Baked at the size it is drawn, of the part it shows: then blitted unscaled, which
+        // also keeps the pixels of a frame drawn in parts the same as of one drawn whole.
+        key.width = at.w;
+        key.height = at.h;
+        if (!whole) {
+          key.srcX = src.x;
+          key.srcY = src.y;
+          key.srcW = src.w;
+          key.srcH = src.h;
+        }
+      }
+      if (steadyLooks_ && !Steady(key, item.texture->version() + 1)) {
+        key = Key{item.texture.get(), kWhite, item.greyed};
+      }
+    }
+    const Entry* device = item.texture ? DeviceTexture(item.texture, key) : nullptr;
+    SDL_Texture* tex = device ? device->device : item.texture ? nullptr : white_;
+    if (!tex) continue;
+    const Color mod = software_ && item.texture && key.tint == Pack(tint) ? Color{} : tint;
+    SDL_SetTextureColorMod(tex, Channel(mod.r), Channel(mod.g), Channel(mod.b));
+    SDL_SetTextureAlphaMod(tex, Channel(mod.a));
+    // An opaque picture drawn unturned and at full alpha covers what is under it: copied, not
+    // blended (the same pixels, far faster in software).
+    const bool cover = device && device->opaque && straight && Channel(mod.a) == 255;
+    SDL_SetTextureBlendMode(tex, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (key.width > 0) {
+      SDL_RenderCopy(renderer_, tex, nullptr, &at);  // baked at the size it is drawn
+      continue;
+    }
     if (straight) {
       SDL_RenderCopyF(renderer_, tex, &src, &snapped);
     } else {

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -30,6 +31,27 @@ const Settings::Key* FindKey(std::string_view name) {
 bool ReadableByOthers(const std::filesystem::path& file) {
   struct stat st {};
   return ::stat(file.c_str(), &st) == 0 && (st.st_mode & (S_IRGRP | S_IROTH)) != 0;
+}
+
+// "line L, column C" of the character at a 1-based byte position (columns count bytes).
+std::string Where(const std::string& text, std::size_t byte) {
+  std::size_t line = 1, column = 1;
+  const std::size_t end = std::min(byte > 0 ? byte - 1 : 0, text.size());
+  for (std::size_t i = 0; i < end; ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// The parser's reason without its own prefix and position.
+std::string Reason(const std::string& what) {
+  const std::size_t colon = what.find(": ");
+  return colon == std::string::npos ? what : what.substr(colon + 2);
 }
 
 }  // namespace
@@ -90,7 +112,15 @@ void Settings::ReadFile(const std::filesystem::path& file, bool warnIfMissing) {
   }
   std::stringstream text;
   text << in.rdbuf();
-  const Json doc = Json::parse(text.str(), nullptr, false);
+  const std::string content = text.str();
+  Json doc;
+  try {
+    doc = Json::parse(content);
+  } catch (const Json::parse_error& e) {
+    Log::Warning("settings: " + file.string() + " is not valid JSON (" +
+                 Where(content, e.byte) + ": " + Reason(e.what()) + "); ignored");
+    return;
+  }
   if (!doc.is_object()) {
     Log::Warning("settings: " + file.string() + " is not a JSON object; ignored");
     return;

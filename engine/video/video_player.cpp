@@ -14,6 +14,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/main/engine.h"
+#include "engine/platform/platform.h"
 #include "engine/video/video_decoder.h"
 
 namespace lumora::engine {
@@ -219,6 +220,14 @@ void VideoPlayer::Stop() {
   elapsed_ = 0;
   shown_ = -1;
   want_ = -1;
+}
+
+void VideoPlayer::ReleaseTexture() {
+  texture_.reset();
+  if (!playing_ && !startedPending_ && shown_ < 0 && want_ < 0 && elapsed_ == 0 && stream_) {
+    stream_.reset();
+    ReturnFreedMemory();
+  }
 }
 
 void VideoPlayer::SeekFrame(int64_t frame) {

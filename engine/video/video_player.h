@@ -51,8 +51,9 @@ class VideoPlayer : public Component {
   int height() const;
   // The picture: made with the first frame, refreshed with each new one.
   const std::shared_ptr<Texture>& texture() const { return texture_; }
-  // Lets the texture go (a new one is made if frames are shown again).
-  void ReleaseTexture() { texture_.reset(); }
+  // Drops the picture; a stopped player also closes its source (the decoder and the frames it
+  // decoded ahead), which the next Play opens again.
+  void ReleaseTexture();
   // The source could not be opened or read (logged once).
   bool failed() const;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <optional>
 
@@ -88,8 +89,12 @@ bool Child::DragTo(const std::string& from, engine::Vec3 worldPoint, int steps) 
 }
 
 void Child::ReachHome() {
-  ASSERT_TRUE(app_.StepUntil([&] { return app_.PanelOn("HomePanel"); }, 15))
-      << "the home screen never opened";
+  // The splash waits on pictures and frames decoded beside the frame loop: on a busy machine
+  // they take real time however fast the virtual clock runs.
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!app_.StepUntil([&] { return app_.PanelOn("HomePanel"); }, 15)) {
+    ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the home screen never opened";
+  }
 }
 
 void Child::OpenCategory(const std::string& tile) {

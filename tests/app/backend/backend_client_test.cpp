@@ -111,7 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
 // The done list as the backend keeps it: 1 to count, joined by ",".
 std::string DoneListOf(int count) {
   std::string text;
-  for (int i = 1; i <= count; ++i) text += (i > 1 ? "," : "") + std::to_string(i);
+  for (int i = 1; i <= count; ++i) {
+    if (i > 1) text += ',';
+    text += std::to_string(i);
+  }
   return text;
 }
 

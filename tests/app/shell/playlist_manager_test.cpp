@@ -28,7 +28,7 @@ class Playlist : public ::testing::Test {
     for (const auto& n : names) {
       auto o = std::make_shared<ObjectModel>();
       o->name = n;
-      o->video = "v";
+      o->video = std::string("v");  // a literal here trips a false -Wrestrict of GCC 12 at -O3
       objects.push_back(o);
     }
     app.gm().categoryObjects = objects;

@@ -61,9 +61,32 @@ TEST_F(SettingsTest, BadValuesAreIgnoredWithAWarning) {
   EXPECT_TRUE(logs.Contains("unknown key \"colour\""));
   EXPECT_TRUE(logs.Contains("LUMORA_HTTP_TIMEOUT is not a number"));
 
-  const Settings broken = Load(Write("broken.json", "{not json"), dir / "missing.json");
-  EXPECT_EQ(broken.httpTimeoutSeconds, Settings::kDefaultHttpTimeout);
+  const Settings array = Load(Write("array.json", "[1, 2]"), dir / "missing.json");
+  EXPECT_EQ(array.httpTimeoutSeconds, Settings::kDefaultHttpTimeout);
   EXPECT_TRUE(logs.Contains("is not a JSON object"));
+}
+
+// A file that does not parse is named as such, with the line and column where the parser
+// stopped, and leaves the other file's values in force.
+TEST_F(SettingsTest, AFileThatIsNotJsonIsReportedWithItsLineAndColumn) {
+  const auto defaults = Write("defaults.json", R"({"storeUrl":"https://store.example/"})");
+  const struct {
+    const char* text;
+    const char* where;
+  } cases[] = {
+      {"{not json", "line 1, column 3"},
+      {"{\n  \"backendUrl\": \"https://a.example/\",\n  \"storeUrl\" \"x\"\n}", "line 3, column 16"},
+      {"{\"storeUrl\": \"https://mine.example/\",}", "line 1, column 38"},
+      {"{\"storeUrl\": \"https://mine.example/\"", "line 1, column 37"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    testing::LogCapture logs;
+    const Settings s = Load(defaults, Write("user.json", c.text));
+    EXPECT_EQ(s.storeUrl, "https://store.example/");
+    EXPECT_TRUE(logs.Contains("user.json is not valid JSON (" + std::string(c.where) + ": "))
+        << ::testing::PrintToString(logs.lines());
+  }
 }
 
 TEST_F(SettingsTest, SecretsNeverReachTheLog) {

@@ -8,7 +8,7 @@ from .svg import ease_in_out, ease_out_back, fmt, phase
 
 WIDTH, HEIGHT = 1280, 720
 FPS = 25
-SECONDS = 3.2
+SECONDS = 1.48  # the home screen is usable within 2 s of launch
 FRAMES_DIR = "video/splash_frames"
 ENCODE = ["-c:v", "libx264", "-preset", "medium", "-crf", "20", "-pix_fmt", "yuv420p",
           "-g", str(FPS), "-movflags", "+faststart"]
@@ -43,9 +43,10 @@ def write(cat, out_dir_rel="video"):
                     height=HEIGHT))
         frames.append(frame)
     out = "video/splash.mp4"
+    # The frame count bounds the read: frames of a longer earlier bake may still lie there.
     cat.job(Job(output=out, kind="video", inputs=frames, steps=[
         ["ffmpeg", "-y", "-loglevel", "error", "-framerate", str(FPS), "-i",
-         "{outdir}/%s/f%%03d.png" % FRAMES_DIR] + ENCODE + ["{out}"]]))
+         "{outdir}/%s/f%%03d.png" % FRAMES_DIR, "-frames:v", str(count)] + ENCODE + ["{out}"]]))
     cat.add("splash", out, "video", ["Resources", "Video"])
 
     # Engine test video, not in the catalogue: 50 frames of 64 x 64 at 25 fps, each a flat

@@ -378,30 +378,16 @@ void AlphabetsBasicSet1To52::DragBubble() {
   auto& pointer = engine().service<engine::WorldPointer>();
   const auto at = pointer.worldPosition();
   if (engine::GameObject* hit = TappedObject(); hit && at && hit->name() != kQuestion) {
-    PickUp(*hit, *at);
-  }
-  if (pointer.held() && objectClicked && selectedObject && at) Follow(*at);
-  if (pointer.released()) Release(pointer.OverIn(gameObject().scene()));
-}
-
-void AlphabetsBasicSet1To52::PickUp(engine::GameObject& bubble, engine::Vec3 pointer) {
-  optionObjectName = bubble.name();
-  objectClicked = true;
-  selectedObject = &bubble;
-  selectedObjectInitialPos = bubble.transform().position();
-  deltaX = pointer.x - selectedObjectInitialPos.x;
-  deltaY = pointer.y - selectedObjectInitialPos.y;
-}
-
-void AlphabetsBasicSet1To52::Follow(engine::Vec3 pointer) {
-  const engine::Vec3 to{pointer.x - deltaX, pointer.y - deltaY, 0};
-  selectedObject->transform().SetPosition(to);
-  for (std::size_t k = 0; k < 4; ++k) {
-    if (act3bubbles[k] == selectedObject) {
-      act3letters[k]->transform().SetPosition(to + kLetterOnBubble);
+    engine::GameObject* letter = nullptr;
+    for (std::size_t k = 0; k < 4; ++k) {
+      if (act3bubbles[k] == hit) letter = act3letters[k];
     }
+    optionObjectName = hit->name();
+    objectClicked = true;
+    held_.PickUp(*hit, *at, letter);
   }
-  SetColliderState(selectedObject, false);
+  if (pointer.held() && objectClicked && at) held_.Follow(*at);
+  if (pointer.released()) Release(pointer.OverIn(gameObject().scene()));
 }
 
 void AlphabetsBasicSet1To52::Release(engine::GameObject* hit) {
@@ -421,27 +407,17 @@ void AlphabetsBasicSet1To52::Release(engine::GameObject* hit) {
     });
     if (taken && right) {
       // Placed: nothing is held any more and nothing goes back.
+      held_.LetGo();
       objectClicked = false;
-      selectedObject = nullptr;
       optionObjectName.clear();
       return;
     }
   }
-  objectClicked = false;
   PutBack();
 }
 
 void AlphabetsBasicSet1To52::PutBack() {
-  if (selectedObject) {
-    selectedObject->transform().SetPosition(selectedObjectInitialPos);
-    for (std::size_t k = 0; k < 4; ++k) {
-      if (act3bubbles[k] == selectedObject) {
-        act3letters[k]->transform().SetPosition(selectedObjectInitialPos + kLetterOnBubble);
-      }
-    }
-    SetColliderState(selectedObject, true);
-  }
-  selectedObject = nullptr;
+  held_.PutBack();
   objectClicked = false;
   optionObjectName.clear();  // a release with nothing held is never a right drop
 }

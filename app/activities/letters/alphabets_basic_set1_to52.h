@@ -6,6 +6,7 @@
 
 #include "app/activities/choice/find_them_all.h"
 #include "app/activities/common/activity_base.h"
+#include "app/activities/letters/held_piece.h"
 #include "app/activities/letters/letter_clips.h"
 #include "engine/core/math.h"
 
@@ -85,11 +86,8 @@ class AlphabetsBasicSet1To52 : public ActivityBase {
   engine::AudioSource* audioSource = nullptr;
   engine::SpritePtr act3bgFinal;
   engine::SpritePtr act5bgFinal;
-  // The drag of the bubbles: the bubble held, where it was picked up, the pointer's offset
-  // from it, and the name picked up (cleared when the bubble is put back or placed).
-  engine::GameObject* selectedObject = nullptr;
-  engine::Vec3 selectedObjectInitialPos;
-  float deltaX = 0, deltaY = 0;
+  // The drag of the bubbles: whether a bubble is held, and the name picked up (cleared when
+  // the bubble is put back or placed).
   bool objectClicked = false;
   std::string optionObjectName;
 
@@ -120,8 +118,6 @@ class AlphabetsBasicSet1To52 : public ActivityBase {
   TapStep StepOf(int activity);
   void TapLetter(const TapStep& step);
   void DragBubble();
-  void PickUp(engine::GameObject& bubble, engine::Vec3 pointer);
-  void Follow(engine::Vec3 pointer);
   void Release(engine::GameObject* hit);
   void PutBack();
   void FindTiles();
@@ -144,6 +140,7 @@ class AlphabetsBasicSet1To52 : public ActivityBase {
   static void ClearFlags();
 
   FindThemAll tiles_;
+  HeldPiece held_;
 };
 
 }  // namespace lumora

@@ -12,7 +12,8 @@ NAMING = {
     "words": "<noun>_audio: the noun said once, e.g. lion_audio; labels Words, Words_<group>",
     "letters": "a-z: the lower-case letter; a_upper-z_upper and A-Z: the capital (one file); "
                "a_white, A_white ...: white glyphs for tinting; al_bubble; al_word_<noun> and "
-               "al_word_<noun>_upper: a letter noun over its word; label Letters",
+               "al_word_<noun>_upper: a letter noun over its word; al_stage_<noun>_<k>of<n>: the "
+               "noun pale, stage k of n on its way into colour; label Letters",
     "letterSounds": "<letter>_pronunciation, e.g. a_pronunciation; label Pronunciations",
     "letterFrames": "<letter><1-25>, e.g. a7: the letter written in, then a bounce; label Alphabets",
     "animations": "<name><1-N>, e.g. penguinWave12, 25 frames a second; label Animations",

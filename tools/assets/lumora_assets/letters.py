@@ -46,6 +46,21 @@ def _word_picture(emoji, word, letter):
     return svg.doc(SIZE, SIZE, body)
 
 
+# The stages of a picture coming into colour: stage k of n (k < n) is the picture at this
+# opacity; stage n is the picture itself.
+STAGE_COUNTS = (2, 3, 4)
+
+
+def stage_opacity(k, n):
+    return 0.2 + 0.8 * k / n
+
+
+def _stage_picture(emoji, opacity):
+    margin = 32
+    return svg.doc(SIZE, SIZE, svg.emoji(emoji, SIZE / 2, SIZE - margin, SIZE - 2 * margin,
+                                         opacity=opacity))
+
+
 def write(cat, content_dir):
     for small in string.ascii_lowercase:
         capital = small.upper()
@@ -65,3 +80,8 @@ def write(cat, content_dir):
         cat.svg_picture("al_word_%s_upper" % noun["key"], "letters/words",
                         _word_picture(noun["emoji"], word.upper(), letter.upper()), SIZE, SIZE,
                         ["Letters"])
+        for n in STAGE_COUNTS:
+            for k in range(n):
+                cat.svg_picture("al_stage_%s_%dof%d" % (noun["key"], k, n), "letters/stages",
+                                _stage_picture(noun["emoji"], stage_opacity(k, n)), SIZE, SIZE,
+                                ["Letters"], share=True)

@@ -237,3 +237,71 @@ def check_words(scene, sets):
                     raise SystemExit(f"{scene}: a gap cannot be a tile to find ({a['completed']})")
             if not any(a[f"question{k}Ans"] for k in range(1, WORD_TILES + 1)):
                 raise SystemExit(f"{scene}: {a['completed']} has no letter {a['answerChar']}")
+
+
+# --- Identify the letter: bubbles that bring a picture into colour.
+
+IDENTIFY_SCENE = "AlphabetsIntermediateSet33To44"
+BUBBLES = 9
+# Five letters a set in alphabet order; the last set gives z and the look-alikes b d p q.
+IDENTIFY_LETTERS = ["abcde", "fghij", "klmno", "pqrst", "uvwxy", "zbdpq"]
+STAGE_COUNTS = (2, 3, 4)
+
+
+def stage_key(noun, k, n):
+    """Stage k of n of a noun's picture coming into colour (stage n is the picture itself)."""
+    return noun if k == n else "al_stage_%s_%dof%d" % (noun, k, n)
+
+
+def identify_sets(table):
+    """Sets 53-58 small letters, 59-64 capitals. Each activity: the pale picture of the
+    letter's noun and up to nine bubbles, two to four with the letter; the wrong letters are
+    clearly different in the first sets of a case and look-alikes later."""
+    sets = []
+    for upper in (False, True):
+        for n, group in enumerate(IDENTIFY_LETTERS):
+            rng = random.Random(5300 + 10 * n + (100 if upper else 0))
+            activities = []
+            for small in group:
+                letter, far, like, alphabet = table.sides(small, upper)
+                noun = table.row(small)["noun"]
+                right = rng.choice(STAGE_COUNTS[:1 + min(2, n // 2 + 1)])
+                bubbles = min(BUBBLES, 6 + n)
+                alike = like[:bubbles - right] if n >= 2 else []
+                wrong = alike + _others(rng, alphabet, [letter] + like,
+                                        bubbles - right - len(alike))
+                shown = [letter] * right + wrong
+                places = rng.sample(range(BUBBLES), bubbles)
+                keys = [""] * BUBBLES
+                for place, key in zip(places, shown):
+                    keys[place] = letter_key(key)
+                a = {"question": stage_key(noun, 0, right), "optionImage": BUBBLE}
+                for k in range(BUBBLES):
+                    a[f"option{k + 1}Alphabet"] = keys[k]
+                a.update(finals=[stage_key(noun, k, right) for k in range(1, right + 1)],
+                         answerAlphabet=letter,
+                         instruction=f"Drag every letter {letter} to the {table.word(noun)}.",
+                         completed=letter)
+                activities.append(a)
+            sets.append(activities)
+    return sets
+
+
+def check_identify(table, scene, sets):
+    """Refuses an activity that names an unknown picture or that its bubbles cannot win."""
+    known = known_keys(table)
+    for noun in table.nouns():
+        for n in STAGE_COUNTS:
+            known.update(stage_key(noun, k, n) for k in range(n))
+    for activities in sets:
+        for a in activities:
+            keys = [a["question"], a["optionImage"]] + a["finals"] + [
+                a[f"option{k}Alphabet"] for k in range(1, BUBBLES + 1)]
+            for key in keys:
+                if key and key not in known:
+                    table.pictures.require(key, scene)
+            right = sum(1 for k in range(1, BUBBLES + 1)
+                        if a["answerAlphabet"] in a[f"option{k}Alphabet"])
+            if right != len(a["finals"]):
+                raise SystemExit(f"{scene}: {a['instruction']} has {right} right bubbles for "
+                                 f"{len(a['finals'])} stages")

@@ -150,6 +150,7 @@ def write_spot(writer, table):
 def write(writer, content_dir, pictures):
     table = letters_content.LetterTable(content_dir, pictures)
     write_spot(writer, table)
+    write_identify(writer, table)
     write_within_words(writer, pictures)
 
 
@@ -188,5 +189,54 @@ def write_within_words(writer, pictures):
     writer.scene(scene, activity_frame.world(letters_content.ACTIVITIES_PER_SET)
                  + words_objects() + [
         obj("Controller", components=[comp(scene, **fields)]),
+        activity_frame.frame_instance("Controller"),
+    ])
+
+
+# Identify the letter: the picture at the left, nine bubble places three by three at the right.
+IDENTIFY_PICTURE_AT = [-5.0, -0.6, Z + 0.5]
+IDENTIFY_PICTURE = 1.15
+IDENTIFY_POS = [[x, y, Z] for y in (1.9, -0.6, -3.1) for x in (1.6, 4.6, 7.6)]
+IDENTIFY_BUBBLE = 0.5
+IDENTIFY_LETTER = 0.75  # of the bubble
+
+
+def identify_objects():
+    out = [obj("Question", position=IDENTIFY_PICTURE_AT,
+               scale=(IDENTIFY_PICTURE, IDENTIFY_PICTURE, 1), components=[
+        _sprite(0),
+        comp("BoxCollider2D", enabled=False, size=[SIDE, SIDE]),
+        comp("FadingSprite"),
+        comp("ShakeObject"),
+    ])]
+    for k, at in enumerate(IDENTIFY_POS, start=1):
+        letter = obj("Letter", position=(0, 0, -0.1),
+                     scale=(IDENTIFY_LETTER, IDENTIFY_LETTER, 1),
+                     components=[_sprite(5), comp("FadingSprite")])
+        out.append(obj(f"Option{k}", position=at, scale=(IDENTIFY_BUBBLE, IDENTIFY_BUBBLE, 1),
+                       components=[
+            _sprite(4),
+            comp("BoxCollider2D", enabled=False, size=[SIDE, SIDE]),
+            comp("FadingSprite"),
+        ], children=[letter]))
+    return out
+
+
+def write_identify(writer, table):
+    scene = letters_content.IDENTIFY_SCENE
+    _, count = sources.scene_range(scene)
+    sets = letters_content.identify_sets(table)
+    if len(sets) != count:
+        raise SystemExit(f"{scene}: {len(sets)} sets for a range of {count}")
+    letters_content.check_identify(table, scene, sets)
+    fields = activity_frame.base_fields(letters_content.ACTIVITIES_PER_SET, LABEL, "dragObject")
+    fields.update({"alphabetsPronunciationLabel": CLIPS_LABEL, "question": ref("Question")})
+    for k in range(1, letters_content.BUBBLES + 1):
+        fields[f"option{k}"] = ref(f"Option{k}")
+    for k, activities in enumerate(sets, start=1):
+        fields[f"_activitiesSet{k}"] = activities
+    writer.scene(scene, activity_frame.world(letters_content.ACTIVITIES_PER_SET)
+                 + identify_objects() + [
+        obj("Controller", components=[comp(scene, **fields), comp("AudioSource")]),
         activity_frame.frame_instance("Controller"),
     ])

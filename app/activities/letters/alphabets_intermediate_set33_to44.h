@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/activities/common/activity_base.h"
+#include "app/activities/letters/held_piece.h"
+#include "app/activities/letters/letter_clips.h"
+
+namespace lumora::engine {
+class AudioSource;
+}
+
+namespace lumora {
+
+// Identify the letter: a pale picture and up to nine letter bubbles; the child drags every
+// bubble that carries the letter onto the picture. Each right drop sounds the letter, hides the
+// bubble and brings the picture a step further into colour; the activity is won when the last
+// right bubble is placed (or the last stage shown).
+class AlphabetsIntermediateSet33To44 : public ActivityBase {
+ public:
+  static constexpr const char* kSceneName = "AlphabetsIntermediateSet33To44";
+  static constexpr int kBubbles = 9;
+
+  struct Activity {
+    std::string question, optionImage;
+    std::array<std::string, kBubbles> optionAlphabet;  // "" hides the bubble
+    std::vector<std::string> finals;                    // the picture's stages, in order
+    std::string answerAlphabet, instruction, completed;
+
+    void Describe(engine::Fields& f);
+  };
+
+  // Class-wide: the activity is won (drags are ignored); a press picked a bubble.
+  static inline bool correct = false;
+  static inline bool objectClicked = false;
+
+  // --- Scene data.
+  std::string alphabetsPronunciationLabel;
+  engine::GameObject* question = nullptr;  // "Question"
+  std::array<engine::GameObject*, kBubbles> options{};  // "Option1" ...; child 0 is the letter
+  ActivitySets<Activity> sets;
+
+  // --- State.
+  std::vector<Activity> _activities;
+  LetterClips alphabetsPronunciation;
+  engine::AudioSource* audioSource = nullptr;
+  std::string optionObjectName;  // the name picked at the last press; kept after a drop
+  engine::SpritePtr optionImage;
+  int answerCount = 0;
+  std::vector<engine::SpritePtr> finals;
+
+  AlphabetsIntermediateSet33To44();
+
+  void Describe(engine::Fields& f) override;
+  int ActivityCount() const override { return static_cast<int>(_activities.size()); }
+  int SetsWithActivities() const override { return sets.Filled(); }
+
+  void PlayAlphabetAudio(const std::string& alphabet);
+
+ protected:
+  void Start() override;
+  void Update() override;
+  void ChooseActivities(int setIndex) override { _activities = sets.Choose(setIndex); }
+  std::string InstructionOf(int index) const override { return At(index).instruction; }
+  engine::Routine ShowActivity(int index) override;
+
+ private:
+  void Release(engine::GameObject* hit);
+  void RightDrop();
+  // The bubbles of the current activity whose letter is the answer.
+  int RightBubbles() const;
+  engine::Routine ActivityWin();
+  const Activity& At(int index) const { return _activities[static_cast<std::size_t>(index)]; }
+  std::vector<engine::GameObject*> Pickables() const;
+  std::vector<engine::GameObject*> Letters() const;
+
+  HeldPiece held_;
+};
+
+}  // namespace lumora

@@ -68,13 +68,13 @@ class CardFaces:
         return key
 
 
-def stretches(spec, count):
+def stretches(steps, count):
     """[[sets, value], ...] -> the value of each of count sets (the last stretch runs on)."""
     out = []
-    for sets, value in spec:
+    for sets, value in steps:
         out.extend([value] * sets)
     while len(out) < count:
-        out.append(spec[-1][1])
+        out.append(steps[-1][1])
     return out[:count]
 
 

@@ -43,24 +43,30 @@ struct OptionRecord {
   static std::size_t Index(int k) { return static_cast<std::size_t>(k); }
 };
 
-// Identify level 1: three pictures, the flagged one to tap.
-struct SingleAnswerActivity : OptionRecord<SingleAnswerActivity, 3> {
+// The records with three option pictures: option1, option1Ans ... option3Ans.
+template <class Self>
+struct ThreeOptionRecord : OptionRecord<Self, 3> {
   std::string option1;
   bool option1Ans = false;
   std::string option2;
   bool option2Ans = false;
   std::string option3;
   bool option3Ans = false;
-  std::string instruction;
 
-  template <class Self>
-  static auto Keys(Self& a) {
+  template <class R>
+  static auto Keys(R& a) {
     return std::array{&a.option1, &a.option2, &a.option3};
   }
-  template <class Self>
-  static auto Flags(Self& a) {
+  template <class R>
+  static auto Flags(R& a) {
     return std::array{&a.option1Ans, &a.option2Ans, &a.option3Ans};
   }
+};
+
+// Identify level 1: three pictures, the flagged one to tap.
+struct SingleAnswerActivity : ThreeOptionRecord<SingleAnswerActivity> {
+  std::string instruction;
+
   void Describe(engine::Fields& f) {
     DescribeOptions(f);
     f.Field("instruction", instruction);
@@ -69,24 +75,10 @@ struct SingleAnswerActivity : OptionRecord<SingleAnswerActivity, 3> {
 
 // A question picture and three options, the flagged one to tap (the clock read some minutes
 // later).
-struct QuestionChoiceActivity : OptionRecord<QuestionChoiceActivity, 3> {
+struct QuestionChoiceActivity : ThreeOptionRecord<QuestionChoiceActivity> {
   std::string question;
-  std::string option1;
-  bool option1Ans = false;
-  std::string option2;
-  bool option2Ans = false;
-  std::string option3;
-  bool option3Ans = false;
   std::string instruction;
 
-  template <class Self>
-  static auto Keys(Self& a) {
-    return std::array{&a.option1, &a.option2, &a.option3};
-  }
-  template <class Self>
-  static auto Flags(Self& a) {
-    return std::array{&a.option1Ans, &a.option2Ans, &a.option3Ans};
-  }
   void Describe(engine::Fields& f) {
     f.Field("question", question);
     DescribeOptions(f);

@@ -14,7 +14,7 @@ namespace lumora {
 // One activity of a maths option choice: the pictures of a sum or difference by key, which
 // operand is blank (if any), the three options with their answer flags, and the instruction.
 // A program reads the keys its show rows name; the others stay empty in its scene data.
-struct MathsActivity : OptionRecord<MathsActivity, 3> {
+struct MathsActivity : ThreeOptionRecord<MathsActivity> {
   std::string question1;
   bool isQuestion1 = false;  // the first operand is the blank
   std::string question2;
@@ -25,22 +25,8 @@ struct MathsActivity : OptionRecord<MathsActivity, 3> {
   std::string question2Ref;
   std::string question3Ref;
   std::string answerRef;
-  std::string option1;
-  bool option1Ans = false;
-  std::string option2;
-  bool option2Ans = false;
-  std::string option3;
-  bool option3Ans = false;
   std::string instruction;
 
-  template <class Self>
-  static auto Keys(Self& a) {
-    return std::array{&a.option1, &a.option2, &a.option3};
-  }
-  template <class Self>
-  static auto Flags(Self& a) {
-    return std::array{&a.option1Ans, &a.option2Ans, &a.option3Ans};
-  }
   void Describe(engine::Fields& f) {
     f.Field("question1", question1).Field("isQuestion1", isQuestion1);
     f.Field("question2", question2).Field("isQuestion2", isQuestion2);

@@ -10,6 +10,9 @@
 #include "app/caregiver/parent_corner_manager.h"
 #include "app/caregiver/parent_lock_manager.h"
 #include "app/caregiver/services_manager.h"
+#include "app/caregiver/video/dm_list_manager.h"
+#include "app/caregiver/video/dm_video_manager.h"
+#include "app/caregiver/video/seek_bar_area.h"
 #include "app/registration.h"
 
 namespace lumora {
@@ -29,6 +32,9 @@ void RegisterCaregiverComponents(engine::ComponentRegistry& registry) {
   registry.Register<AssignDailyActivitiesManager>("AssignDailyActivitiesManager");
   registry.Register<AssignDailyLessonsManager>("AssignDailyLessonsManager");
   registry.Register<ServicesManager>("ServicesManager");
+  registry.Register<DMListManager>("DMListManager");
+  registry.Register<DMVideoManager>("DMVideoManager");
+  registry.Register<SeekBarArea>("SeekBarArea");
 }
 
 }  // namespace lumora

@@ -11,7 +11,6 @@
 #include "app/shell/category_menu.h"
 #include "app/shell/click_action_ui.h"
 #include "app/shell/click_handler.h"
-#include "app/shell/coming_soon_screen.h"
 #include "app/shell/deferred_sprite.h"
 #include "app/shell/home_manager.h"
 #include "app/shell/how_to_use_manager.h"
@@ -35,7 +34,6 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
   registry.Register<ClickHandler>("ClickHandler");
   registry.Register<ClickActionUI>("ClickActionUI");
   registry.Register<HomeManager>("HomeManager");
-  registry.Register<ComingSoonScreen>("ComingSoonScreen");
   registry.Register<LibraryManager>("LibraryManager");
   registry.Register<LoginManager>("LoginManager");
   registry.Register<MenuManager>("MenuManager");

@@ -1,5 +1,6 @@
 #include "app/shell/splash_screen_manager.h"
 
+#include "app/caregiver/video/video_area.h"
 #include "app/core/game_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -24,11 +25,7 @@ void SplashScreenManager::Awake() {
 void SplashScreenManager::OnEnable() {
   // Grows in 16:9 steps until it fills its parent's height (less a margin of 27).
   if (_rectTransform && gameObject().parent() && gameObject().parent()->rectTransform()) {
-    for (int guard = 0; guard < 10000; ++guard) {
-      const float parentHeight = gameObject().parent()->rectTransform()->size().y;
-      if (_rectTransform->size().y >= parentHeight - 27) break;
-      _rectTransform->sizeDelta = _rectTransform->sizeDelta + engine::Vec2{48, 27};
-    }
+    GrowVideoArea(*_rectTransform, gameObject().parent()->rectTransform()->size().y);
   }
   if (video_ && !bound_) {
     video_->started.AddListener([this] { VideoStarted(); });
@@ -45,9 +42,7 @@ void SplashScreenManager::OnDisable() {
   }
 }
 
-void SplashScreenManager::Update() {
-  if (video_ && image_) image_->texture = video_->texture();
-}
+void SplashScreenManager::Update() { ShowVideoPicture(image_, video_); }
 
 engine::Routine SplashScreenManager::ShowPictureLater() {
   co_await engine::Seconds(0.05);
@@ -64,9 +59,7 @@ void SplashScreenManager::VideoFinished() {
     engine::VideoPlayer* video = video_;
     _gameManager->StartRoutine([](engine::RawImage* i, engine::VideoPlayer* v) -> engine::Routine {
       co_await engine::Seconds(0.1);
-      if (i) i->SetEnabled(false);
-      if (v) v->ReleaseTexture();
-      if (i) i->texture.reset();
+      ReleaseVideoPicture(i, v);
     }(image, video));
   }
 }

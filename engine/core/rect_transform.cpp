@@ -1,6 +1,7 @@
 #include "engine/core/rect_transform.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/canvas_walker.h"
 
 namespace lumora::engine {
 
@@ -29,6 +30,15 @@ Vec2 RectTransform::PivotIn(const Rect& parent) const {
   const Vec2 aMin = parent.min + ps * anchorMin;
   const Vec2 aMax = parent.min + ps * anchorMax;
   return aMin + (aMax - aMin) * pivot + anchoredPosition;
+}
+
+bool RectTransform::ScreenPointToLocal(Vec2 screen, Vec2& local) const {
+  const std::optional<UiNode> node = CanvasWalker::NodeOf(owner_);
+  if (!node) return false;
+  const std::optional<Affine2> toLocal = node->toScreen.Inverse();
+  if (!toLocal) return false;
+  local = toLocal->Apply(screen);
+  return true;
 }
 
 }  // namespace lumora::engine

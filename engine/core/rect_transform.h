@@ -37,6 +37,11 @@ class RectTransform {
   Rect RectIn(const Rect& parent) const;
   Vec2 PivotIn(const Rect& parent) const;
 
+  // A screen point (pixels, y down) in this element's local space, where rect() lies (origin
+  // at the pivot, y up), through the canvas the element is drawn on. False when the element
+  // is not under a canvas or is drawn flat (scaled to nothing, or turned edge-on).
+  bool ScreenPointToLocal(Vec2 screen, Vec2& local) const;
+
   // A canvas root fills the given size, centred on its own origin.
   void MakeRoot(Vec2 size) {
     isRoot_ = true;

@@ -72,6 +72,7 @@ Settings::Settings(const std::filesystem::path& defaultsFile, const std::filesys
 void Settings::Describe(Fields& f) {
   f.Field("backendUrl", backendUrl)
       .Field("videoToken", videoToken)
+      .Field("videoHostUrl", videoHostUrl)
       .Field("speechKey", speechKey)
       .Field("textToSpeechUrl", textToSpeechUrl)
       .Field("speechToTextUrl", speechToTextUrl)
@@ -90,6 +91,7 @@ const std::vector<Settings::Key>& Settings::Keys() {
   static const std::vector<Key> keys = {
       {"backendUrl", "LUMORA_BACKEND_URL", false},
       {"videoToken", "LUMORA_VIDEO_TOKEN", true},
+      {"videoHostUrl", "LUMORA_VIDEO_HOST_URL", false},
       {"speechKey", "LUMORA_SPEECH_KEY", true},
       {"textToSpeechUrl", "LUMORA_TTS_URL", false},
       {"speechToTextUrl", "LUMORA_STT_URL", false},

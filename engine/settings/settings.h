@@ -32,6 +32,7 @@ class Settings {
 
   std::string backendUrl;       // backend base address, ends in "/"
   std::string videoToken;       // video host access token (secret)
+  std::string videoHostUrl;     // video host base address, ends in "/"; video paths join it
   std::string speechKey;        // cloud speech services' key (secret); empty: local speech
   std::string textToSpeechUrl;  // cloud text-to-speech base address
   std::string speechToTextUrl;  // cloud speech-to-text base address

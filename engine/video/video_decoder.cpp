@@ -3,10 +3,13 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
 #include <libavutil/imgutils.h>
+#include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cmath>
@@ -67,22 +70,10 @@ std::string Protocols(const std::string& url, std::string* why) {
   return scheme == "https" ? "https,tls,tcp" : "http,tcp";
 }
 
-}  // namespace
-
-VideoDecoder::~VideoDecoder() {
-  if (sws_) sws_freeContext(sws_);
-  if (frame_) av_frame_free(&frame_);
-  if (packet_) av_packet_free(&packet_);
-  if (codec_) avcodec_free_context(&codec_);
-  if (format_) {
-    auto* interrupt = static_cast<Interrupt*>(format_->interrupt_callback.opaque);
-    avformat_close_input(&format_);
-    delete interrupt;
-  }
-}
-
-bool VideoDecoder::Open(const std::string& url, const std::atomic<bool>* abort,
-                        double timeoutSeconds, std::string* error) {
+// Opens a source for reading under the rules of Protocols, with the interrupt callback that
+// gives up on abort or after the deadline; *format is left null on failure.
+bool OpenInput(const std::string& url, const std::atomic<bool>* abort, double timeoutSeconds,
+               AVFormatContext** format, std::string* error) {
   auto fail = [&](const std::string& why) {
     if (error) *error = why;
     return false;
@@ -90,13 +81,13 @@ bool VideoDecoder::Open(const std::string& url, const std::atomic<bool>* abort,
   std::string why;
   const std::string protocols = Protocols(url, &why);
   if (protocols.empty()) return fail("refused: " + why);
-  format_ = avformat_alloc_context();
-  if (!format_) return fail("out of memory");
+  *format = avformat_alloc_context();
+  if (!*format) return fail("out of memory");
   auto* interrupt = new Interrupt{
       abort, std::chrono::steady_clock::now() +
                  std::chrono::milliseconds(static_cast<int64_t>(timeoutSeconds * 1000))};
-  format_->interrupt_callback.callback = &InterruptCallback;
-  format_->interrupt_callback.opaque = interrupt;
+  (*format)->interrupt_callback.callback = &InterruptCallback;
+  (*format)->interrupt_callback.opaque = interrupt;
   AVDictionary* options = nullptr;
   // Only the address's own protocols, for it and whatever it leads to: a file cannot reach
   // the network, and an https address (or its redirects) cannot fall back to plain http.
@@ -107,13 +98,41 @@ bool VideoDecoder::Open(const std::string& url, const std::atomic<bool>* abort,
     av_dict_set(&options, "ca_file", ca.c_str(), 0);
   av_dict_set(&options, "rw_timeout",
               std::to_string(static_cast<int64_t>(timeoutSeconds * 1e6)).c_str(), 0);
-  int rc = avformat_open_input(&format_, url.c_str(), nullptr, &options);
+  const int rc = avformat_open_input(format, url.c_str(), nullptr, &options);
   av_dict_free(&options);
   if (rc < 0) {
-    delete interrupt;  // format_ is freed by a failed open
-    format_ = nullptr;
+    delete interrupt;  // the format context is freed by a failed open
+    *format = nullptr;
     return fail("cannot open video: " + AvError(rc));
   }
+  return true;
+}
+
+void CloseInput(AVFormatContext** format) {
+  if (!*format) return;
+  auto* interrupt = static_cast<Interrupt*>((*format)->interrupt_callback.opaque);
+  avformat_close_input(format);
+  delete interrupt;
+}
+
+}  // namespace
+
+VideoDecoder::~VideoDecoder() {
+  if (sws_) sws_freeContext(sws_);
+  if (frame_) av_frame_free(&frame_);
+  if (packet_) av_packet_free(&packet_);
+  if (codec_) avcodec_free_context(&codec_);
+  CloseInput(&format_);
+}
+
+bool VideoDecoder::Open(const std::string& url, const std::atomic<bool>* abort,
+                        double timeoutSeconds, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  if (!OpenInput(url, abort, timeoutSeconds, &format_, error)) return false;
+  int rc = 0;
   if ((rc = avformat_find_stream_info(format_, nullptr)) < 0)
     return fail("no stream info: " + AvError(rc));
   // From here on the deadline only guards each later read (refreshed in Next).
@@ -208,6 +227,78 @@ bool VideoDecoder::Seek(int64_t frame) {
   draining_ = false;
   ended_ = false;
   return true;
+}
+
+bool VideoDecoder::ReadSound(const std::string& url, const std::atomic<bool>* abort,
+                             double timeoutSeconds, double maxSeconds,
+                             std::vector<int16_t>& samples, int& rate, std::string* error) {
+  samples.clear();
+  rate = 0;
+  AVFormatContext* format = nullptr;
+  AVCodecContext* codec = nullptr;
+  AVFrame* frame = nullptr;
+  AVPacket* packet = nullptr;
+  SwrContext* swr = nullptr;
+  auto done = [&](bool ok, const std::string& why = {}) {
+    if (!ok && error) *error = why;
+    if (swr) swr_free(&swr);
+    if (frame) av_frame_free(&frame);
+    if (packet) av_packet_free(&packet);
+    if (codec) avcodec_free_context(&codec);
+    CloseInput(&format);
+    return ok;
+  };
+  if (!OpenInput(url, abort, timeoutSeconds, &format, error)) return false;
+  int rc = avformat_find_stream_info(format, nullptr);
+  if (rc < 0) return done(false, "no stream info: " + AvError(rc));
+  const AVCodec* decoder = nullptr;
+  const int stream = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
+  if (stream < 0 || !decoder) return done(true);  // a silent video
+  codec = avcodec_alloc_context3(decoder);
+  if (!codec) return done(false, "out of memory");
+  avcodec_parameters_to_context(codec, format->streams[stream]->codecpar);
+  if ((rc = avcodec_open2(codec, decoder, nullptr)) < 0)
+    return done(false, "cannot decode the sound: " + AvError(rc));
+  rate = codec->sample_rate;
+  if (rate <= 0 || rate > 192000) return done(false, "bad sound rate");
+  AVChannelLayout mono;
+  av_channel_layout_default(&mono, 1);
+  rc = swr_alloc_set_opts2(&swr, &mono, AV_SAMPLE_FMT_S16, rate, &codec->ch_layout,
+                           codec->sample_fmt, rate, 0, nullptr);
+  if (rc < 0 || swr_init(swr) < 0) return done(false, "cannot convert the sound");
+  frame = av_frame_alloc();
+  packet = av_packet_alloc();
+  if (!frame || !packet) return done(false, "out of memory");
+  const std::size_t limit = static_cast<std::size_t>(maxSeconds * rate);
+  auto* interrupt = static_cast<Interrupt*>(format->interrupt_callback.opaque);
+  auto drain = [&]() {
+    while (avcodec_receive_frame(codec, frame) == 0) {
+      const int room = swr_get_out_samples(swr, frame->nb_samples);
+      if (room > 0) {
+        const std::size_t at = samples.size();
+        samples.resize(at + static_cast<std::size_t>(room));
+        auto* out = reinterpret_cast<uint8_t*>(samples.data() + at);
+        const int got = swr_convert(swr, &out, room, const_cast<const uint8_t**>(frame->data),
+                                    frame->nb_samples);
+        samples.resize(at + static_cast<std::size_t>(std::max(got, 0)));
+      }
+      av_frame_unref(frame);
+    }
+  };
+  while (samples.size() < limit) {
+    interrupt->deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    if (av_read_frame(format, packet) < 0) {
+      avcodec_send_packet(codec, nullptr);
+      drain();
+      break;
+    }
+    if (packet->stream_index == stream) avcodec_send_packet(codec, packet);
+    av_packet_unref(packet);
+    drain();
+    if (abort && abort->load()) return done(false, "stopped");
+  }
+  if (samples.size() > limit) samples.resize(limit);
+  return done(true);
 }
 
 }  // namespace lumora::engine

@@ -42,6 +42,14 @@ class VideoDecoder {
   // Goes to a frame: the next call to Next gives the first frame at or after it.
   bool Seek(int64_t frame);
 
+  // The sound of a source: its first audio stream decoded whole into 16-bit mono samples at
+  // the stream's own rate (at most maxSeconds of it). The source is opened on its own, under
+  // the same rules as Open. False with the reason in error when it cannot be read; true with
+  // no samples when the source has no sound.
+  static bool ReadSound(const std::string& url, const std::atomic<bool>* abort,
+                        double timeoutSeconds, double maxSeconds, std::vector<int16_t>& samples,
+                        int& rate, std::string* error);
+
  private:
   bool Receive(std::vector<uint8_t>& rgba, int64_t& index);
   int64_t IndexOf(int64_t pts) const;

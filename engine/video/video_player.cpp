@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/assets/asset_catalogue.h"
+#include "engine/audio/audio_engine.h"
 #include "engine/assets/texture.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -22,6 +23,8 @@ namespace lumora::engine {
 namespace {
 constexpr std::size_t kQueuedFrames = 4;
 constexpr double kOpenTimeoutSeconds = 15;
+// The longest sound read whole (16-bit mono: about 26 MB at 44.1 kHz); the rest is silent.
+constexpr double kMaxSoundSeconds = 300;
 // How long the real program waits for a frame that is due before it shows what it has.
 constexpr auto kRealtimeWait = std::chrono::milliseconds(4);
 // Headless runs wait for every frame, but never for ever: a stuck source is a failure.
@@ -47,6 +50,8 @@ struct VideoPlayer::Stream {
   int width = 0, height = 0;
   double rate = 0;
   int64_t count = -1;
+  std::vector<int16_t> sound;  // the whole sound, mono
+  int soundRate = 0;
   std::deque<Frame> frames;
   bool ended = false;      // the thread read to the end of this generation
   int64_t lastIndex = -1;  // the last frame of the video, once ended
@@ -58,7 +63,14 @@ struct VideoPlayer::Stream {
   void Run(std::string source) {
     VideoDecoder decoder;
     std::string why;
-    const bool ok = decoder.Open(source, &abort, kOpenTimeoutSeconds, &why);
+    bool ok = decoder.Open(source, &abort, kOpenTimeoutSeconds, &why);
+    std::vector<int16_t> samples;
+    int rate = 0;
+    if (ok && !VideoDecoder::ReadSound(source, &abort, kOpenTimeoutSeconds, kMaxSoundSeconds,
+                                       samples, rate, &why)) {
+      ok = false;
+      why = "sound: " + why;
+    }
     {
       std::lock_guard lock(mutex);
       if (ok) {
@@ -67,6 +79,8 @@ struct VideoPlayer::Stream {
         height = decoder.height();
         rate = decoder.frameRate();
         count = decoder.frameCount();
+        sound = std::move(samples);
+        soundRate = rate;
       } else {
         failed = true;
         error = why;
@@ -197,18 +211,71 @@ int VideoPlayer::height() const {
   return stream_->height;
 }
 
+double VideoPlayer::soundLength() const {
+  if (!stream_) return 0;
+  std::lock_guard lock(stream_->mutex);
+  return stream_->soundRate > 0 ? static_cast<double>(stream_->sound.size()) / stream_->soundRate
+                                : 0;
+}
+
+bool VideoPlayer::soundPlaying() {
+  return voice_ && !soundHeld_ && engine().service<AudioEngine>().IsPlaying(voice_);
+}
+
+void VideoPlayer::StartSound() {
+  soundStarted_ = true;
+  std::vector<int16_t> rest;
+  int rate = 0;
+  {
+    std::lock_guard lock(stream_->mutex);
+    rate = stream_->soundRate;
+    const auto from = static_cast<std::size_t>(std::max(0.0, elapsed_) * rate);
+    if (rate <= 0 || from >= stream_->sound.size()) return;
+    rest.assign(stream_->sound.begin() + static_cast<std::ptrdiff_t>(from), stream_->sound.end());
+  }
+  auto clip = std::make_shared<AudioClip>(gameObject().name() + " sound", std::move(rest), rate);
+  voice_ = engine().service<AudioEngine>().Play(clip, 1.0f, false);
+  soundHeld_ = false;
+}
+
+void VideoPlayer::StopSound() {
+  if (voice_) engine().service<AudioEngine>().Stop(voice_);
+  voice_ = 0;
+  soundHeld_ = false;
+  soundStarted_ = false;
+}
+
+void VideoPlayer::SetUrl(const std::string& address) {
+  if (address == url) return;
+  Stop();
+  stream_.reset();
+  texture_.reset();
+  url = address;
+}
+
 void VideoPlayer::Play() {
   if (!Open()) return;
   if (!playing_) startedPending_ = true;
   playing_ = true;
+  if (voice_ && soundHeld_) {
+    engine().service<AudioEngine>().Resume(voice_);
+    soundHeld_ = false;
+  }
 }
 
-void VideoPlayer::Pause() { playing_ = false; }
+void VideoPlayer::Pause() {
+  playing_ = false;
+  if (voice_ && !soundHeld_) {
+    engine().service<AudioEngine>().Pause(voice_);
+    soundHeld_ = true;
+  }
+}
 
 void VideoPlayer::Stop() {
   const bool wasOpen = stream_ != nullptr;
   playing_ = false;
   startedPending_ = false;
+  StopSound();
   if (wasOpen && (shown_ > 0 || elapsed_ > 0)) {
     std::lock_guard lock(stream_->mutex);
     ++stream_->generation;
@@ -232,6 +299,7 @@ void VideoPlayer::ReleaseTexture() {
 
 void VideoPlayer::SeekFrame(int64_t frame) {
   if (!Open()) return;
+  StopSound();  // it starts again from the new place with the next frame shown
   const int64_t count = frameCount();
   if (count > 0 && frame >= count) frame = count - 1;
   if (frame < 0) frame = 0;
@@ -262,6 +330,8 @@ void VideoPlayer::Show(const uint8_t* rgba) {
 void VideoPlayer::OnDisable() {
   if (playing_) Pause();
 }
+
+void VideoPlayer::OnDestroy() { StopSound(); }
 
 void VideoPlayer::Update() {
   if (!stream_ || (!playing_ && want_ < 0)) return;
@@ -327,6 +397,7 @@ void VideoPlayer::Advance() {
     Show(pick->data());
     shown_ = pickedIndex;
     if (want_ >= 0 && pickedIndex >= want_) want_ = -1;
+    if (playing_ && !soundStarted_) StartSound();
     if (startedPending_ && playing_) {
       startedPending_ = false;
       started.Invoke();

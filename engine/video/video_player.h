@@ -11,10 +11,12 @@ namespace lumora::engine {
 
 class Texture;
 
-// Plays a video into a texture that a RawImage shows. The source is `url` (a file path, a
-// file:// URL or an http(s):// address) or, when url is empty, the catalogue video `clip`.
-// Decoding runs on a thread of its own; which frame shows follows the engine's frame time
-// (headless, the virtual clock, and the player waits for each frame so runs are exact).
+// Plays a video into a texture that a RawImage shows, with its sound. The source is `url` (a
+// file path, a file:// URL or an http(s):// address) or, when url is empty, the catalogue
+// video `clip`. Decoding runs on a thread of its own; which frame shows follows the engine's
+// frame time (headless, the virtual clock, and the player waits for each frame so runs are
+// exact). The sound (the first audio track, read whole when the source opens) starts with the
+// first frame shown and keeps in step with the pictures through pause, seek and stop.
 class VideoPlayer : public Component {
  public:
   VideoPlayer();
@@ -32,6 +34,9 @@ class VideoPlayer : public Component {
 
   // Opens the source if needed and plays from the current frame.
   void Play();
+  // Plays another source from now on: a different address stops the player and closes the
+  // old source, so the next Play opens the new one.
+  void SetUrl(const std::string& address);
   // Holds the current frame.
   void Pause();
   // Stops and goes back to the first frame; the texture keeps the last picture shown.
@@ -56,17 +61,25 @@ class VideoPlayer : public Component {
   void ReleaseTexture();
   // The source could not be opened or read (logged once).
   bool failed() const;
+  // The sound is playing now (not held, not ended).
+  bool soundPlaying();
+  // Seconds of sound the source has (0 when it has none, or before it opened).
+  double soundLength() const;
 
  protected:
   void Awake() override;
   void Update() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   struct Stream;
   bool Open();
   void Show(const uint8_t* rgba);
   void Advance();
+  // The sound from the current time on, once per run of playing; StopSound ends it.
+  void StartSound();
+  void StopSound();
 
   std::unique_ptr<Stream> stream_;
   std::shared_ptr<Texture> texture_;
@@ -75,6 +88,9 @@ class VideoPlayer : public Component {
   double elapsed_ = 0;
   int64_t shown_ = -1;
   int64_t want_ = -1;  // a frame asked for by a seek, shown even while paused
+  int voice_ = 0;          // the sound's voice, while it plays or is held
+  bool soundHeld_ = false;  // the voice is held by Pause
+  bool soundStarted_ = false;  // the sound was started for this run (since Play, seek or stop)
 };
 
 }  // namespace lumora::engine

@@ -196,6 +196,21 @@ TEST_P(CornerHandOver, SlidesItsBackButtonWaitsThenOpensItsDestination) {
 INSTANTIATE_TEST_SUITE_P(Tiles, CornerHandOver, ::testing::ValuesIn(kHandOvers),
                          [](const auto& info) { return std::string(info.param.tile); });
 
+TEST_F(Corner, ALessonTileTappedTwiceOpensItsLessonOnce) {
+  app.StandInScene("Affirmations");
+  ASSERT_TRUE(child.Tap("ParentCornerPanel/Affirmations"));
+  ASSERT_TRUE(child.Tap("ParentCornerPanel/Affirmations"));
+  ASSERT_TRUE(app.StepUntil([&] { return app.SceneLoaded("Affirmations"); }, 2));
+  app.Step(1);
+  int loaded = 0;
+  for (const auto& scene : app.scenes().scenes()) loaded += scene->name() == "Affirmations";
+  EXPECT_EQ(loaded, 1);
+  app.gm().CloseAffirmations("Affirmations");
+  app.Step(1);
+  EXPECT_FALSE(app.SceneLoaded("Affirmations"));
+  EXPECT_TRUE(app.PanelOn("ParentCornerPanel"));
+}
+
 TEST_F(Corner, ReturnsFromTheMenusSlideTheBackButtonInAgain) {
   for (const char* tile : {"SocialNarratives", "Spinners"}) {
     ASSERT_TRUE(child.Tap(std::string("ParentCornerPanel/") + tile));

@@ -284,33 +284,6 @@ def parent_corner():
         buttonBack=ref(path + "/ButtonBack"))], background="bg_caregiver")
 
 
-# Caregiver screens still to be built: each says so and leads back where it was opened from.
-COMING_SOON = {
-    "DMListPanel": ("Videos for grown-ups", "ParentsCorner"),
-    "DMVideoPanel": ("Videos for grown-ups", "DemonstrationList"),
-}
-
-
-def coming_soon(name):
-    title, back_to = COMING_SOON[name]
-    path = CANVAS + name
-    back_at = (130, -130)
-    children = [
-        ui.text("Title", title, 72, ui.INK, pos=(0, -130), box=(1200, 120), place=ui.TOP,
-                font=ui.DEJAVU),
-        ui.image("Picture", pos=(0, 90), size=(300, 300), sprite="penguin", raycast=False,
-                 preserve=True),
-        ui.text("Message", "This page is coming soon", 56, ui.INK, pos=(0, -150),
-                box=(1400, 100), font=ui.DEJAVU),
-        ui.text("Hint", "Tap the back button to return.", 38, ui.SOFT_INK, pos=(0, -240),
-                box=(1400, 80), font=ui.DEJAVU),
-        ui.button("ButtonBack", back_at, (180, 180), icon="icon_back", color=ui.PRIMARY,
-                  place=ui.TOP_LEFT, on_click=[ui.binding(path, "Back")]),
-    ]
-    return _panel(name, children, [comp("ComingSoonScreen", backTo=back_to)],
-                  background="bg_caregiver")
-
-
 def loading():
     return obj("Loading", active=False, rect=stretch(), children=[
         ui.image("Spinner", pos=(0, 0), size=(140, 140), sprite="penguin", raycast=False,
@@ -337,6 +310,5 @@ BUILDERS = {
         "Choose a daily lesson for your child"),
     "ParentCornerPanel": parent_corner,
     "Loading": loading,
-    **{name: (lambda n=name: coming_soon(n)) for name in COMING_SOON},
     "LibraryPanel": library_screen.panel,
 }

@@ -1,0 +1,29 @@
+#include "app/caregiver/video/dm_list_manager.h"
+
+#include "app/core/game_manager.h"
+#include "engine/core/methods.h"
+
+namespace lumora {
+
+void DMListManager::Bind(engine::Methods& m) {
+  m.AddString("OpenVideo", [this](const std::string& url) { OpenVideo(url); });
+  m.Add("Back", [this] { Back(); });
+  m.Add("MoveInUI", [this] { MoveInUI(); });
+  m.Add("MoveOutUI", [this] { MoveOutUI(); });
+}
+
+void DMListManager::Update() {
+  if (BackPressed()) Back();
+}
+
+void DMListManager::OpenVideo(const std::string& url) {
+  if (!_gameManager) return;
+  _gameManager->dmVideo = url;
+  _gameManager->OpenDMVideo();
+}
+
+void DMListManager::Back() {
+  HandOver(0.5, [](GameManager& g) { g.CloseDMList(); });
+}
+
+}  // namespace lumora

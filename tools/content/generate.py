@@ -18,6 +18,7 @@ from lumora_content import (activity_frame, animal_lines, auxiliary_fixtures,  #
 from lumora_content import caregiver_screens  # noqa: E402
 from lumora_content import (articulation_scene, kind_words_scenes,  # noqa: E402
                             narratives_scene, slideshow_scene, spinners_scene)
+from lumora_content import body_parts_choice  # noqa: E402
 from lumora_content.noun_facts import NounFacts  # noqa: E402
 from lumora_content.pictures import Pictures  # noqa: E402
 from lumora_content.writer import Writer  # noqa: E402
@@ -49,6 +50,7 @@ def main():
     maths_scenes.write(writer, pictures, args.content)
     memory_scenes.write(writer, pictures, sources.load_json(args.content, "memory_pairs.json"))
     time_scenes.write(writer, pictures, args.content)
+    body_parts_choice.write(writer, pictures, args.content)
     letters_scenes.write(writer, args.content, pictures)
     # The pre-maths choice and drag scenes read the counting pictures the maths sets bake.
     premaths_scenes.write(writer, pictures, args.content)

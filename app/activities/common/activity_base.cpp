@@ -101,9 +101,11 @@ engine::Routine ActivityBase::LoadPicture(engine::GameObject* go, const std::str
   SetFadingState(go, 1);
 }
 
-engine::Routine ActivityBase::Celebrate(bool stopSpeech, engine::Vec3 confettiAt) {
+engine::Routine ActivityBase::Celebrate(bool stopSpeech, engine::Vec3 confettiAt,
+                                        float praiseDelay) {
   if (stopSpeech) StopSpeech();
   PlayActivityWinAudio();
+  if (praiseDelay > 0) co_await engine::Seconds(praiseDelay);
   ActivityDoneAudio(currentActivity);
   co_await engine::Seconds(0.5);
   ShowConfetti(confettiAt);

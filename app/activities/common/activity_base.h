@@ -87,8 +87,10 @@ class ActivityBase : public ParentSet {
   engine::Routine LoadPicture(engine::GameObject* go, const std::string& key,
                               bool* loaded = nullptr);
   // The first 0.75 s of every win: the win chime and the praise for the activity's index
-  // (running speech stops first unless the scene stops it elsewhere), then the confetti.
-  engine::Routine Celebrate(bool stopSpeech = true, engine::Vec3 confettiAt = {0, 0, 1});
+  // (running speech stops first unless the scene stops it elsewhere), then the confetti. With
+  // a praise delay the praise comes that long after the chime.
+  engine::Routine Celebrate(bool stopSpeech = true, engine::Vec3 confettiAt = {0, 0, 1},
+                            float praiseDelay = 0);
   // The end of a win: the activity's dot turns blue and the next activity is shown, or the set
   // is won after the last one.
   void NextActivity();

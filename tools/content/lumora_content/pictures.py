@@ -13,6 +13,9 @@ class Pictures:
         self.by_key = {p["key"]: p for p in self.entries}
         self.counting_nouns, self.counting_largest = _counting(content_dir)
         self.baked = _maths_keys(self.counting_nouns, self.counting_largest)
+        # The body-part pictures, and their one-colour shapes for a scene to tint.
+        for key in self.group("body"):
+            self.baked.update([f"body_{key}", f"body_{key}_white"])
 
     def group(self, name):
         """Keys of a group, in the order of the source."""

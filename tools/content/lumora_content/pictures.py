@@ -52,7 +52,7 @@ def _maths_keys(nouns, largest):
     keys.update(f"num_{n}" for n in range(21))
     keys.update(f"num_{n}_white" for n in range(21))
     keys.update(["sign_plus", "sign_minus", "sign_equals", "sign_question",
-                 "sign_question_white"])
+                 "sign_question_white", "maths_sum_tile"])
     # Clock faces every five minutes, and the question clocks of "what time will it be".
     for hour in range(1, 13):
         for minute in range(0, 60, 5):

@@ -37,6 +37,12 @@ const LineScene kScenes[] = {
     {"Matching8", "Matching", "MatchingShape", 1625, "Option", true},
     {"Matching5", "Matching", "MatchingShape", 1641, "Option", true},
     {"Matching7", "Matching", "MatchingMissingHalves", 1680, nullptr, true},
+    {"MathsAddition4", "Maths", "AdditionUsingObjects", 946, nullptr, true},
+    {"MathsSubtraction4", "Maths", "SubtractionUsingObjects", 1013, nullptr, true},
+    {"MathsAddition7", "Maths", "AdditionSingleDigit", 1058, nullptr, true},
+    {"MathsSubtraction7", "Maths", "SubtractionSingleDigit", 1110, nullptr, true},
+    {"MathsAddition10", "Maths", "AdditionDoubleDigits", 1150, nullptr, true},
+    {"MathsSubtraction10", "Maths", "SubtractionDoubleDigits", 1186, nullptr, true},
 };
 
 class LineScenes : public ::testing::TestWithParam<LineScene> {

@@ -19,6 +19,7 @@ from lumora_content import caregiver_screens  # noqa: E402
 from lumora_content import (articulation_scene, kind_words_scenes,  # noqa: E402
                             narratives_scene, slideshow_scene, spinners_scene)
 from lumora_content import body_parts_choice  # noqa: E402
+from lumora_content import flashcards_scene  # noqa: E402
 from lumora_content.noun_facts import NounFacts  # noqa: E402
 from lumora_content.pictures import Pictures  # noqa: E402
 from lumora_content.writer import Writer  # noqa: E402
@@ -62,6 +63,7 @@ def main():
     narratives_scene.write(writer, args.content)
     spinners_scene.write(writer, args.content, pictures)
     kind_words_scenes.write(writer, args.content)
+    flashcards_scene.write(writer, args.content, pictures)
     # The settings' defaults travel with the generated content (Settings reads them there).
     writer.copy_json("settings.json", os.path.join(args.content, "settings.json"))
     writer.finish()

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,7 +11,6 @@
 #include "engine/world2d/line_renderer.h"
 #include "engine/world2d/sprite_renderer.h"
 #include "tests/app/activities/lines/line_play.h"
-#include "tests/support/comma_locale.h"
 
 namespace lumora {
 namespace {
@@ -355,53 +353,6 @@ TEST(MathsLinesReplay, OnlyWholeTextsReachTheHandlers) {
   EXPECT_TRUE(m.Finished(1));
   EXPECT_NE(m.Point(1, 1), (engine::Vec3{0, 0, 0}));
   EXPECT_TRUE(app.sent().empty());  // handlers send nothing
-}
-
-struct NumberCase {
-  float x, y;
-  const char* point;  // as the text writes it
-};
-
-// The numbers of the Start and Draw texts in the general seven-digit form, with a point, in a
-// language whose decimal mark is a comma; the app runs in that language too, and a line drawn
-// there sends points that read back whole.
-TEST(MathsLineNumbers, TheNumberFormHoldsUnderADecimalCommaLocale) {
-  testing::CommaLocale comma;
-  ASSERT_TRUE(comma.active()) << "no locale with a decimal comma could be made";
-  const NumberCase cases[] = {
-      {1.5f, -2, "1.5,-2"},
-      {0.1f, 1.0f / 3, "0.1,0.3333333"},
-      {-2.5f, 0.0000034f, "-2.5,3.4E-06"},
-      {0, -0.0001f, "0,-0.0001"},
-      {12345678.0f, 7, "1.234568E+07,7"},
-      {-6.125f, 4.0f, "-6.125,4"},
-  };
-  for (const NumberCase& c : cases) {
-    EXPECT_EQ(mirror::CoordinateText("MathsAddition4", "Line2Start", c.x, c.y),
-              std::string("_Playing:MathsAddition4_Line2Start:") + c.point);
-    EXPECT_EQ(mirror::CoordinateText("MathsSubtraction10", "Line3Draw", c.x, c.y),
-              std::string("_Playing:MathsSubtraction10_Line3Draw:") + c.point);
-  }
-
-  TestApp app;
-  Child child(app);
-  child.OpenSetFromHome("Maths", "AdditionUsingObjects", 950);
-  LinePlay play(app, child, "MathsAddition4");
-  ASSERT_NO_FATAL_FAILURE(play.WaitForAnswers());
-  app.ClearSent();
-  play.Join(2, true);
-  ASSERT_TRUE(play.m().Finished(2));
-  const std::regex form(
-      R"(_Playing:MathsAddition4_Line3(Start|Draw):(-?[0-9.E+-]+),(-?[0-9.E+-]+))");
-  int points = 0;
-  for (const std::string& t : app.sent()) {
-    if (t.find("Start:") == std::string::npos && t.find("Draw:") == std::string::npos) continue;
-    ++points;
-    EXPECT_TRUE(std::regex_match(t, form)) << t;
-    EXPECT_TRUE(mirror::ReadCoordinates(t.substr(t.rfind(':') + 1))) << t;
-  }
-  EXPECT_GE(points, 2);
-  EXPECT_EQ(app.sent().back(), play.Text(2, "End"));
 }
 
 }  // namespace

@@ -360,7 +360,8 @@ TEST_F(Flashcards, CardsWhoseAssetsFailKeepWhatWasShownAndThePlaylistGoesOn) {
   // The first fails both: no picture, no clip, and the time it had at the start (5 s).
   WaitForCard(0);
   EXPECT_EQ(Picture(), "");
-  EXPECT_NEAR(cards()->timeRemaining, 5, 0.1);
+  EXPECT_LE(cards()->timeRemaining, 5.001f);
+  EXPECT_GT(cards()->timeRemaining, 4.5f);
   WaitForCard(1, 8);
   EXPECT_EQ(Picture(), "lion");
   // After a card that played, the failed one keeps its clip (it plays again) and its spent

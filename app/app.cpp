@@ -18,6 +18,7 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
   RegisterLetterActivities(registry);
   RegisterSequenceActivities(registry);
   RegisterBodyPartsDragActivities(registry);
+  RegisterSpellingActivities(registry);
   RegisterCaregiverComponents(registry);
   RegisterLessonScenes(registry);
   RegisterVideoLibraryComponents(registry);

@@ -19,6 +19,7 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
   RegisterSequenceActivities(registry);
   RegisterBodyPartsDragActivities(registry);
   RegisterBodyPartsChoiceActivities(registry);
+  RegisterSpellingActivities(registry);
   RegisterCaregiverComponents(registry);
   RegisterLessonScenes(registry);
   RegisterVideoLibraryComponents(registry);

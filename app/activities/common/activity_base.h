@@ -69,6 +69,9 @@ class ActivityBase : public ParentSet {
   virtual std::string InstructionOf(int index) const = 0;
   // The display of activity `index` (always currentActivity).
   virtual engine::Routine ShowActivity(int index) = 0;
+  // The catalogue label resolved before the first display (the scene's `label` unless the
+  // scene keeps its pictures under a label of their own).
+  virtual const std::string& PicturesLabel() const { return label; }
 
   // Whether activity `index` exists; every read of a record checks it first.
   bool HasActivity(int index) const { return index >= 0 && index < ActivityCount(); }

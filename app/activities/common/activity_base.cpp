@@ -79,7 +79,7 @@ bool ActivityBase::StartScene(const std::vector<engine::GameObject*>& scaled,
 }
 
 engine::Routine ActivityBase::ResolveLabelThenShow() {
-  auto located = engine().service<engine::AssetCatalogue>().ResolveLocations(label);
+  auto located = engine().service<engine::AssetCatalogue>().ResolveLocations(AssetLabel());
   co_await engine::Await(located);  // whatever the outcome, the activity is shown
   MoveInUI();
   StartRoutine(ShowActivity(currentActivity));

@@ -80,6 +80,8 @@ class ActivityBase : public ParentSet {
   bool StartScene(const std::vector<engine::GameObject*>& scaled,
                   const std::vector<std::vector<engine::Vec3>*>& positions);
 
+  // The label resolved at the scene start: the common `label` unless the scene has its own.
+  virtual const std::string& AssetLabel() const { return label; }
   // Loads a sprite by key; `out` is nullptr when the load failed.
   engine::Routine Load(const std::string& key, engine::SpritePtr& out);
   // Loads a picture onto the object and fades it in. A failed load leaves the object as it

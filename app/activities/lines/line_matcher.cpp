@@ -43,6 +43,7 @@ LineMatcher::LineMatcher(std::string sceneName, LineSetup setup, LineFlags flags
       items(setup.itemFields.size()),
       lines(setup.lineItems.size()),
       places(setup.placeLists.size()),
+      backdrops(setup.backdropFields.size()),
       setup_(std::move(setup)),
       flags_(flags),
       finals_(setup_.lineItems.size()) {
@@ -65,6 +66,15 @@ void LineMatcher::Describe(engine::Fields& f) {
     f.Field(n, l.line).Field(n + "A", l.startMarker).Field(n + "B", l.endMarker);
   }
   for (std::size_t i = 0; i < places.size(); ++i) f.Field(setup_.placeLists[i], places[i]);
+  if (!setup_.labelField.empty()) f.Field(setup_.labelField, ownLabel_);
+  if (!setup_.backdropKeyField.empty()) f.Field(setup_.backdropKeyField, backdropKey);
+  for (std::size_t i = 0; i < backdrops.size(); ++i) {
+    f.Field(setup_.backdropFields[i], backdrops[i]);
+  }
+}
+
+const std::string& LineMatcher::AssetLabel() const {
+  return setup_.labelField.empty() ? label : ownLabel_;
 }
 
 engine::GameObject* LineMatcher::Question(int k) const {
@@ -319,6 +329,14 @@ engine::Routine LineMatcher::ShowActivity(int index) {
     }
   }
   if (instructionText) instructionText->text = InstructionOf(index);
+  if (!backdrops.empty()) {
+    engine::SpritePtr backdrop;
+    co_await Load(backdropKey, backdrop);
+    if (backdrop) {
+      SetSpriteList(backdrops, backdrop);
+      SetFadingListState(backdrops, 1);
+    }
+  }
   for (int s = 0; s < static_cast<int>(setup_.loads.size()); ++s) {
     const LineLoadStep& step = setup_.loads[static_cast<std::size_t>(s)];
     if (step.finalOf >= 0) {
@@ -375,6 +393,7 @@ engine::Routine LineMatcher::ActivityWin() {
   ActivityDoneAudio(currentActivity);
   co_await engine::Seconds(setup_.praiseWait);
   SetFadingListState(items, 0);
+  SetFadingListState(backdrops, 0);
   co_await engine::Seconds(setup_.fadeWait);
   if (setup_.restLinesAtSetWin && currentActivity + 1 >= ActivityCount()) RestLines();
   NextActivity();

@@ -33,6 +33,9 @@ const RulesCase kRulesCases[] = {
     {"PreMaths8", "premaths", 678},
     {"Matching7", "matching", 1671},
     {"PreMaths5", "premaths", 655},
+    // A gate that nothing closes, and one line with three targets that all start it.
+    {"BodyParts13", "bodyparts", 1865},
+    {"Time3", "time", 2446},
 };
 
 class LineMatcherRules : public ::testing::TestWithParam<RulesCase> {

@@ -23,20 +23,26 @@ struct LineScene {
   int setId;
   const char* wrongTarget;  // in the one-line scenes: a picture that is not the answer
   bool shakes;              // a wrong drop shakes what it ended on
+  double praiseAfter;       // from the win chime to the praise
 };
 
 const LineScene kScenes[] = {
-    {"PreMaths3", "PreMaths", "PreMathsConcepts", 644, nullptr, false},
-    {"PreMaths5", "PreMaths", "Colors", 657, "Option1", false},
-    {"PreMaths7", "PreMaths", "Colors", 671, nullptr, false},
-    {"PreMaths8", "PreMaths", "Shapes", 679, nullptr, false},
-    {"PreMaths10", "PreMaths", "Shapes", 693, nullptr, false},
-    {"Matching1", "Matching", "MatchingBasic", 1512, "Option", true},
-    {"Matching2", "Matching", "MatchingBasic", 1558, nullptr, true},
-    {"Matching3", "Matching", "MatchingAdvanced", 1563, nullptr, true},
-    {"Matching8", "Matching", "MatchingShape", 1625, "Option", true},
-    {"Matching5", "Matching", "MatchingShape", 1641, "Option", true},
-    {"Matching7", "Matching", "MatchingMissingHalves", 1680, nullptr, true},
+    {"PreMaths3", "PreMaths", "PreMathsConcepts", 644, nullptr, false, 0},
+    {"PreMaths5", "PreMaths", "Colors", 657, "Option1", false, 0},
+    {"PreMaths7", "PreMaths", "Colors", 671, nullptr, false, 0},
+    {"PreMaths8", "PreMaths", "Shapes", 679, nullptr, false, 0},
+    {"PreMaths10", "PreMaths", "Shapes", 693, nullptr, false, 0},
+    {"Matching1", "Matching", "MatchingBasic", 1512, "Option", true, 0.5},
+    {"Matching2", "Matching", "MatchingBasic", 1558, nullptr, true, 0.5},
+    {"Matching3", "Matching", "MatchingAdvanced", 1563, nullptr, true, 0.5},
+    {"Matching8", "Matching", "MatchingShape", 1625, "Option", true, 0.5},
+    {"Matching5", "Matching", "MatchingShape", 1641, "Option", true, 0.5},
+    {"Matching7", "Matching", "MatchingMissingHalves", 1680, nullptr, true, 0.5},
+    {"Time3", "Time", "MatchingDigitalAnalog", 2451, "Option2", true, 1},
+    {"Time4", "Time", "MatchingDigitalAnalog", 2458, nullptr, true, 1},
+    {"BodyParts1", "BodyParts", "BodyPartsBasic", 1803, "Option", true, 1},
+    {"BodyParts7", "BodyParts", "BodyPartsIntermediate", 1834, "Option", true, 1},
+    {"BodyParts13", "BodyParts", "BodyPartsAdvanced", 1866, nullptr, false, 1},
 };
 
 class LineScenes : public ::testing::TestWithParam<LineScene> {
@@ -92,6 +98,7 @@ TEST_P(LineScenes, ASetFromTheMenuPlaysThroughAndItsTextsReplayItsWin) {
   eachOpen("Discard");
   app.Step(0.6);
   // The lines, drawn from either end; a line once green stays while the next is drawn.
+  const long praised = Clips(app, "nice6");
   for (int k = 0; k < n; ++k) {
     if (k == std::min(1, n - 1)) {  // drawn by hand, for a look at a line half drawn
       const auto a = app.ScreenPointOf(*m.Answer(k));
@@ -112,8 +119,12 @@ TEST_P(LineScenes, ASetFromTheMenuPlaysThroughAndItsTextsReplayItsWin) {
       EXPECT_TRUE(m.Finished(k));
     }
   }
+  // The praise follows the win chime after the scene's wait.
   app.Step(0.55);
+  EXPECT_EQ(Clips(app, "nice6") > praised, c.praiseAfter < 0.55);
   app.Screenshot(std::string("lines-") + c.scene + "-win");
+  app.Step(0.5);
+  EXPECT_EQ(Clips(app, "nice6"), praised + 1);
   EXPECT_EQ(WithoutDraws(app.sent()), expected);
   // Every start is followed by the first draw in the same frame.
   const Texts sent = app.sent();

@@ -45,6 +45,7 @@ LineMatcher::LineMatcher(std::string sceneName, LineSetup setup, LineFlags flags
       sceneKeys(setup.keyFields.size()),
       lines(setup.lineItems.size()),
       places(setup.placeLists.size()),
+      backdrops(setup.backdropFields.size()),
       setup_(std::move(setup)),
       flags_(flags),
       finals_(setup_.lineItems.size()) {
@@ -69,6 +70,15 @@ void LineMatcher::Describe(engine::Fields& f) {
     f.Field(n, l.line).Field(n + "A", l.startMarker).Field(n + "B", l.endMarker);
   }
   for (std::size_t i = 0; i < places.size(); ++i) f.Field(setup_.placeLists[i], places[i]);
+  if (!setup_.labelField.empty()) f.Field(setup_.labelField, ownLabel_);
+  if (!setup_.backdropKeyField.empty()) f.Field(setup_.backdropKeyField, backdropKey);
+  for (std::size_t i = 0; i < backdrops.size(); ++i) {
+    f.Field(setup_.backdropFields[i], backdrops[i]);
+  }
+}
+
+const std::string& LineMatcher::PicturesLabel() const {
+  return setup_.labelField.empty() ? label : ownLabel_;
 }
 
 engine::GameObject* LineMatcher::Question(int k) const {
@@ -323,6 +333,14 @@ engine::Routine LineMatcher::ShowActivity(int index) {
     }
   }
   if (instructionText) instructionText->text = InstructionOf(index);
+  if (!backdrops.empty()) {
+    engine::SpritePtr backdrop;
+    co_await Load(backdropKey, backdrop);
+    if (backdrop) {
+      SetSpriteList(backdrops, backdrop);
+      SetFadingListState(backdrops, 1);
+    }
+  }
   // The record's key of each step; -1 where the scene gives the key.
   const int stepCount = static_cast<int>(setup_.loads.size());
   std::vector<int> recordKeys(setup_.loads.size(), -1);
@@ -421,6 +439,7 @@ engine::Routine LineMatcher::ActivityWin() {
   ActivityDoneAudio(currentActivity);
   co_await engine::Seconds(setup_.praiseWait);
   SetFadingListState(items, 0);
+  SetFadingListState(backdrops, 0);
   co_await engine::Seconds(setup_.fadeWait);
   EndWin();
 }

@@ -89,6 +89,14 @@ struct LineSetup {
   bool releaseBeforeHold = false;
   // The lines' steps go to the mirroring peer.
   bool sendsTexts = true;
+  // The scene field that holds the label of the scene's pictures (empty: the common `label`).
+  std::string labelField;
+  // Pictures behind items: at every show, before the items load, the picture keyed by the scene
+  // field backdropKeyField goes on each object of backdropFields and fades in (a failed load
+  // leaves them as they are). They keep their places, take no pointer and fade out with the
+  // items at a win.
+  std::string backdropKeyField;
+  std::vector<std::string> backdropFields;
 };
 
 // The class-wide answer flags of a line scene class: the input gate and, per line, its
@@ -132,6 +140,8 @@ class LineMatcher : public ActivityBase {
   std::vector<std::string> sceneKeys;         // the setup's keyFields, in order
   std::vector<Line> lines;
   std::vector<std::vector<engine::Vec3>> places;  // the place lists, in setup order
+  std::vector<engine::GameObject*> backdrops;      // the setup's backdrop objects
+  std::string backdropKey;                         // their picture
   std::string optionObjectName;                   // the name the last press on an object hit
   engine::Vec2 startMousePos;                     // where that press was
   engine::Vec2 mousePos;                          // the pointer on the last drag frame
@@ -194,6 +204,7 @@ class LineMatcher : public ActivityBase {
   // fades the items and goes on to the next activity or the set's win, as the setup says.
   virtual engine::Routine ActivityWin();
 
+  const std::string& PicturesLabel() const override;
   void Start() override;
   void Update() override;
   engine::Routine ShowActivity(int index) override;
@@ -228,6 +239,7 @@ class LineMatcher : public ActivityBase {
   LineSetup setup_;
   LineFlags flags_;
   std::vector<engine::SpritePtr> finals_;  // per line, the final picture last loaded
+  std::string ownLabel_;                    // the label of the setup's labelField
 };
 
 // The part of a line scene that knows its record type: the set lists, the set being played and

@@ -35,6 +35,9 @@ const RulesCase kRulesCases[] = {
     {"Matching7", "matching", 1671},
     {"PreMaths5", "premaths", 655},
     {"MathsSubtraction7", "maths", 1100},
+    // A gate that nothing closes, and one line with three targets that all start it.
+    {"BodyParts13", "bodyparts", 1865},
+    {"Time3", "time", 2446},
 };
 
 class LineMatcherRules : public ::testing::TestWithParam<RulesCase> {

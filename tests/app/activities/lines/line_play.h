@@ -31,7 +31,8 @@ inline Texts WithoutDraws(const Texts& texts) {
   return out;
 }
 
-// Past the splash and home, the category's menu opened ("premaths", "maths" or "matching").
+// Past the splash and home, the category's menu opened ("premaths", "maths", "time",
+// "bodyparts" or "matching").
 inline void ReachMenu(TestApp& app, const std::string& category) {
   app.gm().SplashScreenFinished();
   app.gm().CloseHomePanel();
@@ -39,6 +40,10 @@ inline void ReachMenu(TestApp& app, const std::string& category) {
     app.gm().OpenCategoryPreMathsPanel();
   } else if (category == "maths") {
     app.gm().OpenCategoryMathsPanel();
+  } else if (category == "time") {
+    app.gm().OpenCategoryTimePanel();
+  } else if (category == "bodyparts") {
+    app.gm().OpenCategoryBodyPartsPanel();
   } else {
     app.gm().OpenCategoryMatchingPanel();
   }

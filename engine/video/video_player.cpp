@@ -65,9 +65,9 @@ struct VideoPlayer::Stream {
     std::string why;
     bool ok = decoder.Open(source, &abort, kOpenTimeoutSeconds, &why);
     std::vector<int16_t> samples;
-    int rate = 0;
+    int samplesRate = 0;
     if (ok && !VideoDecoder::ReadSound(source, &abort, kOpenTimeoutSeconds, kMaxSoundSeconds,
-                                       samples, rate, &why)) {
+                                       samples, samplesRate, &why)) {
       ok = false;
       why = "sound: " + why;
     }
@@ -80,7 +80,7 @@ struct VideoPlayer::Stream {
         rate = decoder.frameRate();
         count = decoder.frameCount();
         sound = std::move(samples);
-        soundRate = rate;
+        soundRate = samplesRate;
       } else {
         failed = true;
         error = why;

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/settings/settings.h"
+
 namespace lumora::testing {
 
 namespace {
@@ -24,8 +26,21 @@ std::string PathOf(const std::string& target) { return target.substr(0, target.f
 
 }  // namespace
 
-StandInVideoHost::StandInVideoHost(std::filesystem::path mediaDir, int port)
-    : mediaDir_(std::move(mediaDir)), server_(port) {
+std::vector<std::filesystem::path> StandInVideoHost::BakedMedia(
+    const std::filesystem::path& assetsDir) {
+  return {assetsDir / "video/demo", assetsDir / "video/manners"};
+}
+
+std::filesystem::path StandInVideoHost::MediaFile(const std::string& name) const {
+  if (!PlainName(name)) return {};
+  for (const auto& dir : mediaDirs_) {
+    if (std::filesystem::is_regular_file(dir / name)) return dir / name;
+  }
+  return {};
+}
+
+StandInVideoHost::StandInVideoHost(std::vector<std::filesystem::path> mediaDirs, int port)
+    : mediaDirs_(std::move(mediaDirs)), server_(port) {
   server_.SetReply([this](const StandInServer::Received& r, httplib::Response& res) {
     const std::string path = PathOf(r.target);
     auto answer = [&](int status, const std::string& body, const char* type) {
@@ -35,9 +50,9 @@ StandInVideoHost::StandInVideoHost(std::filesystem::path mediaDir, int port)
     if (r.method != "GET") return answer(405, R"({"error":"only GET"})", "application/json");
     const std::string media = "/media/", videos = "/videos/";
     if (path.rfind(media, 0) == 0) {
-      const std::string name = path.substr(media.size());
-      std::ifstream in(mediaDir_ / name, std::ios::binary);
-      if (!PlainName(name) || !in) return answer(404, "not found", "text/plain");
+      const std::filesystem::path file = MediaFile(path.substr(media.size()));
+      std::ifstream in(file, std::ios::binary);
+      if (file.empty() || !in) return answer(404, "not found", "text/plain");
       std::stringstream bytes;
       bytes << in.rdbuf();
       // The status is left to the server: 200 for the whole file, 206 for a Range.
@@ -57,7 +72,7 @@ StandInVideoHost::StandInVideoHost(std::filesystem::path mediaDir, int port)
     if (mode == Mode::kNotJson) return answer(200, "<html><body>busy</body></html>", "text/html");
     if (mode == Mode::kEmptyFiles) return answer(200, R"({"name":"video","files":[]})", "application/json");
     const std::string name = path.substr(videos.size());
-    if (!PlainName(name) || !std::filesystem::is_regular_file(mediaDir_ / (name + ".mp4"))) {
+    if (!PlainName(name) || MediaFile(name + ".mp4").empty()) {
       return answer(404, R"({"error":"not found"})", "application/json");
     }
     answer(200,
@@ -68,6 +83,12 @@ StandInVideoHost::StandInVideoHost(std::filesystem::path mediaDir, int port)
 }
 
 std::string StandInVideoHost::BaseUrl() const { return server_.Url("/"); }
+
+void StandInVideoHost::Configure(engine::Settings& settings) const {
+  settings.videoToken = kToken;
+  settings.videoHostUrl = BaseUrl();
+  settings.httpTimeoutSeconds = 5;
+}
 
 std::string StandInVideoHost::MediaUrl(const std::string& name) const {
   return server_.Url("/media/" + name + ".mp4");

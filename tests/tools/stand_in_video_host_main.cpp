@@ -1,25 +1,28 @@
 // The stand-in video host as a program, for watching the demonstration videos locally:
-//   lumora_stand_in_video_host [--port N] [--media DIR]
-// DIR holds the baked videos (build/test/assets/video/demo by default, as the test build
-// bakes them). Then start the app with LUMORA_VIDEO_HOST_URL=http://127.0.0.1:N/ and
+//   lumora_stand_in_video_host [--port N] [--media DIR]...
+// Each DIR holds baked videos (by default the demonstrations and the good-manners lessons,
+// as the build bakes them). Then start the app with LUMORA_VIDEO_HOST_URL=http://127.0.0.1:N/ and
 // LUMORA_VIDEO_TOKEN set to the token it prints. It runs until interrupted.
 #include <signal.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <vector>
 
+#include "app/app.h"
 #include "tests/support/stand_in_video_host.h"
 
 int main(int argc, char** argv) {
   int port = 8766;
-  std::string media = LUMORA_DEMO_VIDEO_DIR;
+  std::vector<std::filesystem::path> media;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--port") == 0 && i + 1 < argc) {
       port = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--media") == 0 && i + 1 < argc) {
-      media = argv[++i];
+      media.emplace_back(argv[++i]);
     } else {
       std::fprintf(stderr, "usage: %s [--port N] [--media DIR]\n", argv[0]);
       return 2;
@@ -35,8 +38,11 @@ int main(int argc, char** argv) {
   sigaddset(&stop, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stop, nullptr);
 
+  if (media.empty()) media = lumora::testing::StandInVideoHost::BakedMedia(lumora::DefaultAssetsDir());
   lumora::testing::StandInVideoHost host(media, port);
-  std::printf("stand-in video host on %s serving %s\n", host.BaseUrl().c_str(), media.c_str());
+  std::printf("stand-in video host on %s serving", host.BaseUrl().c_str());
+  for (const auto& dir : media) std::printf(" %s", dir.c_str());
+  std::printf("\n");
   std::printf("start the app with LUMORA_VIDEO_HOST_URL=%s LUMORA_VIDEO_TOKEN=%s\n",
               host.BaseUrl().c_str(), lumora::testing::StandInVideoHost::kToken);
   std::printf("Ctrl-C stops it\n");

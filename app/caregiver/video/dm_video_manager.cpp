@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "app/caregiver/video/video_area.h"
-#include "app/caregiver/video/video_host_client.h"
 #include "app/core/game_manager.h"
 #include "app/motion/fading_image.h"
 #include "engine/core/fields.h"
@@ -131,20 +130,9 @@ engine::Routine DMVideoManager::GetVideo(std::string videoUrl, uint64_t opening)
     co_return;
   }
   const VideoLink& answer = reply->value;
-  switch (answer.outcome) {
-    case VideoLink::Outcome::kNoToken:
-      ShowLoading(kNoTokenText);
-      co_return;
-    case VideoLink::Outcome::kNoReply:
-      engine::Log::Warning("Could not get the data");
-      ShowLoading(kNotFetchedText);
-      co_return;
-    case VideoLink::Outcome::kNotSent:
-    case VideoLink::Outcome::kNoLink:
-      ShowLoading(kNotFetchedText);
-      co_return;
-    case VideoLink::Outcome::kLink:
-      break;
+  if (const char* trouble = answer.Trouble()) {
+    ShowLoading(trouble);
+    co_return;
   }
   if (!player_) co_return;
   player_->SetUrl(answer.link);
@@ -155,14 +143,10 @@ engine::Routine DMVideoManager::GetVideo(std::string videoUrl, uint64_t opening)
   StartRoutine(EnableTexture());
 }
 
-engine::Routine DMVideoManager::EnableTexture() {
-  co_await engine::Seconds(0.1);
-  if (image_) image_->SetEnabled(true);
-}
+engine::Routine DMVideoManager::EnableTexture() { return EnableVideoPictureLater(image_); }
 
 engine::Routine DMVideoManager::DisableTexture() {
-  co_await engine::Seconds(0.1);
-  ReleaseTexture();
+  return ReleaseVideoPictureLater(image_, player_);
 }
 
 void DMVideoManager::ReleaseTexture() { ReleaseVideoPicture(image_, player_); }

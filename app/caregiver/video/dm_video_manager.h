@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/caregiver/back_button_screen.h"
+#include "app/caregiver/video/video_host_client.h"
 #include "engine/assets/sprite.h"
 #include "engine/ui/pointer_handlers.h"
 
@@ -32,9 +33,8 @@ class DMVideoManager : public BackButtonScreen {
 
   // What the loading display says.
   static constexpr const char* kLoadingText = "Loading the video...";
-  static constexpr const char* kNoTokenText =
-      "Videos need the video host's access token: see the README";
-  static constexpr const char* kNotFetchedText = "The video could not be fetched";
+  static constexpr const char* kNoTokenText = VideoLink::kNoTokenText;
+  static constexpr const char* kNotFetchedText = VideoLink::kNotFetchedText;
 
   void Describe(engine::Fields& f) override;
   void Bind(engine::Methods& m) override;

@@ -21,6 +21,16 @@ void ShowVideoPicture(engine::RawImage* image, engine::VideoPlayer* player) {
   if (image && player && image->texture != player->texture()) image->texture = player->texture();
 }
 
+engine::Routine EnableVideoPictureLater(engine::RawImage* image) {
+  co_await engine::Seconds(0.1);
+  if (image) image->SetEnabled(true);
+}
+
+engine::Routine ReleaseVideoPictureLater(engine::RawImage* image, engine::VideoPlayer* player) {
+  co_await engine::Seconds(0.1);
+  ReleaseVideoPicture(image, player);
+}
+
 void ReleaseVideoPicture(engine::RawImage* image, engine::VideoPlayer* player) {
   if (image) {
     image->SetEnabled(false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/routine/routine.h"
+
 namespace lumora::engine {
 class RawImage;
 class RectTransform;
@@ -18,5 +20,10 @@ void ShowVideoPicture(engine::RawImage* image, engine::VideoPlayer* player);
 
 // Hides the raw image and lets go of the picture on both sides.
 void ReleaseVideoPicture(engine::RawImage* image, engine::VideoPlayer* player);
+
+// The players' texture hand-over, as routines of the component that starts them: 0.1 s
+// later the raw image shows the picture / is hidden and the picture let go.
+engine::Routine EnableVideoPictureLater(engine::RawImage* image);
+engine::Routine ReleaseVideoPictureLater(engine::RawImage* image, engine::VideoPlayer* player);
 
 }  // namespace lumora

@@ -107,6 +107,7 @@ engine::AsyncPtr<VideoLink> VideoHostClient::Fetch(const std::string& path) {
   reply->OnCompleted([result](engine::AsyncOp& op) {
     auto* reply = static_cast<engine::AsyncResult<engine::HttpResponse>*>(&op);
     if (!reply->succeeded()) {
+      engine::Log::Warning("Could not get the data");
       result->value.outcome = VideoLink::Outcome::kNoReply;
     } else if (auto link = LinkOf(reply->value.body)) {
       result->value.outcome = VideoLink::Outcome::kLink;

@@ -25,6 +25,19 @@ struct VideoLink {
   };
   Outcome outcome = Outcome::kNoReply;
   std::string link;
+
+  // What a player's loading display says when no video comes.
+  static constexpr const char* kNoTokenText =
+      "Videos need the video host's access token: see the README";
+  static constexpr const char* kNotFetchedText = "The video could not be fetched";
+  // The loading display's text for this outcome; nullptr for a link.
+  const char* Trouble() const {
+    switch (outcome) {
+      case Outcome::kLink: return nullptr;
+      case Outcome::kNoToken: return kNoTokenText;
+      default: return kNotFetchedText;
+    }
+  }
 };
 
 // Asks the video host for the address a video plays from. The request is a GET of the
@@ -38,7 +51,8 @@ class VideoHostClient {
   explicit VideoHostClient(engine::Engine& engine) : engine_(engine) {}
 
   // Sends the request; the operation completes on a later frame (at once when nothing is
-  // sent) and always succeeds: its value tells the outcome.
+  // sent) and always succeeds: its value tells the outcome. A failed transfer logs "Could not
+  // get the data".
   engine::AsyncPtr<VideoLink> Fetch(const std::string& path);
 
   // The request for a path, or nothing (outcome and reason told) when none may be sent.

@@ -107,24 +107,32 @@ def thumbnail(code):
     return svg.doc(THUMB, THUMB, body)
 
 
+def drawn_video(cat, folder, vid, steps, codes, where):
+    """One video of drawn steps, video/<folder>/<vid>.mp4: each step is (screen title, picture
+    names, captions, the tile pressed or -1, the sentence said)."""
+    frames = []
+    for n, (screen, names, captions, press, saying) in enumerate(steps):
+        tiles = [_code(codes, name, where) for name in names]
+        if len(captions) != len(tiles):
+            raise ValueError("%s, step %d: one caption a picture" % (where, n + 1))
+        frame = "video/%s/%s_step%d.png" % (folder, vid, n + 1)
+        cat.job(Job(output=frame, kind="svg", width=WIDTH, height=HEIGHT,
+                    svg=step_screen(screen, tiles, captions, press, saying)))
+        frames.append(frame)
+    out = "video/%s/%s.mp4" % (folder, vid)
+    narrated_clip(cat, out, frames, [step[4] for step in steps])
+    return out
+
+
 def write(cat, content_dir):
     table = load_videos(content_dir)
     codes = picture_codes(table, content_dir)
     for video in table["videos"]:
         vid = video["id"]
         where = "caregiver_videos.json: video %s" % vid
-        frames = []
-        for n, step in enumerate(video["steps"]):
-            tiles = [_code(codes, name, where) for name in step["tiles"]]
-            if len(step["captions"]) != len(tiles):
-                raise ValueError("%s, step %d: one caption a tile" % (where, n + 1))
-            frame = "video/demo/%s_step%d.png" % (vid, n + 1)
-            cat.job(Job(output=frame, kind="svg", width=WIDTH, height=HEIGHT,
-                        svg=step_screen(step["screen"], tiles, step["captions"],
-                                        step.get("press", -1), step["say"])))
-            frames.append(frame)
-        out = "video/demo/%s.mp4" % vid
-        narrated_clip(cat, out, frames, [s["say"] for s in video["steps"]])
+        steps = [(s["screen"], s["tiles"], s["captions"], s.get("press", -1), s["say"])
+                 for s in video["steps"]]
+        out = drawn_video(cat, "demo", vid, steps, codes, where)
         cat.add("demo_" + vid, out, "video", [LABEL])
         cat.svg_picture("demo_" + vid + "_picture", "video/demo",
                         thumbnail(_code(codes, video["picture"], where)), THUMB, THUMB, [LABEL])

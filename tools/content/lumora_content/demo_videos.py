@@ -31,10 +31,11 @@ def load_videos(content_dir):
     return table["videos"]
 
 
-def _back(path, moving=True):
+def _back(controller):
+    """The screen's back button, bound to the Back of the object that holds its manager."""
     return ui.button("ButtonBack", BACK_IN, (180, 180), icon="icon_back", color=ui.PRIMARY,
-                     place=ui.TOP_LEFT, moving=(BACK_IN, BACK_OUT) if moving else None,
-                     on_click=[ui.binding(path, "Back")])
+                     place=ui.TOP_LEFT, moving=(BACK_IN, BACK_OUT),
+                     on_click=[ui.binding(controller, "Back")])
 
 
 def dm_list(videos):
@@ -104,7 +105,7 @@ def dm_video():
         seekbar,
         loading,
         loading_text,
-        _back(path),
+        _back(player),
     ]
     panel = shell_screens._panel("DMVideoPanel", children, background=None)
     panel["components"] = [comp("Image", sprite=ui.SQUARE, color=DARK, raycastTarget=True)]

@@ -35,12 +35,9 @@ const char* const kLoadingText = "Main:Canvas/DMVideoPanel/LoadingText";
 class DemoVideos : public ::testing::Test {
  protected:
   DemoVideos()
-      : host(DefaultAssetsDir() / "video/demo"),
+      : host(StandInVideoHost::BakedMedia(DefaultAssetsDir())),
         app([this](testing::TestEngine& e) {
-          auto& s = e.engine().service<engine::Settings>();
-          s.videoToken = token;
-          s.videoHostUrl = hostUrl.empty() ? host.BaseUrl() : hostUrl;
-          s.httpTimeoutSeconds = 5;
+          host.Configure(e.engine().service<engine::Settings>());
         }) {}
 
   // From home: the corner, its videos tile, the list.
@@ -82,8 +79,6 @@ class DemoVideos : public ::testing::Test {
   }
 
   StandInVideoHost host;
-  std::string token = StandInVideoHost::kToken;
-  std::string hostUrl;
   TestApp app;
   Child child{app};
 };
@@ -265,7 +260,9 @@ TEST_P(DemoVideoFailure, KeepsTheLoadingDisplayWithWhatWentWrongAndBackStillLeav
   EXPECT_EQ(!host.metadataRequests().empty(), c.asked);
   EXPECT_FALSE(player().isPlaying());
   EXPECT_FALSE(log.Contains(StandInVideoHost::kToken));
-  if (std::string(c.name) == "NoToken") EXPECT_FALSE(app.Screenshot("caregiver-video-no-token").empty());
+  if (std::string(c.name) == "NoToken") {
+    EXPECT_FALSE(app.Screenshot("caregiver-video-no-token").empty());
+  }
   ASSERT_TRUE(child.Tap("DMVideoPanel/ButtonBack"));
   app.Step(0.6);
   EXPECT_TRUE(app.PanelOn("DMListPanel"));

@@ -18,17 +18,11 @@ namespace {
 using testing::StandInVideoHost;
 using Outcome = VideoLink::Outcome;
 
-std::filesystem::path MediaDir() { return DefaultAssetsDir() / "video/demo"; }
-
 struct HostFixture {
-  StandInVideoHost host{MediaDir()};
+  StandInVideoHost host{StandInVideoHost::BakedMedia(DefaultAssetsDir())};
   testing::TestEngine t;
   engine::Settings& settings = t.engine().service<engine::Settings>();
-  HostFixture() {
-    settings.videoToken = StandInVideoHost::kToken;
-    settings.videoHostUrl = host.BaseUrl();
-    settings.httpTimeoutSeconds = 5;
-  }
+  HostFixture() { host.Configure(settings); }
   VideoLink Fetch(const std::string& path) {
     auto op = VideoHostClient(t.engine()).Fetch(path);
     EXPECT_TRUE(t.RunUntil([&] { return op->done(); }));

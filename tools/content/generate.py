@@ -22,6 +22,7 @@ from lumora_content import (articulation_scene, kind_words_scenes,  # noqa: E402
 from lumora_content import body_parts_choice  # noqa: E402
 from lumora_content import flashcards_scene  # noqa: E402
 from lumora_content import spelling_scenes  # noqa: E402
+from lumora_content import good_manners_scene  # noqa: E402
 from lumora_content.noun_facts import NounFacts  # noqa: E402
 from lumora_content.pictures import Pictures  # noqa: E402
 from lumora_content.writer import Writer  # noqa: E402
@@ -68,6 +69,7 @@ def main():
     spinners_scene.write(writer, args.content, pictures)
     kind_words_scenes.write(writer, args.content)
     flashcards_scene.write(writer, args.content, pictures)
+    good_manners_scene.write(writer, args.content, pictures)
     # The settings' defaults travel with the generated content (Settings reads them there).
     writer.copy_json("settings.json", os.path.join(args.content, "settings.json"))
     writer.finish()

@@ -182,6 +182,7 @@ void LessonScene::FinishFrame() {
 void LessonScene::Back() {
   if (closing_) return;
   closing_ = true;
+  Leaving();
   SlideButtonsOut();
   StartRoutine(CloseLater());
 }

@@ -117,6 +117,9 @@ class LessonScene : public ParentSet {
   void OpenOverlay(engine::GameObject* panel);
   void CloseOverlay(engine::GameObject* panel);
 
+  // The first step of Back (once): what the lesson stops before its buttons slide out.
+  virtual void Leaving() {}
+
   // Previous is shown unless the first item is shown, next unless the last is.
   void UpdatePaging();
   // Steps to the item before or after, when there is one, and shows it.

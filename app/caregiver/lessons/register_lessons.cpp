@@ -1,6 +1,7 @@
 #include "app/activities/common/register_scenes.h"
 #include "app/caregiver/lessons/affirmations.h"
 #include "app/caregiver/lessons/articulation.h"
+#include "app/caregiver/lessons/good_manners_habits.h"
 #include "app/caregiver/lessons/my_flashcards.h"
 #include "app/caregiver/lessons/positive_quotes.h"
 #include "app/caregiver/lessons/slideshow.h"
@@ -13,7 +14,7 @@ namespace lumora {
 
 void RegisterLessonScenes(engine::ComponentRegistry& registry) {
   RegisterScenes<Slideshow, Articulation, SocialNarratives, Spinners, Affirmations,
-                 PositiveQuotes, MyFlashcards>(registry);
+                 PositiveQuotes, MyFlashcards, GoodMannersHabits>(registry);
   registry.Register<SpeechRecognition>("SpeechRecognition");
 }
 

@@ -34,8 +34,8 @@ class TimedSlides : public LessonScene {
   void Next();
 
   // The slide's clip plays (or goes on where it was held) and the timer runs / both stop.
-  void PlayActivity();
-  void PauseActivity();
+  virtual void PlayActivity();
+  virtual void PauseActivity();
   // The slide's time: its clip's length, at least kMinimumSeconds.
   void ResetTimer(const engine::AudioClipPtr& clip);
 
@@ -45,7 +45,7 @@ class TimedSlides : public LessonScene {
   // The picture and clip keys of slide `index` (in range).
   virtual std::string PictureOf(int index) const = 0;
   virtual std::string AudioOf(int index) const = 0;
-  // Whether slides advance by the timer (otherwise the lesson calls AdvanceSlide itself).
+  // Whether slides advance by the timer (otherwise the lesson starts ActivityWin itself).
   virtual bool Timed() const { return true; }
 
   // The show: picture, then clip; the confetti goes; the slide starts unless paused.
@@ -60,6 +60,8 @@ class TimedSlides : public LessonScene {
 
   void OpenPausePanel();
   void ClosePausePanel();
+  // The pause panel is open and not yet asked to close.
+  bool pausePanelOpen() const { return panelOpen_; }
   void UpdatePausePanelUi() { UpdatePaging(); }
 
  private:

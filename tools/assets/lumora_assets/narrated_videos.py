@@ -1,5 +1,6 @@
 """Narrated videos made from drawn steps: the demonstration videos for grown-ups (content/
-caregiver_videos.json). Each step is a still screen drawn as SVG (rendered by rsvg-convert)
+caregiver_videos.json) and the good-manners videos for children (content/lessons/
+good_manners.json). Each step is a still screen drawn as SVG (rendered by rsvg-convert)
 that lasts STEP_SECONDS while espeak-ng says its sentence; ffmpeg joins the stills and the
 narration into H.264 with an AAC sound track, +faststart so it plays while it downloads.
 
@@ -124,6 +125,24 @@ def drawn_video(cat, folder, vid, steps, codes, where):
     return out
 
 
+def load_manners(content_dir):
+    with open(os.path.join(content_dir, "lessons", "good_manners.json"), encoding="utf-8") as f:
+        return json.load(f)
+
+
+def write_manners(cat, content_dir):
+    """The good-manners videos: each step shows the habit in a few pictures under the video's
+    title, said aloud. The video host serves them (the stand-in from video/manners)."""
+    table = load_manners(content_dir)
+    codes = picture_codes(table, content_dir)
+    for level, videos in table["levels"].items():
+        for video in videos:
+            steps = [(video["title"], s["pictures"], s["captions"], -1, s["say"])
+                     for s in video["steps"]]
+            drawn_video(cat, "manners", video["id"], steps, codes,
+                        "good_manners.json: %s video %s" % (level, video["id"]))
+
+
 def write(cat, content_dir):
     table = load_videos(content_dir)
     codes = picture_codes(table, content_dir)
@@ -136,6 +155,7 @@ def write(cat, content_dir):
         cat.add("demo_" + vid, out, "video", [LABEL])
         cat.svg_picture("demo_" + vid + "_picture", "video/demo",
                         thumbnail(_code(codes, video["picture"], where)), THUMB, THUMB, [LABEL])
+    write_manners(cat, content_dir)
 
     # Engine test clip, not in the catalogue: 2 s of 64 x 64 at 25 fps (a grey that brightens
     # frame by frame) over a 440 Hz tone, AAC at 22.05 kHz.

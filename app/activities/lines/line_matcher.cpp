@@ -319,6 +319,7 @@ engine::Routine LineMatcher::ShowActivity(int index) {
     }
   }
   if (instructionText) instructionText->text = InstructionOf(index);
+  co_await ShowBoxes(index);
   for (int s = 0; s < static_cast<int>(setup_.loads.size()); ++s) {
     const LineLoadStep& step = setup_.loads[static_cast<std::size_t>(s)];
     if (step.finalOf >= 0) {
@@ -338,6 +339,7 @@ engine::Routine LineMatcher::ShowActivity(int index) {
       const int entry = PlaceIndex(index, s).value_or(step.entry);
       if (entry >= 0 && entry < static_cast<int>(list.size())) {
         item->transform().SetPosition(list[static_cast<std::size_t>(entry)]);
+        PlaceBoxesOf(step.item, list[static_cast<std::size_t>(entry)]);
       }
     }
     engine::SpritePtr sprite;
@@ -347,6 +349,11 @@ engine::Routine LineMatcher::ShowActivity(int index) {
       item->transform().SetLocalScale(item->transform().localScale() * *factor);
     }
     SetSprite(item, sprite);
+    if (const auto tint = PictureTint(index, s)) {
+      if (auto* r = item->Get<engine::SpriteRenderer>()) {
+        r->color = engine::Color{tint->r, tint->g, tint->b, r->color.a};
+      }
+    }
     SetFadingState(item, 1);
   }
   StopLoadingPlaying();
@@ -361,6 +368,30 @@ engine::Routine LineMatcher::ShowActivity(int index) {
   HideConfetti();
 }
 
+void LineMatcher::PlaceBoxesOf(int item, engine::Vec3 at) {
+  for (const auto& [box, of] : setup_.boxes) {
+    engine::GameObject* go = items[static_cast<std::size_t>(box)];
+    if (of != item || !go) continue;
+    go->transform().SetPosition({at.x, at.y, go->transform().position().z});
+  }
+}
+
+engine::Routine LineMatcher::ShowBoxes(int index) {
+  if (setup_.boxes.empty()) co_return;
+  const std::string key = BoxKey(index);
+  if (key.empty()) co_return;
+  engine::SpritePtr picture;
+  co_await Load(key, picture);
+  if (!picture) co_return;  // the boxes stay as they were, unfaded
+  for (int b = 0; b < static_cast<int>(setup_.boxes.size()); ++b) {
+    if (!BoxTakesPicture(index, b)) continue;
+    const int box = setup_.boxes[static_cast<std::size_t>(b)].first;
+    engine::GameObject* go = items[static_cast<std::size_t>(box)];
+    SetSprite(go, picture);
+    SetFadingState(go, 1);
+  }
+}
+
 engine::Routine LineMatcher::ActivityWin() {
   engine::Vec3 at = setup_.confettiAt;
   if (setup_.confettiAtItem >= 0 && items[static_cast<std::size_t>(setup_.confettiAtItem)]) {
@@ -370,7 +401,7 @@ engine::Routine LineMatcher::ActivityWin() {
   }
   ShowConfetti(at);
   StopSpeech();
-  PlayActivityWinAudio();
+  if (setup_.winChime) PlayActivityWinAudio();
   if (setup_.chimeWait > 0) co_await engine::Seconds(setup_.chimeWait);
   ActivityDoneAudio(currentActivity);
   co_await engine::Seconds(setup_.praiseWait);

@@ -1,5 +1,7 @@
 #include "app/mirror/answer_rows.h"
 
+#include "app/activities/bodyparts/body_parts_choice.h"
+#include "app/activities/bodyparts/body_parts_lines.h"
 #include "app/activities/bodyparts/body_parts_memory.h"
 #include "app/activities/choice/identify_scenes.h"
 #include "app/activities/choice/maths_choice.h"
@@ -11,6 +13,7 @@
 #include "app/activities/letters/alphabets_intermediate_set1_to32.h"
 #include "app/activities/lines/line_matcher.h"
 #include "app/activities/maths/maths_choice_scenes.h"
+#include "app/activities/maths/maths_line_scenes.h"
 #include "app/activities/matching/clock_line_scenes.h"
 #include "app/activities/matching/matching_scenes.h"
 #include "app/activities/memory/memory_card_game.h"
@@ -28,10 +31,12 @@ namespace {
 using Single = SingleAnswerChoice;
 constexpr AnswerAction<Single> kSingleCorrect[] = {
     LUMORA_ANSWER_ACTION(Single, Option1Correct), LUMORA_ANSWER_ACTION(Single, Option2Correct),
-    LUMORA_ANSWER_ACTION(Single, Option3Correct), LUMORA_ANSWER_ACTION(Single, Option4Correct)};
+    LUMORA_ANSWER_ACTION(Single, Option3Correct), LUMORA_ANSWER_ACTION(Single, Option4Correct),
+    LUMORA_ANSWER_ACTION(Single, Option5Correct)};
 constexpr AnswerAction<Single> kSingleWrong[] = {
     LUMORA_ANSWER_ACTION(Single, Option1Wrong), LUMORA_ANSWER_ACTION(Single, Option2Wrong),
-    LUMORA_ANSWER_ACTION(Single, Option3Wrong), LUMORA_ANSWER_ACTION(Single, Option4Wrong)};
+    LUMORA_ANSWER_ACTION(Single, Option3Wrong), LUMORA_ANSWER_ACTION(Single, Option4Wrong),
+    LUMORA_ANSWER_ACTION(Single, Option5Wrong)};
 
 using Multi = MultiAnswerChoice;
 constexpr AnswerAction<Multi> kMultiCorrect[] = {
@@ -132,6 +137,8 @@ void AddMathsRows(MessageReceiver& r) {
               MathsAddition8, MathsAddition9, MathsSubtraction1, MathsSubtraction2,
               MathsSubtraction3, MathsSubtraction5, MathsSubtraction6, MathsSubtraction8,
               MathsSubtraction9>(r, 3, kMathsCorrect, kMathsWrong);
+  AddLineAnswers<MathsAddition4, MathsAddition7, MathsAddition10, MathsSubtraction4,
+                 MathsSubtraction7, MathsSubtraction10>(r, 3);
 }
 
 void AddPreMathsRows(MessageReceiver& r) {
@@ -152,7 +159,7 @@ void AddMemoryRows(MessageReceiver& r) {
 }
 
 void AddLinesAndTimeRows(MessageReceiver& r) {
-  AddLineAnswers<Matching1, Matching5, Matching8>(r, 1);
+  AddLineAnswers<Matching1, Matching5, Matching8, Time3>(r, 1);
   AddLineAnswers<Matching2, Matching7>(r, 2);
   AddLineAnswers<Matching3>(r, 4);
   AddLineAnswers<Time4>(r, 3);
@@ -160,11 +167,22 @@ void AddLinesAndTimeRows(MessageReceiver& r) {
 }
 
 void AddBodyPartsRows(MessageReceiver& r) {
+  AddLineAnswers<BodyParts1, BodyParts7>(r, 1);
+  AddLineAnswers<BodyParts13>(r, 2);
+  AddNumbered<BodyParts3, BodyParts9, BodyParts10, BodyParts11, BodyParts12>(r, 3, kSingleCorrect,
+                                                                             kSingleWrong);
+  AddNumbered<BodyParts4>(r, 5, kSingleCorrect, kSingleWrong);
   AddNumbered<BodyParts8>(r, 2, kQuestionCards, kAnswerCards);
 }
 
 // The line prefixes, in the order the receiver tests them.
 void AddLineGroups(MessageReceiver& r) {
+  AddLineGroup<MathsAddition4>(r, 3);
+  AddLineGroup<MathsAddition7>(r, 3);
+  AddLineGroup<MathsAddition10>(r, 3);
+  AddLineGroup<MathsSubtraction4>(r, 3);
+  AddLineGroup<MathsSubtraction7>(r, 3);
+  AddLineGroup<MathsSubtraction10>(r, 3);
   AddLineGroup<Matching1>(r, 1);
   AddLineGroup<Matching2>(r, 2);
   AddLineGroup<Matching3>(r, 4);
@@ -176,7 +194,11 @@ void AddLineGroups(MessageReceiver& r) {
   AddLineGroup<PreMaths7>(r, 4);
   AddLineGroup<PreMaths8>(r, 3);
   AddLineGroup<PreMaths10>(r, 3);
+  AddLineGroup<Time3>(r, 1);
   AddLineGroup<Time4>(r, 3);
+  AddLineGroup<BodyParts1>(r, 1);
+  AddLineGroup<BodyParts7>(r, 1);
+  AddLineGroup<BodyParts13>(r, 2);
 }
 
 }  // namespace

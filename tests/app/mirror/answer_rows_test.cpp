@@ -252,6 +252,8 @@ TEST_F(Replay, AReceivedAnswerActsAsTheLocalAnswerInTheRunningClass) {
       {"Memory4", "Answer4Selected", Effect::kTakesObject, "Answer4"},
       {"BodyParts8", "Question1Selected", Effect::kTakesObject, "Question1"},
       {"Time1", "Option1Wrong", Effect::kWrongSound, ""},
+      {"BodyParts4", "Option5Wrong", Effect::kWrongSound, ""},
+      {"BodyParts12", "Option3Correct", Effect::kWins, "Option3"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scene + "_" + c.action);
@@ -330,7 +332,7 @@ TEST_F(Replay, ADuplicateRightAnswerDuringAWinWinsNothingMore) {
 // clear an open line (Discard with the wrong sound) and leave a finished one; a point that is
 // no number, or not finite, is ignored.
 TEST_F(Replay, ReceivedLineTextsDrawJudgeAndClearTheLine) {
-  for (const std::string scene : {"Matching2", "PreMaths5", "Time4"}) {
+  for (const std::string scene : {"Matching2", "PreMaths5", "Time4", "MathsSubtraction7", "BodyParts1"}) {
     SCOPED_TRACE(scene);
     auto& lines = dynamic_cast<LineMatcher&>(Open(scene));
     const int last = lines.lineCount() - 1;

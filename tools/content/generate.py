@@ -16,6 +16,7 @@ from lumora_content import (activity_frame, animal_lines, auxiliary_fixtures,  #
                             memory_scenes, premaths_lines, premaths_scenes, sources, time_scenes,
                             yes_no_scenes)
 from lumora_content import caregiver_screens  # noqa: E402
+from lumora_content import animal_drags  # noqa: E402
 from lumora_content import (articulation_scene, kind_words_scenes,  # noqa: E402
                             narratives_scene, slideshow_scene, spinners_scene)
 from lumora_content.noun_facts import NounFacts  # noqa: E402
@@ -54,6 +55,7 @@ def main():
     premaths_scenes.write(writer, pictures, args.content)
     drag_sorting_scenes.write(writer, pictures, args.content)
     animal_lines.write(writer, args.content, pictures)
+    animal_drags.write(writer, pictures, animal_lines.Animals(args.content, pictures))
     # The lesson scenes.
     slideshow_scene.write(writer, args.content, pictures)
     articulation_scene.write(writer, args.content, pictures)

@@ -62,7 +62,6 @@ std::vector<C> MakeTable() {
     row(s).speakTitle = true;
   }
   row("AnimalsBasicSet16To20").activityWinClip = false;
-  row("AnimalsBasicSet21To24").writesInstruction = false;
   row("AnimalsIntermediateSet34To39").clearsPressedAtShow = false;
   row("AnimalsIntermediateSet43To46").clearsPressedAtShow = false;
   for (auto s : {"AnimalsIntermediateSet16To18", "AnimalsIntermediateSet23To27",

@@ -1,3 +1,4 @@
+#include "app/activities/animals/animal_drag_scenes.h"
 #include "app/activities/animals/animal_line_scenes.h"
 #include "app/activities/common/register_scenes.h"
 #include "app/registration.h"
@@ -7,6 +8,9 @@ namespace lumora {
 void RegisterAnimalGames(engine::ComponentRegistry& registry) {
   RegisterScenes<AnimalsBasicSet1To5, AnimalsBasicSet6To10, AnimalsBasicSet11To15,
                  AnimalsBasicSet48To50, AnimalsIntermediateSet16To18>(registry);
+  RegisterScenes<AnimalsBasicSet16To20, AnimalsBasicSet21To24, AnimalsBasicSet25To27,
+                 AnimalsBasicSet28To34, AnimalsBasicSet35To38, AnimalsBasicSet51To54,
+                 AnimalsIntermediateSet5To8>(registry);
 }
 
 }  // namespace lumora

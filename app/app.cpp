@@ -18,6 +18,8 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
   RegisterLetterActivities(registry);
   RegisterSequenceActivities(registry);
   RegisterBodyPartsDragActivities(registry);
+  RegisterBodyPartsChoiceActivities(registry);
+  RegisterSpellingActivities(registry);
   RegisterCaregiverComponents(registry);
   RegisterLessonScenes(registry);
   RegisterVideoLibraryComponents(registry);

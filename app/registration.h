@@ -17,6 +17,9 @@ void RegisterMatchingActivities(engine::ComponentRegistry& registry);
 void RegisterLetterActivities(engine::ComponentRegistry& registry);
 void RegisterSequenceActivities(engine::ComponentRegistry& registry);
 void RegisterBodyPartsDragActivities(engine::ComponentRegistry& registry);
+// The body-parts picture choices.
+void RegisterBodyPartsChoiceActivities(engine::ComponentRegistry& registry);
+void RegisterSpellingActivities(engine::ComponentRegistry& registry);
 void RegisterCaregiverComponents(engine::ComponentRegistry& registry);
 void RegisterLessonScenes(engine::ComponentRegistry& registry);
 // The video library, its level map and playlist; the small stand-alone scene components.

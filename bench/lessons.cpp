@@ -1,7 +1,7 @@
 // The lesson scenes in the real main scene: a picture slideshow opened to its first slide
 // (assets cached), a frame while a slide shows, the offline spoken-word check from the end
-// of a recording to its answer with the longest frame while it decodes, and a card change of
-// the speech-sound cards.
+// of a recording to its answer with the longest frame while it decodes, a card change of
+// the speech-sound cards, and the flashcards' picker and playlist.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "app/app.h"
 #include "app/caregiver/lessons/affirmations.h"
 #include "app/caregiver/lessons/articulation.h"
+#include "app/caregiver/lessons/my_flashcards.h"
 #include "app/caregiver/lessons/positive_quotes.h"
 #include "app/caregiver/lessons/slideshow.h"
 #include "app/caregiver/lessons/social_narratives.h"
@@ -148,6 +149,24 @@ void BM_OfflineCheckStopToAnswer(benchmark::State& state) {
 }
 BENCHMARK(BM_OfflineCheckStopToAnswer)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// Shows every card once, so all are cached, then times Next (or Previous at the end) until
+// the card stands shown, back and forth.
+template <class Lesson, class Shown>
+void CycleCards(benchmark::State& state, App& app, Lesson& lesson, Shown shown) {
+  const int count = lesson.ItemCount();
+  for (int i = 1; i < count; ++i) {
+    lesson.Next();
+    app.FramesUntil(shown);
+  }
+  int step = -1;
+  for (auto _ : state) {
+    if (lesson.currentActivity == 0) step = 1;
+    if (lesson.currentActivity == count - 1) step = -1;
+    step > 0 ? lesson.Next() : lesson.Previous();
+    app.FramesUntil(shown);
+  }
+}
+
 // A card change of the speech-sound cards with its assets cached: Next to the card shown.
 void BM_ArticulationCardChange(benchmark::State& state) {
   App app;
@@ -163,18 +182,7 @@ void BM_ArticulationCardChange(benchmark::State& state) {
            a->audioSource->isPlaying() &&
            a->audioSource->clip->name() == a->_filteredActivities[a->currentActivity].audio;
   };
-  const int count = a->ItemCount();
-  for (int i = 1; i < count; ++i) {  // every card once, so all are cached
-    a->Next();
-    app.FramesUntil(shown);
-  }
-  int step = -1;
-  for (auto _ : state) {
-    if (a->currentActivity == 0) step = 1;
-    if (a->currentActivity == count - 1) step = -1;
-    step > 0 ? a->Next() : a->Previous();
-    app.FramesUntil(shown);
-  }
+  CycleCards(state, app, *a, shown);
 }
 BENCHMARK(BM_ArticulationCardChange)->Unit(benchmark::kMillisecond);
 
@@ -300,5 +308,88 @@ void BM_PositiveQuotesFrame(benchmark::State& state) {
   BM_CornerPageFrame<PositiveQuotes>(state, &GameManager::OpenPositiveQuotes);
 }
 BENCHMARK(BM_PositiveQuotesFrame)->Unit(benchmark::kMicrosecond);
+
+// --- Flashcards --------------------------------------------------------------------------------
+
+MyFlashcards* OpenFlashcards(App& app) {
+  app.gm->OpenMyFlashcards();
+  app.FramesUntil([&] {
+    MyFlashcards* f = app.Find<MyFlashcards>();
+    return f && (f->playing() ? f->timerIsRunning : !f->_goCategories.empty());
+  });
+  return app.Find<MyFlashcards>();
+}
+
+void CloseFlashcards(App& app) {
+  app.Find<MyFlashcards>()->Back();
+  app.FramesUntil([&] { return !app.engine->scenes().IsLoaded(MyFlashcards::kSceneName); });
+  app.engine->Frame();
+}
+
+// The picker from the scene's opening to its first frame drawn with every category built.
+void BM_FlashcardsPickerOpensAndDraws(benchmark::State& state) {
+  App app;
+  OpenFlashcards(app);
+  CloseFlashcards(app);
+  for (auto _ : state) {
+    OpenFlashcards(app);
+    app.engine->Frame();
+    state.PauseTiming();
+    CloseFlashcards(app);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FlashcardsPickerOpensAndDraws)->Unit(benchmark::kMillisecond);
+
+// A frame of the picker with its largest category open (the animals' grid).
+void BM_FlashcardsPickerFrame(benchmark::State& state) {
+  App app;
+  MyFlashcards* f = OpenFlashcards(app);
+  f->CategoryItemClicked(0);
+  for (int i = 0; i < 10; ++i) f->OptionItemClicked(i);
+  for (int i = 0; i < 30; ++i) app.engine->Frame();
+  for (auto _ : state) app.engine->Frame();
+}
+BENCHMARK(BM_FlashcardsPickerFrame)->Unit(benchmark::kMicrosecond);
+
+// A playlist of the first card of every category, for the playlist's benches.
+MyFlashcards* OpenPlaylist(App& app) {
+  MyFlashcards* f = OpenFlashcards(app);
+  for (const auto& category : f->_categories) f->_allSelected.push_back(category.options.front());
+  f->StartPlaylist();
+  app.FramesUntil([&] { return f->timerIsRunning; });
+  return f;
+}
+
+// One frame while a card shows and its time runs.
+void BM_FlashcardsPlaylistFrame(benchmark::State& state) {
+  App app;
+  MyFlashcards* f = OpenPlaylist(app);
+  for (auto _ : state) {
+    app.engine->Frame();
+    if (f->timeRemaining < 1) {
+      state.PauseTiming();
+      f->timeRemaining = MyFlashcards::kCardSeconds;
+      state.ResumeTiming();
+    }
+  }
+}
+BENCHMARK(BM_FlashcardsPlaylistFrame)->Unit(benchmark::kMicrosecond);
+
+// A card change on the pause panel with the cards' assets cached: Next (or Previous) to the
+// card's picture and clip in place.
+void BM_FlashcardsCardChange(benchmark::State& state) {
+  App app;
+  MyFlashcards* f = OpenPlaylist(app);
+  f->Pause();
+  auto shown = [&] {
+    const auto& card = f->_allSelected[static_cast<std::size_t>(f->currentActivity)];
+    const auto& sprite = f->picture->Get<engine::SpriteRenderer>()->sprite;
+    const auto& clip = f->audioSource->clip;
+    return sprite && sprite->key == card.picture && clip && clip->name() == card.audio;
+  };
+  CycleCards(state, app, *f, shown);
+}
+BENCHMARK(BM_FlashcardsCardChange)->Unit(benchmark::kMillisecond);
 
 }  // namespace

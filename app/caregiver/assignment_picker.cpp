@@ -4,6 +4,7 @@
 
 #include "app/core/game_manager.h"
 #include "app/motion/moving_ui.h"
+#include "app/shell/greying.h"
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
 #include "engine/core/scene.h"
@@ -18,15 +19,6 @@ namespace lumora {
 namespace {
 constexpr engine::Color kChosenTint{0.4f, 0.20784314f, 0.78431374f, 1};
 constexpr engine::Color kWhite{1, 1, 1, 1};
-
-// The greying of a button: its own graphics and those of its parts.
-void SetGreyed(engine::GameObject* go, bool greyed) {
-  if (!go) return;
-  for (const auto& c : go->components()) {
-    if (auto* g = dynamic_cast<engine::Graphic*>(c.get())) g->greyed = greyed;
-  }
-  for (const auto& child : go->children()) SetGreyed(child.get(), greyed);
-}
 
 bool Live(const engine::GameObject& go) { return !go.destroyed(); }
 }  // namespace

@@ -277,6 +277,10 @@ class GameManager : public ActivityHost {
   void FinishActivitySet(const std::string& sceneName) override;
   std::string LessonCategory(const std::string& sceneName) const override;
   void CloseLesson(const std::string& sceneName) override;
+  std::vector<MyFlashcardsOptions> RememberedFlashcards() const override {
+    return myFlashcardsSelected;
+  }
+  void RememberFlashcards(const std::vector<MyFlashcardsOptions>& cards) override;
   void BackFromSetSingleMode();
   void FinishSetSingleMode();
   void BackFromLibraryMode();

@@ -192,6 +192,11 @@ void GameManager::OpenMyFlashcards() {
   LoadLesson(kMyFlashcards, &GameManager::CloseMyFlashcards);
 }
 
+void GameManager::RememberFlashcards(const std::vector<MyFlashcardsOptions>& cards) {
+  myFlashcardsSelected = cards;
+  SaveData();
+}
+
 void GameManager::CloseMyFlashcards(const std::string& sceneName) {
   if (!LessonCloses(sceneName)) return;
   LeaveLesson(sceneName);

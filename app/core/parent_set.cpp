@@ -26,7 +26,7 @@ engine::Random ParentSet::rng;
 namespace {
 constexpr engine::Color kDotDone{0.0f, 0.4901961f, 1.0f, 1.0f};
 constexpr engine::Color kDotNotDone{0.8196079f, 0.8196079f, 0.8196079f, 1.0f};
-enum Animation { kLoadingAnimation, kCelebrationAnimation, kInstructionAnimation };
+enum Animation { kLoadingAnimation, kCelebrationAnimation, kLetterAnimation, kInstructionAnimation };
 }  // namespace
 
 void ParentSet::Describe(engine::Fields& f) {
@@ -211,18 +211,20 @@ engine::Routine ParentSet::TransitionFade() {
 
 const std::vector<engine::SpritePtr>* ParentSet::FramesOf(int which) const {
   if (which == kInstructionAnimation) return instructionAnimSprites;
+  if (which == kLetterAnimation) return &selectedAnimFrames;
   if (!_gameManager) return nullptr;
   return _gameManager->Animation(which == kLoadingAnimation ? "penguinWave" : "penguinJump");
 }
 
 void ParentSet::PlayingAnimation() {
-  const bool flags[3] = {isLoadingPlaying, isCelebrationPlaying, isInstructionPlaying};
-  if (!flags[0] && !flags[1] && !flags[2]) return;
+  const bool flags[4] = {isLoadingPlaying, isCelebrationPlaying, isAlphabetPlaying,
+                         isInstructionPlaying};
+  if (!flags[0] && !flags[1] && !flags[2] && !flags[3]) return;
   timer += engine().time().deltaTime;
   if (timer < frameRate) return;
   timer -= frameRate;  // once: a long frame advances one frame and carries the rest over
   int chosen = -1;
-  for (int i = 0; i < 3 && chosen < 0; ++i) {
+  for (int i = 0; i < 4 && chosen < 0; ++i) {
     const auto* frames = FramesOf(i);
     if (flags[i] && frames && !frames->empty()) chosen = i;
   }
@@ -232,13 +234,15 @@ void ParentSet::PlayingAnimation() {
   if (loop || currentFrame != 0) {
     if (chosen == kLoadingAnimation) ShowLoadingAnimation();
     if (chosen == kCelebrationAnimation) ShowCelebrationAnimation();
+    if (chosen == kLetterAnimation) ShowAlphabetAnimation();
     if (chosen == kInstructionAnimation) ShowInstructionAnimation();
     return;
   }
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 4; ++i) {
     if (!flags[i]) continue;
     if (i == kLoadingAnimation) isLoadingPlaying = false;
     if (i == kCelebrationAnimation) isCelebrationPlaying = false;
+    if (i == kLetterAnimation) isAlphabetPlaying = false;
     if (i == kInstructionAnimation) isInstructionPlaying = false;
     break;
   }

@@ -25,7 +25,8 @@ class WebSocketsManager;
 // (buttons, loading display, transition cover, confetti, progress dots, finish and instruction
 // panels, animation images), the scene start, the display operations, the frame animator,
 // feedback, the set win and the ways out of the scene. A controller derives from it, calls its
-// operations and runs its own per-frame step and routines; the base never calls the controller.
+// operations and runs its own per-frame step and routines; the base calls the controller only
+// to show a frame of its letter animation.
 class ParentSet : public engine::Component {
  public:
   // --- Scene data.
@@ -66,6 +67,10 @@ class ParentSet : public engine::Component {
   bool isInstructionPlaying = false;
   // The instruction animation's frames: one of GameManager's lists, shared; unset without one.
   const std::vector<engine::SpritePtr>* instructionAnimSprites = nullptr;
+  // A scene's own letter animation, third in priority after loading and celebration: its
+  // frames (an empty one shows nothing) and whether it plays; ShowAlphabetAnimation shows one.
+  bool isAlphabetPlaying = false;
+  std::vector<engine::SpritePtr> selectedAnimFrames;
   std::string lastInstruction;  // the last instruction spoken in this scene
 
   ~ParentSet() override;
@@ -118,6 +123,8 @@ class ParentSet : public engine::Component {
   void ShowLoadingAnimation();
   void ShowCelebrationAnimation();
   void ShowInstructionAnimation();
+  // Shows frame currentFrame of the letter animation; nothing in a scene without one.
+  virtual void ShowAlphabetAnimation() {}
   void StopCelebrationPlaying();
   void StopInstructionPlaying();
   // The back key (Escape on the desktop) leaves the scene.

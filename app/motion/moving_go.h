@@ -13,6 +13,9 @@ class MovingGO : public engine::Component {
   void MoveOut(float duration);
   // Stops a move still running, leaving the object where it stands.
   void Stop() { moveTween.Kill(); }
+  // The two places it moves between.
+  engine::Vec3 inPlace() const { return moveInTo; }
+  engine::Vec3 outPlace() const { return moveOutTo; }
 
   void Describe(engine::Fields& f) override;
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/main/engine.h"
@@ -63,6 +64,7 @@ LocalSpeechToText::LocalSpeechToText(Engine& engine) : SpeechToText(engine) {
 
 LocalSpeechToText::~LocalSpeechToText() {
   engine_.RemovePump(pumpId_);
+  worker_.WaitIdle();  // a start under way finishes before the decoder goes
   if (decoder_) ps_free(decoder_);
   if (config_) cmd_ln_free_r(config_);
 }
@@ -70,36 +72,44 @@ LocalSpeechToText::~LocalSpeechToText() {
 void LocalSpeechToText::SetPhrases(std::vector<std::string> phrases) {
   SpeechToText::SetPhrases(std::move(phrases));
   grammarDirty_ = true;
+  Prepare();
 }
 
-bool LocalSpeechToText::Ready() {
+std::thread::id LocalSpeechToText::startedOn() const {
+  return preparing_.load(std::memory_order_acquire) ? std::thread::id{} : startedOn_;
+}
+
+// --- The worker's part -------------------------------------------------------------------------
+
+bool LocalSpeechToText::StartDecoder(std::vector<Note>& notes) {
   if (!decoder_ && !failedToStart_) {
     const std::string hmm = std::string(kModelDir) + "/en-us";
     const std::string dict = std::string(kModelDir) + "/cmudict-en-us.dict";
     config_ = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.c_str(), "-dict", dict.c_str(),
                           "-logfn", "/dev/null", nullptr);
     decoder_ = config_ ? ps_init(config_) : nullptr;
+    startedOn_ = std::this_thread::get_id();
     if (!decoder_) {
       failedToStart_ = true;
-      Log::Warning(std::string("speech: the recogniser could not start (model in ") + kModelDir +
-                   ")");
+      notes.push_back({true, std::string("speech: the recogniser could not start (model in ") +
+                                 kModelDir + ")"});
     }
   }
   return decoder_ != nullptr;
 }
 
-std::vector<std::string> LocalSpeechToText::GrammarPhrases() {
+std::vector<std::string> LocalSpeechToText::KnownPhrases(const std::vector<std::string>& phrases,
+                                                         std::vector<Note>& notes) {
   std::vector<std::string> out;
-  if (!Ready()) return out;
-  for (const std::string& phrase : phrases()) {
+  for (const std::string& phrase : phrases) {
     const std::vector<std::string> words = Words(phrase);
     if (words.empty()) continue;
     std::string known;
     for (const std::string& w : words) {
       char* phones = ps_lookup_word(decoder_, w.c_str());
       if (!phones) {
-        Log::Info("speech: \"" + w + "\" is not in the dictionary; \"" + phrase +
-                  "\" is left out of the grammar");
+        notes.push_back({false, "speech: \"" + w + "\" is not in the dictionary; \"" + phrase +
+                                    "\" is left out of the grammar"});
         known.clear();
         break;
       }
@@ -113,8 +123,9 @@ std::vector<std::string> LocalSpeechToText::GrammarPhrases() {
   return out;
 }
 
-bool LocalSpeechToText::LoadGrammar() {
-  const std::vector<std::string> phrases = GrammarPhrases();
+bool LocalSpeechToText::LoadGrammar(const std::vector<std::string>& expected,
+                                    std::vector<Note>& notes) {
+  const std::vector<std::string> phrases = KnownPhrases(expected, notes);
   if (phrases.empty()) return false;
   // A finite-state grammar: from the start state, one path of words per phrase to the end.
   std::vector<std::vector<std::string>> paths;
@@ -143,6 +154,53 @@ bool LocalSpeechToText::LoadGrammar() {
   return ok;
 }
 
+// --- The frame loop's part -----------------------------------------------------------------------
+
+bool LocalSpeechToText::NeedsPreparing() const {
+  return !failedToStart_ && (!decoder_ || grammarDirty_);
+}
+
+void LocalSpeechToText::Prepare() {
+  if (preparing_.load(std::memory_order_acquire) || !NeedsPreparing()) return;
+  FlushNotes();
+  grammarDirty_ = false;
+  preparing_.store(true, std::memory_order_release);
+  worker_.Submit([this, expected = phrases()] {
+    std::vector<Note> notes;
+    hasGrammar_ = StartDecoder(notes) && LoadGrammar(expected, notes);
+    notes_.insert(notes_.end(), notes.begin(), notes.end());
+    preparing_.store(false, std::memory_order_release);
+  });
+}
+
+bool LocalSpeechToText::Settled() {
+  while (true) {
+    if (preparing_.load(std::memory_order_acquire)) {
+      if (!engine_.options().headless) return false;
+      worker_.WaitIdle();
+    }
+    FlushNotes();
+    if (!NeedsPreparing()) return true;
+    Prepare();
+  }
+}
+
+void LocalSpeechToText::FlushNotes() {
+  for (const Note& n : notes_) n.warning ? Log::Warning(n.text) : Log::Info(n.text);
+  notes_.clear();
+}
+
+std::vector<std::string> LocalSpeechToText::GrammarPhrases() {
+  worker_.WaitIdle();
+  FlushNotes();
+  std::vector<Note> notes;
+  std::vector<std::string> out;
+  if (StartDecoder(notes)) out = KnownPhrases(phrases(), notes);
+  notes_ = std::move(notes);
+  FlushNotes();
+  return out;
+}
+
 void LocalSpeechToText::Recognize(std::vector<int16_t> samples, int sampleRate) {
   jobs_.push_back({linear16::Resample(samples, sampleRate, kSampleRate), 0, false});
 }
@@ -153,14 +211,18 @@ void LocalSpeechToText::Fail(const std::string& error) {
 }
 
 void LocalSpeechToText::Pump() {
-  if (jobs_.empty()) return;
+  if (jobs_.empty()) {
+    // Between recognitions the recogniser gets ready, off the frame loop.
+    if (!preparing_.load(std::memory_order_acquire)) {
+      FlushNotes();
+      Prepare();
+    }
+    return;
+  }
   Job& job = jobs_.front();
   if (!job.started) {
-    if (!Ready()) return Fail("the local recogniser could not start");
-    if (grammarDirty_) {
-      hasGrammar_ = LoadGrammar();
-      grammarDirty_ = false;
-    }
+    if (!Settled()) return;  // the worker is not done: a later frame
+    if (!decoder_) return Fail("the local recogniser could not start");
     if (!hasGrammar_) return Fail("no expected phrase to listen for");
     if (ps_start_utt(decoder_) != 0) return Fail("the local recogniser failed");
     job.started = true;

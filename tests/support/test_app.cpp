@@ -1,5 +1,6 @@
 #include "tests/support/test_app.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/app.h"
@@ -42,6 +43,11 @@ std::vector<std::string> TestApp::playedClips() const {
     out.push_back(p.clip);
   }
   return out;
+}
+
+long TestApp::timesPlayed(const std::string& clip) const {
+  const auto played = playedClips();
+  return std::count(played.begin(), played.end(), clip);
 }
 
 bool TestApp::StepUntil(const std::function<bool()>& condition, double maxSeconds) {

@@ -35,6 +35,8 @@ class TestApp : public TestEngine {
   RecordingVoice& voice() { return *voice_; }
   // Every clip played so far (clip name, one-shot or not).
   std::vector<std::string> playedClips() const;
+  // How many times the clip was played so far.
+  long timesPlayed(const std::string& clip) const;
   // Steps frames until the condition holds or maxSeconds of app time passed; whether it held.
   bool StepUntil(const std::function<bool()>& condition, double maxSeconds = 10);
   // Gives an empty scene in place of the named activity or lesson scene.

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The generator refuses line lists (pre-maths, matching) that name a picture, shape or colour
+"""The generator refuses line lists (pre-maths, matching, body parts) that name a picture, shape or colour
 the bake does not make, and says which list and key. Runs the real generator on a copy of
 content/."""
 import json
@@ -53,6 +53,10 @@ def main():
                          "matching_sets.json", "zeppelin", source="matching_sets.json")
     ok &= expect_refused("matching shape", lambda d: d["Matching8"]["basic"].append("octagon"),
                          "Matching8", "octagon", source="matching_sets.json")
+    ok &= expect_refused("worn thing", lambda d: d["parts"]["hand"]["wears"].append("mitten"),
+                         "body_part_lines.json", "mitten", source="body_part_lines.json")
+    ok &= expect_refused("body part", lambda d: d["parts"].__setitem__(
+        "elbow", {"region": "limbs", "plural": "elbows"}), "elbow", source="body_part_lines.json")
     return 0 if ok else 1
 
 

@@ -1,5 +1,6 @@
-"""The maths scenes' content: every set ID of the fourteen option-choice scenes has sensible
-sums, and the generator refuses sources that name a picture the bake does not make."""
+"""The maths scenes' content: every set ID of the fourteen option-choice scenes and of the six
+line scenes has sensible sums, and the generator refuses sources that name a picture the bake
+does not make."""
 import json
 import os
 import re
@@ -14,6 +15,7 @@ CONTENT = os.path.join(ROOT, "content")
 GENERATE = os.path.join(ROOT, "tools", "content", "generate.py")
 
 SCENES = [f"Maths{kind}{n}" for n in (1, 2, 3, 5, 6, 8, 9) for kind in ("Addition", "Subtraction")]
+LINE_SCENES = [f"Maths{kind}{n}" for n in (4, 7, 10) for kind in ("Addition", "Subtraction")]
 NUMBER = re.compile(r"^(?:num_(\d+)(?:_white)?|count_([a-z]+)_(\d+))$")
 
 
@@ -104,6 +106,46 @@ class GeneratedMathsSets(unittest.TestCase):
                                  ("question1", "question2", "question3", "answer") if a.get(key)]
                         self.assertTrue(any(t >= 10 for t in terms), f"{scene}: {a}")
 
+    def test_every_line_set_joins_three_sums_to_three_different_numerals(self):
+        limits = {4: 5, 7: 10, 10: 20}
+        for scene in LINE_SCENES:
+            fields = self.controller(scene)
+            adds = "Addition" in scene
+            n = int(re.search(r"(\d+)$", scene).group(1))
+            self.assertEqual(fields["symbolOperator"], "sign_plus" if adds else "sign_minus")
+            self.assertEqual(fields["bgQuesAns"], "block_yellow")
+            tops = []
+            for k in range(1, 16):
+                activities = fields[f"_activitiesSet{k}"]
+                self.assertEqual(len(activities), 5, f"{scene} set {k}")
+                top = 0
+                for a in activities:
+                    where = f"{scene} set {k}: {a}"
+                    self.assertEqual(a["instruction"], "Join each sum to its answer." if adds
+                                     else "Join each take-away to its answer.")
+                    results = []
+                    for i in (1, 2, 3):
+                        x, y = number_of(a[f"question{i}a"]), number_of(a[f"question{i}b"])
+                        self.assertTrue(a[f"answer{i}"].startswith("num_"), where)
+                        z = number_of(a[f"answer{i}"])
+                        self.assertEqual(x + y if adds else x - y, z, where)
+                        self.assertTrue(min(x, y, z) >= 1, where)
+                        if n == 10:
+                            self.assertTrue(max(x, y, z) >= 10, where)
+                        results.append(z)
+                        top = max(top, x, y, z)
+                    self.assertEqual(len(set(results)), 3, where)
+                    operands = [a[f"question{i}{s}"] for i in (1, 2, 3) for s in "ab"]
+                    if n == 4:
+                        nouns = {NUMBER.match(key).group(2) for key in operands}
+                        self.assertEqual(len(nouns), 1, where)
+                        self.assertNotIn(None, nouns, where)
+                    else:
+                        self.assertTrue(all(key.startswith("num_") for key in operands), where)
+                tops.append(top)
+            self.assertLessEqual(max(tops), limits[n], scene)
+            self.assertLess(sum(tops[:5]), sum(tops[-5:]), f"{scene}: the numbers grow")
+
 
 class RefusedSources(unittest.TestCase):
     def setUp(self):
@@ -127,6 +169,15 @@ class RefusedSources(unittest.TestCase):
         run = generate(self.content, os.path.join(self.dir, "out"))
         self.assertNotEqual(run.returncode, 0)
         self.assertRegex(run.stderr, r"Maths(Addition|Subtraction)\d+: \w+: picture 'count_\w+_\d+'")
+
+    def test_a_line_sum_whose_counting_picture_is_not_baked_stops_the_build(self):
+        def count_double_digits(d):
+            d["levels"]["maAdditionDoubleDigits"].update(countedLines=True, nouns=["duck"])
+        self.edit("maths_levels.json", count_double_digits)
+        run = generate(self.content, os.path.join(self.dir, "out"))
+        self.assertNotEqual(run.returncode, 0)
+        self.assertRegex(run.stderr,
+                         r"MathsAddition10: question[123][ab]: picture 'count_duck_\d+' is not")
 
     def test_a_level_naming_a_noun_without_counting_pictures_stops_the_build(self):
         self.edit("maths_levels.json",

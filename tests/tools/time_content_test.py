@@ -1,6 +1,6 @@
-"""The clock-reading scenes' content: every set ID of Time1, Time2 and Time5 asks for one right
-clock among three different ones, says the time in words, and moves from o'clock to half past
-to the quarters."""
+"""The clock scenes' content: every set ID of Time1, Time2 and Time5 asks for one right clock
+among three different ones, says the time in words, and moves from o'clock to half past to the
+quarters; every Time3 activity joins a clock to its own time beside two other times."""
 import json
 import os
 import re
@@ -78,6 +78,25 @@ class ClockSets(unittest.TestCase):
                 self.assertEqual(self.right_time(a, "digital"),
                                  time_scenes.later(hour, minute, steps[step]), a)
                 self.assertIn(time_scenes.words(hour, minute), a["instruction"])
+
+    def test_one_line_sets_join_a_clock_to_its_time_beside_two_others(self):
+        sets = self.sets("Time3")
+        self.assertEqual(len(sets), 10)
+        stages = []
+        for activities in sets:
+            self.assertEqual(len(activities), 5)
+            for a in activities:
+                q, ans = FACE.match(a["question"]), FACE.match(a["answer"])
+                self.assertEqual((q.group(1), ans.group(1)), ("clock", "digital"), a)
+                self.assertEqual(q.groups()[1:], ans.groups()[1:], a)
+                others = {a["option1"], a["option2"]}
+                self.assertEqual(len(others), 2, a)
+                self.assertNotIn(a["answer"], others, a)
+                self.assertTrue(all(FACE.match(o).group(1) == "digital" for o in others), a)
+            stages.append({int(FACE.match(a["question"]).group(3)) for a in activities})
+        self.assertEqual(stages[0], {0})
+        self.assertEqual(stages[5], {30})
+        self.assertLessEqual(stages[-1], {15, 45})
 
     def test_words(self):
         for (h, m), said in {(3, 0): "three o'clock", (3, 30): "half past three",

@@ -16,6 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from lumora_assets import animations, drag_pictures, letters, maths_pictures  # noqa: E402
 from lumora_assets import memory_cards, pictures, sounds, svg, video  # noqa: E402
 from lumora_assets import animal_pictures, body_parts, lessons  # noqa: E402
+from lumora_assets import spelling_pictures  # noqa: E402
 from lumora_assets.catalog import Catalog  # noqa: E402
 from lumora_assets.jobs import Runner  # noqa: E402
 
@@ -35,6 +36,7 @@ def build_catalog(content_dir):
     video.write(cat)
     memory_cards.write(cat, content_dir)  # last: its cards carry pictures baked before
     body_parts.write(cat, content_dir)
+    spelling_pictures.write(cat, content_dir)
     return cat
 
 

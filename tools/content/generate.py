@@ -17,8 +17,12 @@ from lumora_content import (activity_frame, animal_lines, auxiliary_fixtures,  #
                             yes_no_scenes)
 from lumora_content import caregiver_screens  # noqa: E402
 from lumora_content import animal_drags  # noqa: E402
+from lumora_content import body_part_lines  # noqa: E402
 from lumora_content import (articulation_scene, kind_words_scenes,  # noqa: E402
                             narratives_scene, slideshow_scene, spinners_scene)
+from lumora_content import body_parts_choice  # noqa: E402
+from lumora_content import flashcards_scene  # noqa: E402
+from lumora_content import spelling_scenes  # noqa: E402
 from lumora_content.noun_facts import NounFacts  # noqa: E402
 from lumora_content.pictures import Pictures  # noqa: E402
 from lumora_content.writer import Writer  # noqa: E402
@@ -50,18 +54,22 @@ def main():
     maths_scenes.write(writer, pictures, args.content)
     memory_scenes.write(writer, pictures, sources.load_json(args.content, "memory_pairs.json"))
     time_scenes.write(writer, pictures, args.content)
+    body_parts_choice.write(writer, pictures, args.content)
     letters_scenes.write(writer, args.content, pictures)
     # The pre-maths choice and drag scenes read the counting pictures the maths sets bake.
     premaths_scenes.write(writer, pictures, args.content)
     drag_sorting_scenes.write(writer, pictures, args.content)
     animal_lines.write(writer, args.content, pictures)
     animal_drags.write(writer, pictures, animal_lines.Animals(args.content, pictures))
+    spelling_scenes.write(writer, args.content, pictures)
+    body_part_lines.write(writer, args.content, pictures)
     # The lesson scenes.
     slideshow_scene.write(writer, args.content, pictures)
     articulation_scene.write(writer, args.content, pictures)
     narratives_scene.write(writer, args.content)
     spinners_scene.write(writer, args.content, pictures)
     kind_words_scenes.write(writer, args.content)
+    flashcards_scene.write(writer, args.content, pictures)
     # The settings' defaults travel with the generated content (Settings reads them there).
     writer.copy_json("settings.json", os.path.join(args.content, "settings.json"))
     writer.finish()

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/fields.h"
+#include "engine/core/math.h"
 
 namespace lumora {
 
@@ -81,6 +82,46 @@ struct QuestionChoiceActivity : ThreeOptionRecord<QuestionChoiceActivity> {
 
   void Describe(engine::Fields& f) {
     f.Field("question", question);
+    DescribeOptions(f);
+    f.Field("instruction", instruction);
+  }
+};
+
+// Three pictures drawn in one colour: the flagged one to tap. The tint colours the pictures as
+// they fade in.
+struct TintedChoiceActivity : ThreeOptionRecord<TintedChoiceActivity> {
+  engine::Color optionColor{1, 1, 1, 1};
+  std::string instruction;
+
+  void Describe(engine::Fields& f) {
+    DescribeOptions(f);
+    f.Field("optionColor", optionColor).Field("instruction", instruction);
+  }
+};
+
+// Five pictures, any number of them flagged; the first flagged one tapped wins.
+struct FiveOptionActivity : OptionRecord<FiveOptionActivity, 5> {
+  std::string option1;
+  bool option1Ans = false;
+  std::string option2;
+  bool option2Ans = false;
+  std::string option3;
+  bool option3Ans = false;
+  std::string option4;
+  bool option4Ans = false;
+  std::string option5;
+  bool option5Ans = false;
+  std::string instruction;
+
+  template <class Self>
+  static auto Keys(Self& a) {
+    return std::array{&a.option1, &a.option2, &a.option3, &a.option4, &a.option5};
+  }
+  template <class Self>
+  static auto Flags(Self& a) {
+    return std::array{&a.option1Ans, &a.option2Ans, &a.option3Ans, &a.option4Ans, &a.option5Ans};
+  }
+  void Describe(engine::Fields& f) {
     DescribeOptions(f);
     f.Field("instruction", instruction);
   }

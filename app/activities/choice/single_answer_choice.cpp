@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
+#include "engine/world2d/sprite_renderer.h"
 
 namespace lumora {
 
@@ -18,11 +19,12 @@ SingleAnswerChoice::SingleAnswerChoice(std::string sceneName, bool* correct)
 
 void SingleAnswerChoice::Describe(engine::Fields& f) {
   ParentSet::Describe(f);
+  if (layout_.questionBackground) f.Field("bgQuestion", bgQuestion).Field("questionBg", questionBg);
   if (layout_.question) f.Field("question", question);
   const std::array<engine::GameObject**, kMaxOptions> bgs{&option1Bg, &option2Bg, &option3Bg,
-                                                          &option4Bg};
+                                                          &option4Bg, &option5Bg};
   const std::array<engine::GameObject**, kMaxOptions> pictures{&option1, &option2, &option3,
-                                                               &option4};
+                                                               &option4, &option5};
   for (int k = 0; k < layout_.options; ++k) {
     const auto i = static_cast<std::size_t>(k);
     const std::string name = "option" + std::to_string(k + 1);
@@ -33,7 +35,11 @@ void SingleAnswerChoice::Describe(engine::Fields& f) {
   f.Field("optionPos", optionPos);
   f.Field("questionText", questionText)
       .Field("rightStaysInView", rightStaysInView)
-      .Field("replaySoundsFirst", replaySoundsFirst);
+      .Field("replaySoundsFirst", replaySoundsFirst)
+      .Field("praiseDelay", praiseDelay)
+      .Field("confettiAt", confettiAt)
+      .Field("focusStaysShown", focusStaysShown)
+      .Field("focusMovesOut", focusMovesOut);
   DescribeSets(f);
 }
 
@@ -62,13 +68,20 @@ engine::Routine SingleAnswerChoice::ShowActivity(int index) {
   if (questionText) questionText->text = instruction;
   ShowQuestionText(true);
   engine::SpritePtr sprite;
+  if (layout_.question && layout_.questionFirst) {
+    if (layout_.questionBackground) co_await LoadPicture(questionBg, bgQuestion);
+    co_await LoadPicture(question, QuestionKey(index));
+  }
   if (layout_.backgrounds && bgOption.empty()) {
     SetSpriteList(Backgrounds(), nullptr);
   } else if (layout_.backgrounds) {
     co_await Load(bgOption, sprite);
     if (sprite) SetSpriteList(Backgrounds(), sprite);
   }
-  if (layout_.question) co_await LoadPicture(question, QuestionKey(index));
+  if (layout_.question && !layout_.questionFirst) {
+    if (layout_.questionBackground) co_await LoadPicture(questionBg, bgQuestion);
+    co_await LoadPicture(question, QuestionKey(index));
+  }
   if (layout_.baseScale) {
     for (engine::GameObject* picture : Pictures()) {
       picture->transform().SetLocalScale(*layout_.baseScale);
@@ -77,6 +90,10 @@ engine::Routine SingleAnswerChoice::ShowActivity(int index) {
   for (int i = 0; i < layout_.options; ++i) {
     const engine::Vec3 at = optionPos[static_cast<std::size_t>(i)];
     engine::GameObject* picture = Picture(i);
+    // A move left from the last win (a right option on its way out) would carry the option
+    // off its new place.
+    if (auto* m = picture->Get<MovingGO>()) m->Stop();
+    ++placed_[static_cast<std::size_t>(i)];
     picture->transform().SetPosition(at);
     if (layout_.backgrounds) {
       Background(i)->transform().SetPosition(at);
@@ -86,7 +103,7 @@ engine::Routine SingleAnswerChoice::ShowActivity(int index) {
       const float s = OptionScale(index, i);
       picture->transform().SetLocalScale(picture->transform().localScale() * engine::Vec3{s, s, s});
     }
-    co_await LoadPicture(picture, OptionKey(index, i));
+    co_await LoadOption(index, i);
   }
   const bool onBackground = layout_.rightShows == RightShows::kCorrectBackground;
   const std::string rightKey = onBackground ? bgCorrect : FinalKey(index);
@@ -100,6 +117,18 @@ engine::Routine SingleAnswerChoice::ShowActivity(int index) {
   HideConfetti();
   *correct_ = false;
   round.OpenAnswers();
+}
+
+engine::Routine SingleAnswerChoice::LoadOption(int index, int k) {
+  engine::SpritePtr sprite;
+  co_await Load(OptionKey(index, k), sprite);
+  if (!sprite) co_return;
+  engine::GameObject* picture = Picture(k);
+  SetSprite(picture, sprite);
+  if (const std::optional<engine::Color> tint = OptionTint(index)) {
+    if (auto* r = picture->Get<engine::SpriteRenderer>()) r->color = *tint;
+  }
+  SetFadingState(picture, 1);
 }
 
 void SingleAnswerChoice::ReplayAnswer(int k, bool right) {
@@ -130,16 +159,17 @@ void SingleAnswerChoice::Win(int index) {
 }
 
 engine::Routine SingleAnswerChoice::ActivityWin() {
-  co_await Celebrate();
+  co_await Celebrate(true, confettiAt, praiseDelay);
   std::vector<engine::GameObject*> ground = Backgrounds();
   if (layout_.question) ground.insert(ground.begin(), question);
+  if (layout_.questionBackground) ground.insert(ground.begin(), questionBg);
   SetFadingListState(ground, 0);
   ShowQuestionText(false);
   for (int i = 0; i < layout_.options; ++i) {
     if (HasCurrent() && OptionRight(currentActivity, i)) {
       // The right answer stays in view with the question, or glides to its focus.
       if (!rightStaysInView) {
-        StartRoutine(AnswerFocus(Picture(i)));
+        StartRoutine(AnswerFocus(i));
       } else if (layout_.question) {
         SetFadingState(question, 1);
       }
@@ -151,10 +181,21 @@ engine::Routine SingleAnswerChoice::ActivityWin() {
   NextActivity();
 }
 
-engine::Routine SingleAnswerChoice::AnswerFocus(engine::GameObject* picture) {
-  if (auto* m = picture->Get<MovingGO>()) m->MoveIn(1);
+engine::Routine SingleAnswerChoice::AnswerFocus(int k) {
+  engine::GameObject* picture = Picture(k);
+  const std::uint32_t placedAt = placed_[static_cast<std::size_t>(k)];
+  auto* mover = picture->Get<MovingGO>();
+  if (mover) mover->MoveIn(1);
   co_await engine::Seconds(1);
-  SetFadingState(picture, 0);
+  if (!focusStaysShown) {
+    SetFadingState(picture, 0);
+    co_return;
+  }
+  SetFadingState(picture, 1);
+  if (!focusMovesOut) co_return;
+  co_await engine::Seconds(0.5);
+  // Once the next display has placed the option, it stays on its new place.
+  if (mover && placed_[static_cast<std::size_t>(k)] == placedAt) mover->MoveOut(0.25);
 }
 
 void SingleAnswerChoice::ShowQuestionText(bool on) {
@@ -162,13 +203,14 @@ void SingleAnswerChoice::ShowQuestionText(bool on) {
 }
 
 engine::GameObject* SingleAnswerChoice::Picture(int index) const {
-  const std::array<engine::GameObject*, kMaxOptions> all{option1, option2, option3, option4};
+  const std::array<engine::GameObject*, kMaxOptions> all{option1, option2, option3, option4,
+                                                         option5};
   return all[static_cast<std::size_t>(index)];
 }
 
 engine::GameObject* SingleAnswerChoice::Background(int index) const {
   const std::array<engine::GameObject*, kMaxOptions> all{option1Bg, option2Bg, option3Bg,
-                                                         option4Bg};
+                                                         option4Bg, option5Bg};
   return all[static_cast<std::size_t>(index)];
 }
 

@@ -79,7 +79,7 @@ bool ActivityBase::StartScene(const std::vector<engine::GameObject*>& scaled,
 }
 
 engine::Routine ActivityBase::ResolveLabelThenShow() {
-  auto located = engine().service<engine::AssetCatalogue>().ResolveLocations(label);
+  auto located = engine().service<engine::AssetCatalogue>().ResolveLocations(PicturesLabel());
   co_await engine::Await(located);  // whatever the outcome, the activity is shown
   MoveInUI();
   StartRoutine(ShowActivity(currentActivity));
@@ -101,9 +101,11 @@ engine::Routine ActivityBase::LoadPicture(engine::GameObject* go, const std::str
   SetFadingState(go, 1);
 }
 
-engine::Routine ActivityBase::Celebrate(bool stopSpeech, engine::Vec3 confettiAt) {
+engine::Routine ActivityBase::Celebrate(bool stopSpeech, engine::Vec3 confettiAt,
+                                        float praiseDelay) {
   if (stopSpeech) StopSpeech();
   PlayActivityWinAudio();
+  if (praiseDelay > 0) co_await engine::Seconds(praiseDelay);
   ActivityDoneAudio(currentActivity);
   co_await engine::Seconds(0.5);
   ShowConfetti(confettiAt);

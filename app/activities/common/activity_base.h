@@ -69,6 +69,9 @@ class ActivityBase : public ParentSet {
   virtual std::string InstructionOf(int index) const = 0;
   // The display of activity `index` (always currentActivity).
   virtual engine::Routine ShowActivity(int index) = 0;
+  // The catalogue label resolved before the first display (the scene's `label` unless the
+  // scene keeps its pictures under a label of their own).
+  virtual const std::string& PicturesLabel() const { return label; }
 
   // Whether activity `index` exists; every read of a record checks it first.
   bool HasActivity(int index) const { return index >= 0 && index < ActivityCount(); }
@@ -87,8 +90,10 @@ class ActivityBase : public ParentSet {
   engine::Routine LoadPicture(engine::GameObject* go, const std::string& key,
                               bool* loaded = nullptr);
   // The first 0.75 s of every win: the win chime and the praise for the activity's index
-  // (running speech stops first unless the scene stops it elsewhere), then the confetti.
-  engine::Routine Celebrate(bool stopSpeech = true, engine::Vec3 confettiAt = {0, 0, 1});
+  // (running speech stops first unless the scene stops it elsewhere), then the confetti. With
+  // a praise delay the praise comes that long after the chime.
+  engine::Routine Celebrate(bool stopSpeech = true, engine::Vec3 confettiAt = {0, 0, 1},
+                            float praiseDelay = 0);
   // The end of a win: the activity's dot turns blue and the next activity is shown, or the set
   // is won after the last one.
   void NextActivity();

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/caregiver/my_flashcards_options.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/component.h"
 
@@ -67,6 +68,10 @@ class ActivityHost : public engine::Component {
   // The lesson's own close: the scene is unloaded and the shell goes back to where the lesson
   // was opened from (its menu, the library in daily-lessons mode, or the parents' corner).
   virtual void CloseLesson(const std::string& sceneName) {}
+  // The flashcards the caregiver chose last (empty: none remembered).
+  virtual std::vector<MyFlashcardsOptions> RememberedFlashcards() const { return {}; }
+  // Remembers a selection of flashcards and writes the stored file.
+  virtual void RememberFlashcards(const std::vector<MyFlashcardsOptions>& cards) {}
 };
 
 }  // namespace lumora

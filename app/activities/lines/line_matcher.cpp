@@ -41,8 +41,11 @@ void ShowAt(engine::GameObject* go, engine::Vec3 at) {
 LineMatcher::LineMatcher(std::string sceneName, LineSetup setup, LineFlags flags)
     : ActivityBase(std::move(sceneName)),
       items(setup.itemFields.size()),
+      pictures(setup.pictureFields.size()),
+      sceneKeys(setup.keyFields.size()),
       lines(setup.lineItems.size()),
       places(setup.placeLists.size()),
+      backdrops(setup.backdropFields.size()),
       setup_(std::move(setup)),
       flags_(flags),
       finals_(setup_.lineItems.size()) {
@@ -59,12 +62,23 @@ void LineMatcher::Describe(engine::Fields& f) {
   ParentSet::Describe(f);
   f.Field("greenLine", greenLine).Field("blueLine", blueLine);
   for (std::size_t i = 0; i < items.size(); ++i) f.Field(setup_.itemFields[i], items[i]);
+  for (std::size_t i = 0; i < pictures.size(); ++i) f.Field(setup_.pictureFields[i], pictures[i]);
+  for (std::size_t i = 0; i < sceneKeys.size(); ++i) f.Field(setup_.keyFields[i], sceneKeys[i]);
   for (int k = 0; k < lineCount(); ++k) {
     const std::string n = "line" + std::to_string(k + 1);
     Line& l = lines[static_cast<std::size_t>(k)];
     f.Field(n, l.line).Field(n + "A", l.startMarker).Field(n + "B", l.endMarker);
   }
   for (std::size_t i = 0; i < places.size(); ++i) f.Field(setup_.placeLists[i], places[i]);
+  if (!setup_.labelField.empty()) f.Field(setup_.labelField, ownLabel_);
+  if (!setup_.backdropKeyField.empty()) f.Field(setup_.backdropKeyField, backdropKey);
+  for (std::size_t i = 0; i < backdrops.size(); ++i) {
+    f.Field(setup_.backdropFields[i], backdrops[i]);
+  }
+}
+
+const std::string& LineMatcher::PicturesLabel() const {
+  return setup_.labelField.empty() ? label : ownLabel_;
 }
 
 engine::GameObject* LineMatcher::Question(int k) const {
@@ -319,35 +333,60 @@ engine::Routine LineMatcher::ShowActivity(int index) {
     }
   }
   if (instructionText) instructionText->text = InstructionOf(index);
-  for (int s = 0; s < static_cast<int>(setup_.loads.size()); ++s) {
+  if (!backdrops.empty()) {
+    engine::SpritePtr backdrop;
+    co_await Load(backdropKey, backdrop);
+    if (backdrop) {
+      SetSpriteList(backdrops, backdrop);
+      SetFadingListState(backdrops, 1);
+    }
+  }
+  // The record's key of each step; -1 where the scene gives the key.
+  const int stepCount = static_cast<int>(setup_.loads.size());
+  std::vector<int> recordKeys(setup_.loads.size(), -1);
+  for (int s = 0, next = 0; s < stepCount; ++s) {
+    if (setup_.loads[static_cast<std::size_t>(s)].keyField < 0) {
+      recordKeys[static_cast<std::size_t>(s)] = next++;
+    }
+  }
+  if (setup_.placeBeforeLoads) {
+    for (int s = 0; s < stepCount; ++s) Place(index, s, recordKeys[static_cast<std::size_t>(s)]);
+  }
+  for (int s = 0; s < stepCount; ++s) {
     const LineLoadStep& step = setup_.loads[static_cast<std::size_t>(s)];
+    const int recordKey = recordKeys[static_cast<std::size_t>(s)];
+    const std::string key = recordKey >= 0 ? PictureKey(index, recordKey) : SceneKey(step);
     if (step.finalOf >= 0) {
       engine::SpritePtr final;
-      co_await Load(PictureKey(index, s), final);
+      co_await Load(key, final);
       // A failed load keeps the final picture loaded before.
       if (final && step.finalOf < lineCount()) {
         finals_[static_cast<std::size_t>(step.finalOf)] = final;
       }
       continue;
     }
-    engine::GameObject* item = items[static_cast<std::size_t>(step.item)];
-    if (!item) continue;
-    if (step.list >= 0 && step.list < static_cast<int>(places.size())) {
-      const auto& list = places[static_cast<std::size_t>(step.list)];
-      // An index outside its list leaves the item where it stands.
-      const int entry = PlaceIndex(index, s).value_or(step.entry);
-      if (entry >= 0 && entry < static_cast<int>(list.size())) {
-        item->transform().SetPosition(list[static_cast<std::size_t>(entry)]);
+    if (!setup_.placeBeforeLoads) Place(index, s, recordKey);
+    std::vector<engine::GameObject*> targets;
+    if (step.pictures.empty()) {
+      targets.push_back(items[static_cast<std::size_t>(step.item)]);
+    } else {
+      for (int p : step.pictures) {
+        if (p >= 0 && p < static_cast<int>(pictures.size())) {
+          targets.push_back(pictures[static_cast<std::size_t>(p)]);
+        }
       }
     }
+    std::erase(targets, nullptr);
+    if (targets.empty()) continue;
     engine::SpritePtr sprite;
-    co_await Load(PictureKey(index, s), sprite);
-    if (!sprite) continue;  // the item keeps its picture and alpha, and can still be joined
-    if (const auto factor = SizeFactor(index, s)) {
-      item->transform().SetLocalScale(item->transform().localScale() * *factor);
+    co_await Load(key, sprite);
+    if (!sprite) continue;  // the pictures keep theirs and their alpha; the line can be joined
+    const auto factor = recordKey >= 0 ? SizeFactor(index, recordKey) : std::nullopt;
+    for (engine::GameObject* target : targets) {
+      if (factor) target->transform().SetLocalScale(target->transform().localScale() * *factor);
+      SetSprite(target, sprite);
+      SetFadingState(target, 1);
     }
-    SetSprite(item, sprite);
-    SetFadingState(item, 1);
   }
   StopLoadingPlaying();
   InitFinished();
@@ -359,6 +398,31 @@ engine::Routine LineMatcher::ShowActivity(int index) {
   round.OpenAnswers();
   co_await engine::Seconds(0.25);
   HideConfetti();
+}
+
+void LineMatcher::Place(int index, int step, int recordKey) {
+  const LineLoadStep& load = setup_.loads[static_cast<std::size_t>(step)];
+  engine::GameObject* item = items[static_cast<std::size_t>(load.item)];
+  if (!item || load.finalOf >= 0 || load.list < 0 || load.list >= static_cast<int>(places.size())) {
+    return;
+  }
+  const auto& list = places[static_cast<std::size_t>(load.list)];
+  // An index outside its list leaves the item where it stands.
+  const int entry =
+      (recordKey >= 0 ? PlaceIndex(index, recordKey) : std::nullopt).value_or(load.entry);
+  if (entry >= 0 && entry < static_cast<int>(list.size())) {
+    item->transform().SetPosition(list[static_cast<std::size_t>(entry)]);
+  }
+}
+
+std::string LineMatcher::SceneKey(const LineLoadStep& step) const {
+  if (step.keyField < 0 || step.keyField >= static_cast<int>(sceneKeys.size())) return "";
+  return sceneKeys[static_cast<std::size_t>(step.keyField)];
+}
+
+void LineMatcher::EndWin() {
+  if (setup_.restLinesAtSetWin && currentActivity + 1 >= ActivityCount()) RestLines();
+  NextActivity();
 }
 
 engine::Routine LineMatcher::ActivityWin() {
@@ -375,9 +439,9 @@ engine::Routine LineMatcher::ActivityWin() {
   ActivityDoneAudio(currentActivity);
   co_await engine::Seconds(setup_.praiseWait);
   SetFadingListState(items, 0);
+  SetFadingListState(backdrops, 0);
   co_await engine::Seconds(setup_.fadeWait);
-  if (setup_.restLinesAtSetWin && currentActivity + 1 >= ActivityCount()) RestLines();
-  NextActivity();
+  EndWin();
 }
 
 }  // namespace lumora

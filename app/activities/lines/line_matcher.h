@@ -30,6 +30,13 @@ struct LineLoadStep {
   // A load that only keeps its picture as line K's final picture (0-based), put on the line's
   // question when the line is finished; -1: an item's picture.
   int finalOf = -1;
+  // The pictures that show the loaded picture, as indices into the setup's pictureFields
+  // (empty: the item itself). The item still takes its place.
+  std::vector<int> pictures;
+  // The key given by the scene in this entry of the setup's keyFields, or -1: the record's
+  // next key. A step with a scene key takes none of the record's keys, so those go to the
+  // other steps in order.
+  int keyField = -1;
 };
 
 // What a line scene is, as data: its items and lines, how an activity is laid out and loaded,
@@ -45,6 +52,15 @@ struct LineSetup {
   std::vector<int> fixedLists;
   // The load table, in the order of the record's picture keys.
   std::vector<LineLoadStep> loads;
+  // Scene objects that show pictures on an item but are not items (they lie on the item and
+  // move with it), by scene field; load steps name them by index.
+  std::vector<std::string> pictureFields;
+  // Scene fields that hold picture keys the scene gives for every activity (a board's
+  // backgrounds, a sign); load steps name them by index.
+  std::vector<std::string> keyFields;
+  // Every item takes the place of its load steps before the first picture loads; otherwise
+  // each moves just before its own load.
+  bool placeBeforeLoads = false;
   LineStartRule start = LineStartRule::kOwnItems;
   // Items that begin line 1 too, though no line ends on them (a distractor that starts a line).
   std::vector<int> alsoStartLine1;
@@ -73,6 +89,14 @@ struct LineSetup {
   bool releaseBeforeHold = false;
   // The lines' steps go to the mirroring peer.
   bool sendsTexts = true;
+  // The scene field that holds the label of the scene's pictures (empty: the common `label`).
+  std::string labelField;
+  // Pictures behind items: at every show, before the items load, the picture keyed by the scene
+  // field backdropKeyField goes on each object of backdropFields and fades in (a failed load
+  // leaves them as they are). They keep their places, take no pointer and fade out with the
+  // items at a win.
+  std::string backdropKeyField;
+  std::vector<std::string> backdropFields;
 };
 
 // The class-wide answer flags of a line scene class: the input gate and, per line, its
@@ -112,8 +136,12 @@ class LineMatcher : public ActivityBase {
   engine::Color greenLine{0.153f, 0.682f, 0.376f, 1};  // a finished line and its markers
   engine::Color blueLine{0.184f, 0.502f, 0.929f, 1};   // an open line and its start marker
   std::vector<engine::GameObject*> items;
+  std::vector<engine::GameObject*> pictures;  // the setup's pictureFields, in order
+  std::vector<std::string> sceneKeys;         // the setup's keyFields, in order
   std::vector<Line> lines;
   std::vector<std::vector<engine::Vec3>> places;  // the place lists, in setup order
+  std::vector<engine::GameObject*> backdrops;      // the setup's backdrop objects
+  std::string backdropKey;                         // their picture
   std::string optionObjectName;                   // the name the last press on an object hit
   engine::Vec2 startMousePos;                     // where that press was
   engine::Vec2 mousePos;                          // the pointer on the last drag frame
@@ -176,16 +204,22 @@ class LineMatcher : public ActivityBase {
   // fades the items and goes on to the next activity or the set's win, as the setup says.
   virtual engine::Routine ActivityWin();
 
+  const std::string& PicturesLabel() const override;
   void Start() override;
   void Update() override;
   engine::Routine ShowActivity(int index) override;
 
   // The lines at rest: no points, blue, markers hidden.
   void RestLines();
+  // The end of a win: the lines rest before the set's win when the setup says so, then the
+  // next activity or the set's win.
+  void EndWin();
 
  private:
   engine::WorldPointer& pointer() const;
   int LineOfPress(const engine::GameObject& hit) const;
+  void Place(int index, int step, int recordKey);
+  std::string SceneKey(const LineLoadStep& step) const;
   int LineOfPair(std::string_view pressed, std::string_view released) const;
   void Press(engine::GameObject* hit, engine::Vec2 at);
   void Drag(engine::Vec2 at);
@@ -205,6 +239,7 @@ class LineMatcher : public ActivityBase {
   LineSetup setup_;
   LineFlags flags_;
   std::vector<engine::SpritePtr> finals_;  // per line, the final picture last loaded
+  std::string ownLabel_;                    // the label of the setup's labelField
 };
 
 // The part of a line scene that knows its record type: the set lists, the set being played and

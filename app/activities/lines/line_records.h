@@ -85,4 +85,22 @@ struct LineOptionActivity {
   }
 };
 
+// The same, as the body-part scenes name its fields: the question, its answer and the
+// distractor.
+struct LinePictureActivity {
+  std::string question;
+  std::string answer;
+  std::string option;
+  std::string instruction;
+
+  const std::string& Key(int step) const {
+    const std::array<const std::string*, 3> keys{&question, &answer, &option};
+    return *keys[static_cast<std::size_t>(step)];
+  }
+  void Describe(engine::Fields& f) {
+    f.Field("question", question).Field("answer", answer).Field("option", option);
+    f.Field("instruction", instruction);
+  }
+};
+
 }  // namespace lumora

@@ -1,25 +1,28 @@
 #include "app/activities/matching/clock_line_scenes.h"
 
-#include "app/activities/premaths/premaths_line_scenes.h"
+#include "app/activities/lines/line_setups.h"
+#include "app/activities/matching/matching_scenes.h"
 
 namespace lumora {
 
-Time4::Time4()
-    : LineMatcherOf(kSceneName, PairsSetup(3), {&correct, corrects.data(), objectClicked.data()}) {
+namespace {
+
+LineSetup OneClockSetup() {
+  LineSetup s = TargetsSetup({"question", "answer", "option1", "option2"});
+  s.alsoStartLine1 = {2, 3};
+  return SlowPraiseSetup(std::move(s));
+}
+
+}  // namespace
+
+Time3::Time3() : LineMatcherOf(kSceneName, OneClockSetup(), {nullptr, &correct1, &object1Clicked}) {
   range.outOfRange = OutOfRangeSet::kFirst;
 }
 
-engine::Routine Time4::ActivityWin() {
-  ShowConfetti({0, 0, 0});
-  StopSpeech();
-  PlayActivityWinAudio();
-  co_await engine::Seconds(1);
-  ActivityDoneAudio(currentActivity);
-  co_await engine::Seconds(0.25);
-  SetFadingListState(items, 0);
-  co_await engine::Seconds(0.25);
-  if (currentActivity + 1 >= ActivityCount()) RestLines();
-  NextActivity();
+Time4::Time4()
+    : LineMatcherOf(kSceneName, SlowPraiseSetup(PairsSetup(3)),
+                    {nullptr, corrects.data(), objectClicked.data()}) {
+  range.outOfRange = OutOfRangeSet::kFirst;
 }
 
 }  // namespace lumora

@@ -9,6 +9,12 @@ LineSetup MatchingSetup(LineSetup s) {
   return s;
 }
 
+LineSetup SlowPraiseSetup(LineSetup s) {
+  s = MatchingSetup(std::move(s));
+  s.chimeWait = 1;
+  return s;
+}
+
 LineSetup MatchingOneLineSetup() {
   LineSetup s = TargetsSetup({"question", "answer", "option"});
   s.alsoStartLine1 = {2};

@@ -39,6 +39,9 @@ struct HalvesActivity {
 LineSetup MatchingSetup(LineSetup s);
 // One line from the question to its answer beside a distractor, which starts a line too.
 LineSetup MatchingOneLineSetup();
+// As MatchingSetup, with a second from the win chime to the praise (the clock and body-part
+// lines).
+LineSetup SlowPraiseSetup(LineSetup s);
 
 // A matching scene class: its name, its flags (line K's right and drawing flag) and setup.
 template <class Record, int Lines>

@@ -5,7 +5,12 @@
 namespace lumora {
 
 void MathsFrame::Describe(engine::Fields& f) {
-  f.Field("layout", layout).Field("fades", fades).Field("confettiPos", confettiPos);
+  f.Field("layout", layout);
+  DescribeWin(f);
+}
+
+void MathsFrame::DescribeWin(engine::Fields& f) {
+  f.Field("fades", fades).Field("confettiPos", confettiPos);
 }
 
 engine::Routine MathsFrame::Celebrate(ParentSet& scene, int index) const {

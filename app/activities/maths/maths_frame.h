@@ -12,7 +12,7 @@ namespace lumora {
 class ParentSet;
 
 // The frame every maths scene stands in, whatever its mechanic (the option choice of
-// MathsChoice, the lines of LineMatcher):
+// MathsChoice, the lines of MathsLines on LineMatcher):
 //   - a set ID outside the scene's fifteen plays its first set (kOutOfRange);
 //   - the board's objects ("layout") are scaled once when the scene starts, with the scene's
 //     position lists;
@@ -37,6 +37,8 @@ struct MathsFrame {
 
   // "layout", "fades" and "confettiPos".
   void Describe(engine::Fields& f);
+  // "fades" and "confettiPos" alone, for a mechanic that scales its board itself.
+  void DescribeWin(engine::Fields& f);
   // The win of activity `index` up to its dot: speech stopped, chime and praise, the confetti
   // with the board's fade-out, and the wait after it.
   engine::Routine Celebrate(ParentSet& scene, int index) const;

@@ -1,7 +1,5 @@
 #include "app/caregiver/lessons/articulation.h"
 
-#include "app/motion/fading_image.h"
-#include "app/motion/moving_ui.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
@@ -131,13 +129,7 @@ void Articulation::OpenSettings() {
   RetrieveToggleState();
   UpdateSettingsTogglesUI();
   SlideButtonsOut();
-  ++settingsCloses_;  // a close still waiting to switch the panel off gives way
-  if (!settingsPanel) return;
-  settingsPanel->SetActive(true);
-  if (auto* fade = settingsPanel->Get<FadingImage>()) fade->FadeIn(0.5f);
-  if (settingsPanel->childCount() > 0) {
-    if (auto* m = settingsPanel->Child(0)->Get<MovingUI>()) m->MoveIn(0.25f);
-  }
+  OpenOverlay(settingsPanel);
 }
 
 void Articulation::ToggleBeginning() {
@@ -162,18 +154,7 @@ void Articulation::CloseSettings() {
 
 void Articulation::ClosingSettings() {
   if (!closing()) SlideButtonsIn();
-  if (!settingsPanel) return;
-  if (settingsPanel->childCount() > 0) {
-    if (auto* m = settingsPanel->Child(0)->Get<MovingUI>()) m->MoveOut(0.25f);
-  }
-  if (auto* fade = settingsPanel->Get<FadingImage>()) fade->FadeOut(0.5f);
-  StartRoutine(DeactivateSettingsPanel());
-}
-
-engine::Routine Articulation::DeactivateSettingsPanel() {
-  const int close = ++settingsCloses_;
-  co_await engine::Seconds(0.5);
-  if (close == settingsCloses_ && settingsPanel) settingsPanel->SetActive(false);
+  CloseOverlay(settingsPanel);
 }
 
 void Articulation::DoneSettings() {

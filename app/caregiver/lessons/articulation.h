@@ -78,8 +78,6 @@ class Articulation : public LessonScene {
  private:
   void UpdateSettingsTogglesUI();
   void ClosingSettings();
-  engine::Routine DeactivateSettingsPanel();
-  int settingsCloses_ = 0;  // so a reopening is not switched off by an older close
 };
 
 }  // namespace lumora

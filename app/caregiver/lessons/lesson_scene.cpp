@@ -1,6 +1,7 @@
 #include "app/caregiver/lessons/lesson_scene.h"
 
 #include "app/activities/common/activity_host.h"
+#include "app/motion/fading_image.h"
 #include "app/motion/fading_sprite.h"
 #include "app/motion/moving_ui.h"
 #include "app/shell/back_key.h"
@@ -135,6 +136,30 @@ engine::Routine LessonScene::ShowAndPlay(std::string pictureKey, std::string aud
   if (!current || closing_) co_return;
   if (confetti && confetti->activeSelf()) confetti->SetActive(false);
   if (audioSource) audioSource->Play();
+}
+
+void LessonScene::OpenOverlay(engine::GameObject* panel) {
+  if (!panel) return;
+  ++overlayCloses_[panel];  // a close still waiting to switch the panel off gives way
+  panel->SetActive(true);
+  if (auto* fade = panel->Get<FadingImage>()) fade->FadeIn(0.5f);
+  if (panel->childCount() > 0) {
+    if (auto* m = panel->Child(0)->Get<MovingUI>()) m->MoveIn(0.25f);
+  }
+}
+
+void LessonScene::CloseOverlay(engine::GameObject* panel) {
+  if (!panel) return;
+  if (panel->childCount() > 0) {
+    if (auto* m = panel->Child(0)->Get<MovingUI>()) m->MoveOut(0.25f);
+  }
+  if (auto* fade = panel->Get<FadingImage>()) fade->FadeOut(0.5f);
+  StartRoutine(DeactivateOverlay(panel, ++overlayCloses_[panel]));
+}
+
+engine::Routine LessonScene::DeactivateOverlay(engine::GameObject* panel, int close) {
+  co_await engine::Seconds(0.5);
+  if (close == overlayCloses_[panel]) panel->SetActive(false);
 }
 
 void LessonScene::UpdatePaging() {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -110,6 +111,12 @@ class LessonScene : public ParentSet {
   // A switch's image shows toggleOn or toggleOff.
   void ShowSwitch(engine::GameObject* button, bool on);
 
+  // An overlay panel (a FadingImage; its first child carries a MovingUI) opens: on, fading in
+  // over 0.5 s while its card slides in over 0.25 s. Closing, the card slides out, the panel
+  // fades out and goes off 0.5 s later, unless it was opened again meanwhile.
+  void OpenOverlay(engine::GameObject* panel);
+  void CloseOverlay(engine::GameObject* panel);
+
   // Previous is shown unless the first item is shown, next unless the last is.
   void UpdatePaging();
   // Steps to the item before or after, when there is one, and shows it.
@@ -121,11 +128,14 @@ class LessonScene : public ParentSet {
  private:
   engine::Routine ResolveLabelThenStart(std::string which);
   engine::Routine CloseLater();
+  engine::Routine DeactivateOverlay(engine::GameObject* panel, int close);
 
   std::string sceneName_;
   std::string resolvedLabel_;
   bool closing_ = false;
   int showCount_ = 0;  // shows started, so an older one that finishes late is dropped
+  // Opens and closes by overlay, so an older close does not switch a reopened panel off.
+  std::unordered_map<const engine::GameObject*, int> overlayCloses_;
 };
 
 }  // namespace lumora

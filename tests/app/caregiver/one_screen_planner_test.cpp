@@ -192,10 +192,10 @@ TEST_P(Planner, LevelsWhoseSetsDoNotPlayYetGiveNoPlanAndNoPopup) {
   TestApp app({1920, 1080}, dir);
   Child child(app);
   child.ReachHome();
-  if (app.gm().SetPlays(301)) GTEST_SKIP() << "the spelling sets play now";
-  app.gm().levelSetsInfoList.push_back({"spCopySpelling", {}});  // an empty entry
+  if (app.gm().SetPlays(97)) GTEST_SKIP() << "the alphabet wizard plays now";
+  app.gm().levelSetsInfoList.push_back({"alAlphabetWizard", {}});  // an empty entry
   Open(app, child);
-  ASSERT_TRUE(Tap(app, child, Level(6)));  // copy the word
+  ASSERT_TRUE(Tap(app, child, Level(5)));  // the alphabet wizard
   ASSERT_TRUE(Tap(app, child, "Amount0"));
   ASSERT_TRUE(child.Tap(Panel() + "/ButtonAssign"));
   app.Step(0.6);

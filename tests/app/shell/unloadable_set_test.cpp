@@ -1,4 +1,4 @@
-// A set whose scene does not load (the maths line-matching sets, 946 on, have no scene yet)
+// A set whose scene does not load (the alphabet wizard, sets 97-136, has no scene yet)
 // must bring its menu back, usable, in every play mode: the child meets it by pointer, from
 // the home screen on.
 #include <gtest/gtest.h>
@@ -11,8 +11,8 @@
 namespace lumora {
 namespace {
 
-const std::string kMaths = "Main:Canvas/CategoryMathsPanel/";
-const std::string kFirstRow = kMaths + "Levels/Content/LevelAdditionUsingObjects/";
+const std::string kMenu = "Main:Canvas/CategoryAlphabetsPanel/";
+const std::string kFirstRow = kMenu + "Levels/Content/LevelAlphabetWizard/";
 
 class UnloadableSet : public ::testing::Test {
  protected:
@@ -21,14 +21,14 @@ class UnloadableSet : public ::testing::Test {
     ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn("HomePanel"); }, 15));
     app.Step(0.5);
   }
-  // Home, library, maths menu: all by taps.
-  void ToMathsMenu() {
+  // Home, library, alphabet menu: all by taps.
+  void ToMenu() {
     ASSERT_TRUE(app.Tap("Main:Canvas/HomePanel/Library"));
     app.Step(1);
     ASSERT_TRUE(app.PanelOn("LibraryPanel"));
-    ASSERT_TRUE(app.TapInList("Main:Canvas/LibraryPanel/ViewExercises/Content/Maths"));
+    ASSERT_TRUE(app.TapInList("Main:Canvas/LibraryPanel/ViewExercises/Content/Alphabets"));
     app.Step(1);
-    ASSERT_TRUE(app.PanelOn("CategoryMathsPanel"));
+    ASSERT_TRUE(app.PanelOn("CategoryAlphabetsPanel"));
   }
   // The shell takes pointer input again and no set scene is left behind.
   void ExpectShellUsable() {
@@ -42,31 +42,30 @@ class UnloadableSet : public ::testing::Test {
 };
 
 TEST_F(UnloadableSet, ASetButtonWhoseSceneDoesNotLoadBringsTheMenuBack) {
-  ToMathsMenu();
+  ToMenu();
   ASSERT_TRUE(app.Tap(kFirstRow + "Toggle"));
   app.Step(0.5);
-  ASSERT_TRUE(app.TapInList(kMaths + "LevelAdditionUsingObjectsPanel/Viewport/Content/Set946"));
+  ASSERT_TRUE(app.TapInList(kMenu + "LevelAlphabetWizardPanel/Viewport/Content/Set97"));
   app.Step(0.5);
-  EXPECT_TRUE(app.PanelOn("CategoryMathsPanel"));
+  EXPECT_TRUE(app.PanelOn("CategoryAlphabetsPanel"));
   EXPECT_FALSE(app.gm().singleSetMode);
   ExpectShellUsable();
   // Another set can be tried, and the menu's back button leaves for the library.
-  ASSERT_TRUE(app.TapInList(kMaths + "LevelAdditionUsingObjectsPanel/Viewport/Content/Set947"));
+  ASSERT_TRUE(app.TapInList(kMenu + "LevelAlphabetWizardPanel/Viewport/Content/Set98"));
   app.Step(0.5);
-  EXPECT_TRUE(app.PanelOn("CategoryMathsPanel"));
-  ASSERT_TRUE(app.Tap(kMaths + "ButtonBack"));
+  EXPECT_TRUE(app.PanelOn("CategoryAlphabetsPanel"));
+  ASSERT_TRUE(app.Tap(kMenu + "ButtonBack"));
   app.Step(0.5);
   EXPECT_TRUE(app.PanelOn("LibraryPanel"));
-  EXPECT_FALSE(app.PanelOn("CategoryMathsPanel"));
+  EXPECT_FALSE(app.PanelOn("CategoryAlphabetsPanel"));
 }
 
 TEST_F(UnloadableSet, ALevelWhoseSceneDoesNotLoadBringsTheMenuBackAndTheBackKeyWorks) {
-  // The level's sets that play are done, so its play button starts at 946.
-  for (int id = 901; id <= 945; ++id) app.gm().doneSetIds.push_back(id);
-  ToMathsMenu();
+  // The level's play button starts at its first set, 97.
+  ToMenu();
   ASSERT_TRUE(app.Tap(kFirstRow + "Play"));
   app.Step(0.5);
-  EXPECT_TRUE(app.PanelOn("CategoryMathsPanel"));
+  EXPECT_TRUE(app.PanelOn("CategoryAlphabetsPanel"));
   EXPECT_FALSE(app.gm().libraryMode);
   ExpectShellUsable();
   app.PressBack();
@@ -76,7 +75,7 @@ TEST_F(UnloadableSet, ALevelWhoseSceneDoesNotLoadBringsTheMenuBackAndTheBackKeyW
 
 TEST_F(UnloadableSet, ADailyPlanSetWhoseSceneDoesNotLoadEndsTheRunOnTheLibrary) {
   app.gm().assignedTimeIndex = 1;
-  app.gm().parentAssignedSetIds = {946, 1201};
+  app.gm().parentAssignedSetIds = {97, 1201};
   app.gm().dailyActivitiesDoneIndex = 0;
   app.gm()._dailyExercisesDoneDate = "2026-12-25";
   ASSERT_TRUE(app.Tap("Main:Canvas/HomePanel/DailyActivities"));

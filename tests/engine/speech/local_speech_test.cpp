@@ -5,6 +5,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/microphone.h"
@@ -111,6 +112,27 @@ TEST_F(LocalSpeechTest, WordsMissingFromTheDictionaryLeaveTheirPhraseOut) {
   stt.Recognize(std::vector<int16_t>(1600, 0));
   t.Frame();
   EXPECT_NE(error.find("no expected phrase"), std::string::npos) << error;
+}
+
+TEST_F(LocalSpeechTest, TheRecogniserStartsOnItsWorkerNeverOnTheFrameLoop) {
+  stt.SetPhrases({"apple", "banana"});
+  const auto heard = Hear(std::vector<int16_t>(16000, 0), 16000);
+  ASSERT_TRUE(heard);
+  EXPECT_TRUE(heard->results.empty());
+  EXPECT_NE(stt.startedOn(), std::thread::id{});
+  EXPECT_NE(stt.startedOn(), std::this_thread::get_id());
+}
+
+TEST_F(LocalSpeechTest, PhrasesChangedWhileTheRecogniserStartsAreTheOnesListenedFor) {
+  // The first grammar would hold nothing; the second replaces it before any recognition.
+  stt.SetPhrases({"zqxwvbn"});
+  stt.SetPhrases({"banana"});
+  std::optional<std::string> failed;
+  stt.recognizeFailed.Connect([&](const std::string& e) { failed = e; });
+  const auto heard = Hear(std::vector<int16_t>(16000, 0), 16000);
+  EXPECT_TRUE(heard);
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(stt.GrammarPhrases(), (std::vector<std::string>{"banana"}));
 }
 
 TEST_F(LocalSpeechTest, UnknownVoiceOrEmptyTextFailsTheSynthesis) {

@@ -20,7 +20,8 @@ NAMING = {
     "numbers": "num_<0-20>; num_<0-20>_white (for tinting); label Numbers",
     "counting": "count_<noun>_<1-10>: that many of the noun (content/counting_pictures.json), "
                 "e.g. count_duck_3; labels Counting, Counting_<noun>",
-    "signs": "sign_plus, sign_minus, sign_equals, sign_question, sign_question_white; label Signs",
+    "signs": "sign_plus, sign_minus, sign_equals, sign_question, sign_question_white; "
+             "maths_sum_tile (1536x512, a sum's tile); label Signs",
     "blocks": "tile_white, tile_white_F, bgCorrect, block_yellow, block_yellow_filled, "
               "bg_block_yellow_F3, bg_block_yellow_F5, al_bgBox1, al_bgBox1_F1, pm_bgBox2, "
               "pm_bgBox2_F, sp_box_O (empty slot), tile_<category key> (solid, in the category's "

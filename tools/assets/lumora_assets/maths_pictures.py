@@ -92,6 +92,20 @@ def signs(cat):
                     SIZE, ["Signs", "White"])
 
 
+# The tile a sum stands on where it is joined to its result: three pictures wide, one high.
+SUM_TILE_W, SUM_TILE_H = 3 * SIZE, SIZE
+
+
+def sum_tile(cat):
+    """maths_sum_tile: a wide white tile that one sum (operand, sign, operand) stands on."""
+    pad = 24
+    body = svg.rounded_tile(pad, pad, SUM_TILE_W - 2 * pad, SUM_TILE_H - 2 * pad - 12, 72,
+                            svg.TILE, border=svg.TILE_BORDER, border_width=12)
+    cat.svg_picture("maths_sum_tile", "signs",
+                    svg.doc(SUM_TILE_W, SUM_TILE_H, body, defs=svg.shadow_filter()), SUM_TILE_W,
+                    SUM_TILE_H, ["Signs"])
+
+
 def white_numbers(cat):
     """num_<n>_white: the numerals of num_<n> in white, for scenes that tint them."""
     for n in range(21):
@@ -128,5 +142,6 @@ def later_faces(cat):
 def write(cat, content_dir):
     counting(cat, content_dir)
     signs(cat)
+    sum_tile(cat)
     white_numbers(cat)
     later_faces(cat)

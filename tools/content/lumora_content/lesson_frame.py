@@ -90,6 +90,18 @@ def sliding_panel(name, size, children, colour=ui.WHITE):
                children=children)
 
 
+def pause_panel(controller="Controller"):
+    """The pause panel of the timed lessons: previous, play and next."""
+    c = controller
+    return sliding_panel("PausePanel", (1100, 520), [
+        ui.text("Title", "Paused", 88, ui.INK, pos=(0, 150), box=(900, 130)),
+        paging_button("ButtonPrevious", (-330, -90), "icon_previous", c, "Previous"),
+        ui.button("ButtonPlay", (0, -90), (240, 240), icon="icon_play", color=ui.GREEN,
+                  on_click=[ui.binding(c, "Play")]),
+        paging_button("ButtonNext", (330, -90), "icon_next", c, "Next"),
+    ])
+
+
 def base_fields(label):
     c = CANVAS
     return {
@@ -105,12 +117,19 @@ def base_fields(label):
     }
 
 
-def write_scene(writer, scene, objects, canvas_children, fields, controller_extra=()):
-    """A lesson scene: the world, the scene's objects, its controller and its canvas."""
+def write_scene(writer, scene, objects, canvas_children, fields, controller_extra=(),
+                loading=True):
+    """A lesson scene: the world, the scene's objects, its controller and its canvas. Without
+    loading, the loading display starts switched off (the lesson switches it on)."""
+    lesson_canvas = canvas("Controller", canvas_children)
+    if not loading:
+        for child in lesson_canvas["children"]:
+            if child["name"] == "Loading":
+                child["active"] = False
     writer.scene(scene, world() + list(objects) + [
         # The controller comes first on its object, so its operations (Play, Pause) are the
         # ones bound, not the audio source's.
         obj("Controller", components=[comp(scene, **fields), *controller_extra,
                                       comp("AudioSource")]),
-        canvas("Controller", canvas_children),
+        lesson_canvas,
     ])

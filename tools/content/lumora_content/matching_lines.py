@@ -200,10 +200,11 @@ def halves_sets(pictures, config, first_id, count):
 # --- Scenes
 
 
-def write_one_line_scene(writer, scene, label, sets, baked, pictures, shapes):
+def write_one_line_scene(writer, scene, label, sets, baked, pictures, shapes, more_fields=None):
     check_keys(pictures, shapes, scene, sets, baked)
     targets = [[RIGHT_X, 1.3, Z], [RIGHT_X, -2.4, Z]]
     fields = activity_frame.base_fields(ACTIVITIES, label, "lineDraw")
+    fields.update(more_fields or {})
     fields.update(line_fields(1))
     fields.update({"question": ref("Question"), "answer": ref("Answer"),
                    "option": ref("Option"), "optionPos": targets})
@@ -214,7 +215,9 @@ def write_one_line_scene(writer, scene, label, sets, baked, pictures, shapes):
 
 
 def write_pairs_scene(writer, scene, label, sets, baked, pictures, shapes, lines, names,
-                      lists, x=(LEFT_X, RIGHT_X)):
+                      lists, x=(LEFT_X, RIGHT_X), more=None):
+    """more(first, second), given, returns fields and objects the scene has besides (the
+    places of the first and the second pictures)."""
     check_keys(pictures, shapes, scene, sets, baked)
     first = [[x[0], y, Z] for y in ROWS[lines]]
     second = [[x[1], y, Z] for y in ROWS[lines]]
@@ -223,6 +226,9 @@ def write_pairs_scene(writer, scene, label, sets, baked, pictures, shapes, lines
     fields.update(line_fields(lines))
     fields.update({lists[0]: first, lists[1]: second})
     objects = []
+    if more:
+        more_fields, objects = more(first, second)
+        fields.update(more_fields)
     for k in range(1, lines + 1):
         for name, at in ((names[0], first), (names[1], second)):
             fields[f"{name}{k}"] = ref(f"{name.capitalize()}{k}")

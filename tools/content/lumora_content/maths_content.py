@@ -16,6 +16,8 @@ WORDS = ["zero", "one", "two", "three", "four", "five", "six", "seven", "eight",
          "eighteen", "nineteen", "twenty"]
 LARGEST_NUMERAL = 20
 MISSING = "Which number is missing?"
+# Tiles of the bake's block recipes (not listed among the pictures the content build knows).
+BLOCKS = {"tile_white", "block_yellow"}
 
 
 class Level:
@@ -28,6 +30,9 @@ class Level:
         self.last = int(data["last"])
         self.two_digits = bool(data.get("twoDigits", False))
         self.nouns = list(data.get("nouns", []))
+        self.counted_lines = bool(data.get("countedLines", False))
+        if self.counted_lines and not self.nouns:
+            raise SystemExit(f"maths_levels.json: {key}: countedLines needs nouns")
         if self.last > LARGEST_NUMERAL or self.first < 2 or self.first > self.last:
             raise SystemExit(f"maths_levels.json: {key}: numbers {self.first}-{self.last}")
         if self.two_digits and self.first < 11:
@@ -108,6 +113,75 @@ def draw_sums(level, set_index, rng, count):
     while len(out) < count:
         out.append(draw_sum(level, set_index, rng))
     return out
+
+
+LINES = 3
+# Three different results need numbers up to four at least.
+LINES_SMALLEST_TOP = 4
+
+
+def draw_line_sum(level, top, rng):
+    """(a, b, c) of a sum joined to its result: every number at least 1, none above `top`;
+    with two digits, the sum holds a two-digit number."""
+    if level.two_digits:
+        if level.adds:
+            c = rng.randint(max(11, top - 6), top)
+            small = rng.randint(1, min(9, c - 10))
+            return (c - small, small, c) if rng.random() < 0.5 else (small, c - small, c)
+        a = rng.randint(max(11, top - 4), top)
+        b = rng.randint(1, min(9, a - 10))
+        return a, b, a - b
+    if level.adds:
+        c = rng.randint(max(2, top - 4), top)
+        a = rng.randint(1, c - 1)
+        return a, c - a, c
+    a = rng.randint(max(2, top - 3), top)
+    b = rng.randint(1, a - 1)
+    return a, b, a - b
+
+
+def draw_line_sums(level, set_index, rng):
+    """The three sums of one activity of set `set_index`, their results all different, so no
+    two answers look alike; the largest number grows with the set as in draw_sum."""
+    top = max(level.top(set_index), LINES_SMALLEST_TOP)
+    out, results = [], set()
+    for _ in range(200):
+        a, b, c = draw_line_sum(level, top, rng)
+        if c not in results:
+            results.add(c)
+            out.append((a, b, c))
+        if len(out) == LINES:
+            return out
+    raise SystemExit(f"maths_levels.json: {level.key}: no {LINES} sums with different results "
+                     f"up to {top}")
+
+
+def line_sets(levels, scene, looks):
+    """The sets of a scene where each of three sums is joined to its result: operands as
+    counting pictures of the activity's noun where the level's lines are counted, otherwise
+    numerals; results as numerals."""
+    level = levels.level_of(scene)
+    first, count = levels.sets_of(scene)
+    what = "sum" if level.adds else "take-away"
+    sets = []
+    for k in range(count):
+        rng = random.Random(first + k)
+        if level.counted_lines:
+            nouns = nouns_for(level, rng, levels.activities)
+        else:
+            nouns = [None] * levels.activities
+        activities = []
+        for noun in nouns:
+            record = {}
+            for i, (a, b, c) in enumerate(draw_line_sums(level, k, rng), start=1):
+                show = (lambda n: looks.count(noun, n)) if noun else looks.numeral  # noqa: E731
+                record[f"question{i}a"] = show(a)
+                record[f"question{i}b"] = show(b)
+                record[f"answer{i}"] = looks.numeral(c)
+            record["instruction"] = f"Join each {what} to its answer."
+            activities.append(record)
+        sets.append(activities)
+    return sets
 
 
 def near_options(answer, rng, lo, hi):

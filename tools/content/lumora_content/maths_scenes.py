@@ -8,7 +8,7 @@ a right answer fills, and the board's object list (scaled at the start, faded at
 An addition scene and its subtraction twin share the program; they differ by name, set IDs
 and level.
 """
-from . import activity_frame, maths_content, sources, ui
+from . import activity_frame, maths_content, maths_lines, sources, ui
 from .scene import comp, obj, ref
 
 DOTS = 5
@@ -24,8 +24,7 @@ BLANK_BLUE = [0.36862746, 0.85882354, 0.9843137, 1]
 NUMERAL_INK = ui.rgb("#2E3A87")
 
 SIGNS = {"add": "sign_plus", "subtract": "sign_minus"}
-# Tiles of the bake's block recipes (not listed among the pictures the content build knows).
-BLOCKS = {"tile_white", "block_yellow"}
+BLOCKS = maths_content.BLOCKS
 
 
 class Layout:
@@ -273,3 +272,4 @@ def write(writer, pictures, content_dir):
     for number, program in PROGRAMS.items():
         for kind in ("Addition", "Subtraction"):
             write_scene(writer, pictures, levels, f"Maths{kind}{number}", program)
+    maths_lines.write(writer, pictures, levels)

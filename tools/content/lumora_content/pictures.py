@@ -13,6 +13,9 @@ class Pictures:
         self.by_key = {p["key"]: p for p in self.entries}
         self.counting_nouns, self.counting_largest = _counting(content_dir)
         self.baked = _maths_keys(self.counting_nouns, self.counting_largest)
+        # The body-part pictures, and their one-colour shapes for a scene to tint.
+        for key in self.group("body"):
+            self.baked.update([f"body_{key}", f"body_{key}_white"])
 
     def group(self, name):
         """Keys of a group, in the order of the source."""
@@ -49,7 +52,7 @@ def _maths_keys(nouns, largest):
     keys.update(f"num_{n}" for n in range(21))
     keys.update(f"num_{n}_white" for n in range(21))
     keys.update(["sign_plus", "sign_minus", "sign_equals", "sign_question",
-                 "sign_question_white"])
+                 "sign_question_white", "maths_sum_tile"])
     # Clock faces every five minutes, and the question clocks of "what time will it be".
     for hour in range(1, 13):
         for minute in range(0, 60, 5):

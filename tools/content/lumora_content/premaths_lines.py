@@ -199,10 +199,10 @@ def write_pairs_scene(writer, pictures, shapes, scene, label, sets, pairs, scale
     write_scene(writer, scene, fields, sets, objects + line_objects(pairs))
 
 
-def write_target_scene(writer, pictures, shapes, scene, sets):
+def write_target_scene(writer, pictures, shapes, scene, sets, label="Colors"):
     check_keys(pictures, shapes, scene, sets)
     targets = [[ANSWER_X, y, Z] for y in ROWS[3]]
-    fields = activity_frame.base_fields(ACTIVITIES_PER_SET, "Colors", "lineDraw")
+    fields = activity_frame.base_fields(ACTIVITIES_PER_SET, label, "lineDraw")
     fields.update(line_fields(1))
     fields.update({"question": ref("Question"), "answer": ref("Answer"),
                    "option1": ref("Option1"), "option2": ref("Option2"),

@@ -52,18 +52,6 @@ def record_button():
                           preserve=True)])
 
 
-def pause_panel():
-    c = "Controller"
-    return lesson_frame.sliding_panel("PausePanel", (1100, 520), [
-        ui.text("Title", "Paused", 88, ui.INK, pos=(0, 150), box=(900, 130)),
-        lesson_frame.paging_button("ButtonPrevious", (-330, -90), "icon_previous", c,
-                                   "Previous"),
-        ui.button("ButtonPlay", (0, -90), (240, 240), icon="icon_play", color=ui.GREEN,
-                  on_click=[ui.binding(c, "Play")]),
-        lesson_frame.paging_button("ButtonNext", (330, -90), "icon_next", c, "Next"),
-    ])
-
-
 def write(writer, content_dir, pictures):
     data, lists = lesson_frame.keyed_source(content_dir, "lessons/slideshows.json", "lists",
                                             LISTS, SCENE)
@@ -92,7 +80,7 @@ def write(writer, content_dir, pictures):
         record_button(),
         ui.image("ResultImage", pos=(600, 40), size=(400, 400), sprite="ss_ok", raycast=False,
                  active=False, preserve=True),
-        pause_panel(),
+        lesson_frame.pause_panel(),
     ]
     # The speech client has an object of its own; the controller finds it when it starts.
     speech = obj("SpeechRecognition", components=[comp("SpeechRecognition")])

@@ -1,7 +1,8 @@
 """The clock scenes: tap the digital (Time1) or analog (Time2) face that shows the time named,
-or the time a question clock will show some minutes later (Time5); join three analog clocks to
-their digital times (Time4). Times come from content/clock_times.json; every set is drawn with
-a generator seeded by its set ID."""
+or the time a question clock will show some minutes later (Time5); join an analog clock to its
+digital time beside two others (Time3), or three analog clocks to their digital times (Time4).
+Times come from content/clock_times.json; every set is drawn with a generator seeded by its set
+ID."""
 import random
 
 from . import activity_frame, identify_scenes, premaths_lines, sources, ui
@@ -80,7 +81,9 @@ def distinct(rng, draw, count):
     return out
 
 
-def reading_sets(data, face, first, count):
+def reading_times(data, first, count, make):
+    """Per set, its activities: make(rng, right, wrongs) for each of its different right times,
+    with two wrong times, other hours first and the same hour at other minutes later."""
     hours = data["hours"]
     sets = []
     for k in range(count):
@@ -94,11 +97,17 @@ def reading_sets(data, face, first, count):
                 pool = [(hour, m) for m in stage["near"] if m != minute]
             else:
                 pool = [(h, minute) for h in hours if h != hour]
-            record = options_record(face, (hour, minute), rng.sample(pool, 2), rng)
-            record["instruction"] = f"Tap the clock that shows {words(hour, minute)}."
-            activities.append(record)
+            activities.append(make(rng, (hour, minute), rng.sample(pool, 2)))
         sets.append(activities)
     return sets
+
+
+def reading_sets(data, face, first, count):
+    def make(rng, right, wrongs):
+        record = options_record(face, right, wrongs, rng)
+        record["instruction"] = f"Tap the clock that shows {words(*right)}."
+        return record
+    return reading_times(data, first, count, make)
 
 
 def later_sets(data, first, count):
@@ -158,6 +167,24 @@ def matching_sets(data, first, count):
     return sets
 
 
+def one_line_sets(data, first, count):
+    """Time3: an analog clock to join to its digital time beside two other times."""
+    def make(rng, right, wrongs):
+        return {"question": key("clock", *right), "answer": key("digital", *right),
+                "option1": key("digital", *wrongs[0]), "option2": key("digital", *wrongs[1]),
+                "instruction": "Join the clock to the time it shows."}
+    return reading_times(data, first, count, make)
+
+
+def check_one_line(scene, sets):
+    """Every Time3 activity's answer shows its clock's time, and no other time does."""
+    for activities in sets:
+        for a in activities:
+            shown = a["question"].replace("clock_", "digital_", 1)
+            if a["answer"] != shown or shown in (a["option1"], a["option2"]):
+                raise SystemExit(f"{scene}: an activity without exactly one right time: {a}")
+
+
 def check(pictures, scene, sets):
     """Every picture must be baked, and every activity has exactly one right clock."""
     for activities in sets:
@@ -182,6 +209,11 @@ def write(writer, pictures, content_dir):
     premaths_lines.write_pairs_scene(writer, pictures, premaths_lines.Shapes(content_dir), "Time4",
                                      LABEL, matching_sets(data, first, count), 3,
                                      premaths_lines.PICTURE[3])
+    first, count = sources.scene_range("Time3")
+    sets = one_line_sets(data, first, count)
+    check_one_line("Time3", sets)
+    premaths_lines.write_target_scene(writer, pictures, premaths_lines.Shapes(content_dir),
+                                      "Time3", sets, label=LABEL)
     for scene, face in data["scenes"].items():
         first, count = sources.scene_range(scene)
         sets = later_sets(data, first, count) if face == "later" else reading_sets(

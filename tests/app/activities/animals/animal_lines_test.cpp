@@ -35,11 +35,6 @@ const LineGame kGames[] = {
     {"AnimalsIntermediateSet16To18", 71, false, "", true},
 };
 
-long Clips(const testing::TestApp& app, const std::string& clip) {
-  const auto played = app.playedClips();
-  return std::count(played.begin(), played.end(), clip);
-}
-
 long SpokenStartingWith(testing::TestApp& app, const std::string& start) {
   const auto said = app.voice().texts();
   return std::count_if(said.begin(), said.end(),
@@ -91,21 +86,21 @@ TEST_P(AnimalLines, AGameFromTheMapPlaysThroughAndReturnsToTheMap) {
   ASSERT_GE(m.indexCounter.size(), static_cast<std::size_t>(m.ActivityCount()));
   EXPECT_EQ(app.gm().setNumber, g.number);
   const int n = m.lineCount();
-  const long wrong = Clips(app, "wrong");
+  const long wrong = app.timesPlayed("wrong");
 
   // A tap on a picture: wrong, and the line collapses.
   ASSERT_TRUE(child.Tap(play.AnswerOf(0)));
-  EXPECT_EQ(Clips(app, "wrong"), wrong + 1);
+  EXPECT_EQ(app.timesPlayed("wrong"), wrong + 1);
   EXPECT_TRUE(Collapsed(m, 0));
   EXPECT_FALSE(m.Drawing(0));
   // A release on a wrong picture: the distractor, or another pair's answer.
   const std::string other = n > 1 ? play.AnswerOf(1) : std::string(g.scene) + ":Option2";
   ASSERT_TRUE(child.Drag(play.QuestionOf(0), other));
-  EXPECT_EQ(Clips(app, "wrong"), wrong + 2);
+  EXPECT_EQ(app.timesPlayed("wrong"), wrong + 2);
   EXPECT_TRUE(Collapsed(m, 0));
   // A release on nothing: silent, collapsed.
   ASSERT_TRUE(child.DragTo(play.QuestionOf(0), {0, 3.0f, 0}));
-  EXPECT_EQ(Clips(app, "wrong"), wrong + 2);
+  EXPECT_EQ(app.timesPlayed("wrong"), wrong + 2);
   EXPECT_TRUE(Collapsed(m, 0));
   for (int k = 0; k < n; ++k) EXPECT_FALSE(m.Finished(k));
 
@@ -130,12 +125,12 @@ TEST_P(AnimalLines, AGameFromTheMapPlaysThroughAndReturnsToTheMap) {
     EXPECT_EQ(KeyOf(m.Question(0)).rfind("animal_", 0), 0u) << KeyOf(m.Question(0));
   }
   for (int k = 1; k < n; ++k) play.Join(k, k % 2 == 1);
-  EXPECT_GE(Clips(app, "activityWin"), 1);
+  EXPECT_GE(app.timesPlayed("activityWin"), 1);
   if (*g.praise) {
     EXPECT_EQ(SpokenStartingWith(app, g.praise), 1);
-    EXPECT_EQ(Clips(app, "nice6"), 0);
+    EXPECT_EQ(app.timesPlayed("nice6"), 0);
   } else {
-    EXPECT_EQ(Clips(app, "nice6"), 1);
+    EXPECT_EQ(app.timesPlayed("nice6"), 1);
   }
   // The gate stays closed through the win: a swipe over nothing leaves the green lines.
   app.DragScreen(Screen({0, 3.0f, 0}), Screen({1.5f, 3.0f, 0}), 2);
@@ -143,7 +138,7 @@ TEST_P(AnimalLines, AGameFromTheMapPlaysThroughAndReturnsToTheMap) {
   if (g.linesStayGreen) {
     EXPECT_FALSE(Collapsed(m, 0));
   }
-  EXPECT_EQ(Clips(app, "wrong"), wrong + 2);
+  EXPECT_EQ(app.timesPlayed("wrong"), wrong + 2);
   app.Step(0.1);
   app.Screenshot(std::string("animals-") + g.scene + "-win");
   // Once the question starts to move, one single-line game rests its line, the other keeps it.
@@ -159,10 +154,10 @@ TEST_P(AnimalLines, AGameFromTheMapPlaysThroughAndReturnsToTheMap) {
   EXPECT_NE(dot->color.r, next->color.r);  // the first dot is marked, the second not yet
   for (int k = 0; k < n; ++k) EXPECT_TRUE(Collapsed(m, k));
   while (m.currentActivity < m.ActivityCount() - 1) play.PlayActivity();
-  const long victories = Clips(app, "victory");
+  const long victories = app.timesPlayed("victory");
   play.PlayActivity();
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(g.scene); }, 15));
-  EXPECT_EQ(Clips(app, "victory"), victories + 1);
+  EXPECT_EQ(app.timesPlayed("victory"), victories + 1);
   EXPECT_TRUE(app.PanelOn("LevelPanel"));
   EXPECT_TRUE(app.gm().doneSetIds.empty());
   EXPECT_FALSE(app.gm().animalGameOpen);

@@ -22,7 +22,8 @@ using testing::WithoutDraws;
 constexpr engine::Vec3 kNothing{0, -0.2f, 0};  // between the two columns
 
 // The rules of every line scene, on one scene of each kind: three pairs, two pairs of halves,
-// one line to the right one of three targets.
+// one line to the right one of three targets, three sums whose pictures lie on their
+// containers.
 struct RulesCase {
   const char* scene;
   const char* category;
@@ -33,6 +34,10 @@ const RulesCase kRulesCases[] = {
     {"PreMaths8", "premaths", 678},
     {"Matching7", "matching", 1671},
     {"PreMaths5", "premaths", 655},
+    {"MathsSubtraction7", "maths", 1100},
+    // A gate that nothing closes, and one line with three targets that all start it.
+    {"BodyParts13", "bodyparts", 1865},
+    {"Time3", "time", 2446},
 };
 
 class LineMatcherRules : public ::testing::TestWithParam<RulesCase> {

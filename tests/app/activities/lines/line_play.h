@@ -31,12 +31,19 @@ inline Texts WithoutDraws(const Texts& texts) {
   return out;
 }
 
-// Past the splash and home, the category's menu opened ("premaths" or "matching").
+// Past the splash and home, the category's menu opened ("premaths", "maths", "time",
+// "bodyparts" or "matching").
 inline void ReachMenu(TestApp& app, const std::string& category) {
   app.gm().SplashScreenFinished();
   app.gm().CloseHomePanel();
   if (category == "premaths") {
     app.gm().OpenCategoryPreMathsPanel();
+  } else if (category == "maths") {
+    app.gm().OpenCategoryMathsPanel();
+  } else if (category == "time") {
+    app.gm().OpenCategoryTimePanel();
+  } else if (category == "bodyparts") {
+    app.gm().OpenCategoryBodyPartsPanel();
   } else {
     app.gm().OpenCategoryMatchingPanel();
   }

@@ -23,20 +23,32 @@ struct LineScene {
   int setId;
   const char* wrongTarget;  // in the one-line scenes: a picture that is not the answer
   bool shakes;              // a wrong drop shakes what it ended on
+  double praiseAfter;       // from the win chime to the praise
 };
 
 const LineScene kScenes[] = {
-    {"PreMaths3", "PreMaths", "PreMathsConcepts", 644, nullptr, false},
-    {"PreMaths5", "PreMaths", "Colors", 657, "Option1", false},
-    {"PreMaths7", "PreMaths", "Colors", 671, nullptr, false},
-    {"PreMaths8", "PreMaths", "Shapes", 679, nullptr, false},
-    {"PreMaths10", "PreMaths", "Shapes", 693, nullptr, false},
-    {"Matching1", "Matching", "MatchingBasic", 1512, "Option", true},
-    {"Matching2", "Matching", "MatchingBasic", 1558, nullptr, true},
-    {"Matching3", "Matching", "MatchingAdvanced", 1563, nullptr, true},
-    {"Matching8", "Matching", "MatchingShape", 1625, "Option", true},
-    {"Matching5", "Matching", "MatchingShape", 1641, "Option", true},
-    {"Matching7", "Matching", "MatchingMissingHalves", 1680, nullptr, true},
+    {"PreMaths3", "PreMaths", "PreMathsConcepts", 644, nullptr, false, 0},
+    {"PreMaths5", "PreMaths", "Colors", 657, "Option1", false, 0},
+    {"PreMaths7", "PreMaths", "Colors", 671, nullptr, false, 0},
+    {"PreMaths8", "PreMaths", "Shapes", 679, nullptr, false, 0},
+    {"PreMaths10", "PreMaths", "Shapes", 693, nullptr, false, 0},
+    {"Matching1", "Matching", "MatchingBasic", 1512, "Option", true, 0.5},
+    {"Matching2", "Matching", "MatchingBasic", 1558, nullptr, true, 0.5},
+    {"Matching3", "Matching", "MatchingAdvanced", 1563, nullptr, true, 0.5},
+    {"Matching8", "Matching", "MatchingShape", 1625, "Option", true, 0.5},
+    {"Matching5", "Matching", "MatchingShape", 1641, "Option", true, 0.5},
+    {"Matching7", "Matching", "MatchingMissingHalves", 1680, nullptr, true, 0.5},
+    {"Time3", "Time", "MatchingDigitalAnalog", 2451, "Option2", true, 1},
+    {"Time4", "Time", "MatchingDigitalAnalog", 2458, nullptr, true, 1},
+    {"BodyParts1", "BodyParts", "BodyPartsBasic", 1803, "Option", true, 1},
+    {"BodyParts7", "BodyParts", "BodyPartsIntermediate", 1834, "Option", true, 1},
+    {"BodyParts13", "BodyParts", "BodyPartsAdvanced", 1866, nullptr, false, 1},
+    {"MathsAddition4", "Maths", "AdditionUsingObjects", 946, nullptr, true, 0},
+    {"MathsSubtraction4", "Maths", "SubtractionUsingObjects", 1013, nullptr, true, 0},
+    {"MathsAddition7", "Maths", "AdditionSingleDigit", 1058, nullptr, true, 0},
+    {"MathsSubtraction7", "Maths", "SubtractionSingleDigit", 1110, nullptr, true, 0},
+    {"MathsAddition10", "Maths", "AdditionDoubleDigits", 1150, nullptr, true, 0},
+    {"MathsSubtraction10", "Maths", "SubtractionDoubleDigits", 1186, nullptr, true, 0},
 };
 
 class LineScenes : public ::testing::TestWithParam<LineScene> {
@@ -44,11 +56,6 @@ class LineScenes : public ::testing::TestWithParam<LineScene> {
   testing::TestApp app;
   Child child{app};
 };
-
-long Clips(const testing::TestApp& app, const std::string& clip) {
-  const auto played = app.playedClips();
-  return std::count(played.begin(), played.end(), clip);
-}
 
 // From the menu, one set: a wrong drop, a drop on nothing and a tap on a picture, then lines
 // drawn both ways; the texts in order, the set recorded once and the menu back. The texts of
@@ -72,9 +79,9 @@ TEST_P(LineScenes, ASetFromTheMenuPlaysThroughAndItsTextsReplayItsWin) {
       c.wrongTarget ? std::string(c.scene) + ":" + c.wrongTarget : play.AnswerOf(1);
   engine::GameObject* hit = app.Find(wrong);
   const engine::Vec3 rest = hit->transform().position();
-  const long wrongClips = Clips(app, "wrong");
+  const long wrongClips = app.timesPlayed("wrong");
   ASSERT_TRUE(child.Drag(play.QuestionOf(0), wrong));
-  EXPECT_EQ(Clips(app, "wrong"), wrongClips + 1);
+  EXPECT_EQ(app.timesPlayed("wrong"), wrongClips + 1);
   app.Frame();
   EXPECT_EQ(hit->transform().position() != rest, c.shakes);
   expected.push_back(play.Text(0, "Start"));
@@ -82,16 +89,17 @@ TEST_P(LineScenes, ASetFromTheMenuPlaysThroughAndItsTextsReplayItsWin) {
   app.Step(0.6);  // the shake is over
   // A drop on nothing, between the columns: every open line is reset, silently.
   ASSERT_TRUE(child.DragTo(play.QuestionOf(0), {0, -0.2f, 0}));
-  EXPECT_EQ(Clips(app, "wrong"), wrongClips + 1);
+  EXPECT_EQ(app.timesPlayed("wrong"), wrongClips + 1);
   expected.push_back(play.Text(0, "Start"));
   eachOpen("Reset");
   // A tap on a picture is a drop on the picture it began on: wrong.
   ASSERT_TRUE(child.Tap(play.AnswerOf(0)));
-  EXPECT_EQ(Clips(app, "wrong"), wrongClips + 2);
+  EXPECT_EQ(app.timesPlayed("wrong"), wrongClips + 2);
   expected.push_back(play.Text(0, "Start"));
   eachOpen("Discard");
   app.Step(0.6);
   // The lines, drawn from either end; a line once green stays while the next is drawn.
+  const long praised = app.timesPlayed("nice6");
   for (int k = 0; k < n; ++k) {
     if (k == std::min(1, n - 1)) {  // drawn by hand, for a look at a line half drawn
       const auto a = app.ScreenPointOf(*m.Answer(k));
@@ -112,8 +120,12 @@ TEST_P(LineScenes, ASetFromTheMenuPlaysThroughAndItsTextsReplayItsWin) {
       EXPECT_TRUE(m.Finished(k));
     }
   }
+  // The praise follows the win chime after the scene's wait.
   app.Step(0.55);
+  EXPECT_EQ(app.timesPlayed("nice6") > praised, c.praiseAfter < 0.55);
   app.Screenshot(std::string("lines-") + c.scene + "-win");
+  app.Step(0.5);
+  EXPECT_EQ(app.timesPlayed("nice6"), praised + 1);
   EXPECT_EQ(WithoutDraws(app.sent()), expected);
   // Every start is followed by the first draw in the same frame.
   const Texts sent = app.sent();

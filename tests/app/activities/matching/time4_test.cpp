@@ -17,11 +17,6 @@ using testing::TestApp;
 using testing::Texts;
 using testing::WithoutDraws;
 
-long Clips(TestApp& app, const std::string& clip) {
-  const auto played = app.playedClips();
-  return std::count(played.begin(), played.end(), clip);
-}
-
 // From the time menu, one set of the three-line clock matching: a wrong drop, then every line
 // drawn; the texts in order, the set recorded once and the menu back; the texts of that run,
 // replayed through the handlers, win the set a second time.
@@ -38,7 +33,7 @@ TEST(ClockLines, ASetFromTheMenuPlaysThroughAndItsTextsReplayItsWin) {
 
   // Line 1 from its clock onto line 2's time: one wrong clip, every open line discarded.
   ASSERT_TRUE(child.Drag(play.QuestionOf(0), play.AnswerOf(1)));
-  EXPECT_EQ(Clips(app, "wrong"), 1);
+  EXPECT_EQ(app.timesPlayed("wrong"), 1);
   Texts expected{play.Text(0, "Start"), play.Text(0, "Discard"), play.Text(1, "Discard"),
                  play.Text(2, "Discard")};
   for (int k = 0; k < 3; ++k) {
@@ -49,11 +44,11 @@ TEST(ClockLines, ASetFromTheMenuPlaysThroughAndItsTextsReplayItsWin) {
   EXPECT_EQ(WithoutDraws(app.sent()), expected);
   // The win waits a second after its chime before the praise, and shows the next clocks
   // 1.5 s after the last line.
-  const long praised = Clips(app, "nice6");
+  const long praised = app.timesPlayed("nice6");
   app.Step(0.9);
-  EXPECT_EQ(Clips(app, "nice6"), praised);
+  EXPECT_EQ(app.timesPlayed("nice6"), praised);
   app.Step(0.2);
-  EXPECT_EQ(Clips(app, "nice6"), praised + 1);
+  EXPECT_EQ(app.timesPlayed("nice6"), praised + 1);
   play.WaitForAnswers();
   EXPECT_EQ(m.currentActivity, 1);
   app.Screenshot("time-Time4");

@@ -215,9 +215,9 @@ class AnimalDragGameTest : public ::testing::Test {
     app.gm().OpenAnimalGame(number);
     EXPECT_TRUE(app.StepUntil([&] {
       engine::Scene* s = app.scenes().Get(T::kSceneName);
-      return s && s->FindFirst<T>() && s->FindFirst<T>()->waiting();
+      return s && s->template FindFirst<T>() && s->template FindFirst<T>()->waiting();
     }));
-    return *app.scenes().Get(T::kSceneName)->FindFirst<T>();
+    return *app.scenes().Get(T::kSceneName)->template FindFirst<T>();
   }
   void WaitFor(ActivityBase& g, int activity) {
     ASSERT_TRUE(app.StepUntil([&] { return g.currentActivity == activity && g.waiting(); }));

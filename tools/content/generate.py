@@ -17,6 +17,7 @@ from lumora_content import (activity_frame, animal_lines, auxiliary_fixtures,  #
                             yes_no_scenes)
 from lumora_content import caregiver_screens  # noqa: E402
 from lumora_content import animal_drags  # noqa: E402
+from lumora_content import animal_rows  # noqa: E402
 from lumora_content import body_part_lines  # noqa: E402
 from lumora_content import (articulation_scene, kind_words_scenes,  # noqa: E402
                             narratives_scene, slideshow_scene, spinners_scene)
@@ -61,6 +62,7 @@ def main():
     drag_sorting_scenes.write(writer, pictures, args.content)
     animal_lines.write(writer, args.content, pictures)
     animal_drags.write(writer, pictures, animal_lines.Animals(args.content, pictures))
+    animal_rows.write(writer, pictures, args.content, animal_lines.Animals(args.content, pictures))
     spelling_scenes.write(writer, args.content, pictures)
     body_part_lines.write(writer, args.content, pictures)
     # The lesson scenes.

@@ -110,9 +110,11 @@ engine::Routine AnimalFrame::LongWin(engine::GameObject* solved,
   co_await engine::Seconds(0.25);
 }
 
-engine::Routine AnimalFrame::ShortWin(std::vector<engine::GameObject*> pictures) const {
+engine::Routine AnimalFrame::ShortWin(std::vector<engine::GameObject*> pictures,
+                                      std::function<void()> atFade) const {
   if (row_.shortWinFirstWait > 0) co_await engine::Seconds(row_.shortWinFirstWait);
   scene_.SetFadingListState(pictures, 0);
+  if (atFade) atFade();
   co_await engine::Seconds(0.25);
 }
 

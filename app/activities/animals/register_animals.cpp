@@ -1,5 +1,6 @@
 #include "app/activities/animals/animal_drag_scenes.h"
 #include "app/activities/animals/animal_line_scenes.h"
+#include "app/activities/animals/animal_row_scenes.h"
 #include "app/activities/common/register_scenes.h"
 #include "app/registration.h"
 
@@ -11,6 +12,8 @@ void RegisterAnimalGames(engine::ComponentRegistry& registry) {
   RegisterScenes<AnimalsBasicSet16To20, AnimalsBasicSet21To24, AnimalsBasicSet25To27,
                  AnimalsBasicSet28To34, AnimalsBasicSet35To38, AnimalsBasicSet51To54,
                  AnimalsIntermediateSet5To8>(registry);
+  RegisterScenes<AnimalsBasicSet43To47, AnimalsIntermediateSet9To11,
+                 AnimalsIntermediateSet12To15>(registry);
 }
 
 }  // namespace lumora

@@ -19,10 +19,20 @@ HALF_PLACES = [[-4.8, -0.4, Z], [4.8, -0.4, Z], [-4.8, 1.9, Z], [4.8, -2.6, Z],
                [4.8, 1.9, Z], [-4.8, -2.6, Z]]
 
 
-def check(pictures, animals, scene, sets, lists):
-    """Every key is baked, every index lies in its list (`lists`: field -> its list), and the
-    dots cover the longest game."""
-    baked = animals.baked()
+def seeded_games(animals, numbers):
+    """For each game: its index, a generator seeded by its number, and every animal in an
+    order drawn from that generator."""
+    for g, number in enumerate(numbers):
+        rng = random.Random(number)
+        order = list(animals.keys)
+        rng.shuffle(order)
+        yield g, rng, order
+
+
+def check(pictures, animals, scene, sets, lists, extra=()):
+    """Every key is baked (`extra`: further keys the bake draws), every index lies in its list
+    (`lists`: field -> its list), and the dots cover the longest game."""
+    baked = animals.baked() | set(extra)
     for activities in sets:
         for a in activities:
             for field, value in a.items():
@@ -136,10 +146,7 @@ def halves_sets(animals, scene, numbers):
     lines."""
     cfg = animals.drag_games[scene]
     sets = []
-    for g, number in enumerate(numbers):
-        rng = random.Random(number)
-        order = list(animals.keys)
-        rng.shuffle(order)
+    for g, rng, order in seeded_games(animals, numbers):
         activities = []
         for animal in order[:cfg["activities"]]:
             hard = _alike_now(rng, cfg["alike"][g])

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/activities/animals/animal_drag_scenes.h"
+#include "app/activities/animals/animal_row_scenes.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/main/engine.h"
@@ -42,6 +43,7 @@ void PrintTo(const DragGame& g, std::ostream* os) { *os << g.scene; }
 
 const std::vector<std::string> kAnswer{"Answer"};
 const std::vector<std::string> kQuestion{"Question"};
+const std::vector<std::string> kGap{"QuestionBg"};
 
 const DragGame kGames[] = {
     {"AnimalsBasicSet16To20", 17, kAnswer, kQuestion, "Option2", "Question", true, false,
@@ -58,6 +60,13 @@ const DragGame kGames[] = {
      true, 2, "", true},
     {"AnimalsBasicSet28To34", 30, {"Left"}, {"Right"}, "", "", false, false, true, 2, "It is a ",
      true},
+    // The rows: only a drop on nothing sounds, a wrong piece in the gap goes back silently.
+    {"AnimalsBasicSet43To47", 45, kAnswer, kGap, "Option2", "QuestionBg", false, true, false, 2,
+     "Yes! The ", true},
+    {"AnimalsIntermediateSet9To11", 64, kAnswer, kGap, "Option2", "QuestionBg", false, true,
+     false, 2, "Yes! The ", true},
+    {"AnimalsIntermediateSet12To15", 67, kAnswer, kGap, "Answer", "Option2", false, true, false,
+     2, "Yes! The ", true},
 };
 
 long Clips(const testing::TestApp& app, const std::string& clip) {
@@ -278,6 +287,35 @@ TEST_F(AnimalDragGameTest, ADropAsSoonAsThePiecesTakePressesCounts) {
   WaitFor(g, 2);
 }
 
+// A row is made of the two pieces' pictures: a cell shows the answer's picture where its key
+// is the answer, else the distractor's. The filled gap then shows the final picture and the
+// answer is gone.
+TEST_F(AnimalDragGameTest, ARowCopiesThePiecesPicturesAndTheFilledGapShowsTheFinal) {
+  auto& g = Open<AnimalsIntermediateSet12To15>(66);
+  auto key = [](engine::GameObject* go) {
+    auto* r = go->Get<engine::SpriteRenderer>();
+    return r && r->sprite ? r->sprite->key : std::string();
+  };
+  const auto& a = g._activities[0];
+  ASSERT_EQ(key(g.answer), a.answer);
+  ASSERT_EQ(key(g.option), a.option2);
+  int answers = 0;
+  for (int n : {1, 2, 3, 4, 6, 7}) {
+    SCOPED_TRACE(n);
+    const auto i = static_cast<std::size_t>(n - 1);
+    const std::string& cell = a.quesSeq[i];
+    EXPECT_EQ(key(g.quesSeq[i]), cell == a.answer ? a.answer : a.option2);
+    answers += cell == a.answer ? 1 : 0;
+  }
+  EXPECT_GT(answers, 0);
+  EXPECT_LT(answers, 6);
+  EXPECT_EQ(key(g.question), "");  // the gap shows only its block
+  EXPECT_EQ(g.quesSeq[4], nullptr);  // the fifth place is the gap
+  ASSERT_TRUE(child.Drag(Path(g.kSceneName, "Answer"), Path(g.kSceneName, "QuestionBg")));
+  EXPECT_EQ(key(g.question), a.final);
+  EXPECT_FALSE(g.answer->activeSelf());
+}
+
 // Every game of every drag class: its pictures are baked and its places lie in their list.
 class AnimalDragContent : public ::testing::Test {
  protected:
@@ -320,6 +358,23 @@ class AnimalDragContent : public ::testing::Test {
     EXPECT_TRUE(In(a.rightPos, c.optionPos));
     EXPECT_NE(a.leftPos, a.rightPos);
   }
+  void CheckRecord(const AnimalRowGap& c, const AnimalRowActivity& a) {
+    for (const auto* key : {&a.answer, &a.option2, &a.final}) EXPECT_TRUE(Known(*key)) << *key;
+    EXPECT_TRUE(In(a.answerPos, c.optionPos));
+    EXPECT_TRUE(In(a.option2Pos, c.optionPos));
+    EXPECT_NE(a.answerPos, a.option2Pos);
+    EXPECT_NE(a.answer, a.option2);
+    // Every cell is one of the two pieces, and both stand in the row.
+    int answers = 0, cells = 0;
+    for (const std::string& cell : a.quesSeq) {
+      if (cell.empty()) continue;
+      EXPECT_TRUE(cell == a.answer || cell == a.option2) << cell;
+      answers += cell == a.answer ? 1 : 0;
+      ++cells;
+    }
+    EXPECT_GT(answers, 0);
+    EXPECT_LT(answers, cells);
+  }
   testing::TestEngine t;
 };
 
@@ -331,6 +386,9 @@ TEST_F(AnimalDragContent, EveryPictureIsBakedAndEveryPlaceInItsList) {
   Check<AnimalsBasicSet51To54>();
   Check<AnimalsIntermediateSet5To8>();
   Check<AnimalsBasicSet28To34>();
+  Check<AnimalsBasicSet43To47>();
+  Check<AnimalsIntermediateSet9To11>();
+  Check<AnimalsIntermediateSet12To15>();
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, AnimalDrags, ::testing::ValuesIn(kGames),

@@ -1,5 +1,6 @@
 #include "app/activities/animals/animal_drag_scenes.h"
 #include "app/activities/animals/animal_line_scenes.h"
+#include "app/activities/animals/animal_pattern_scene.h"
 #include "app/activities/animals/animal_row_scenes.h"
 #include "app/activities/common/register_scenes.h"
 #include "app/registration.h"
@@ -14,6 +15,7 @@ void RegisterAnimalGames(engine::ComponentRegistry& registry) {
                  AnimalsIntermediateSet5To8>(registry);
   RegisterScenes<AnimalsBasicSet43To47, AnimalsIntermediateSet9To11,
                  AnimalsIntermediateSet12To15>(registry);
+  RegisterScenes<AnimalsIntermediateSet47To50>(registry);
 }
 
 }  // namespace lumora

@@ -355,3 +355,4 @@ def write(writer, pictures, content_dir, animals):
               ROW6_X, "bg_question_green", "bg_empty_green", False)
     write_row(writer, pictures, lists, "AnimalsIntermediateSet12To15", [1, 2, 3, 4, 6, 7], 5,
               ROW7_X, "bg_question_green", "bg_empty_green", True)
+    write_pattern(writer, pictures, lists, "AnimalsIntermediateSet47To50")

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/activities/animals/animal_drag_scenes.h"
+#include "app/activities/animals/animal_pattern_scene.h"
 #include "app/activities/animals/animal_row_scenes.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -67,6 +68,9 @@ const DragGame kGames[] = {
      false, 2, "Yes! The ", true},
     {"AnimalsIntermediateSet12To15", 67, kAnswer, kGap, "Answer", "Option2", false, true, false,
      2, "Yes! The ", true},
+    // The pattern: the reverse, a wrong piece on the question mark sounds; the short win.
+    {"AnimalsIntermediateSet47To50", 102, kAnswer, kQuestion, "Option2", "Question", true, false,
+     true, 0.5, "", true},
 };
 
 long Clips(const testing::TestApp& app, const std::string& clip) {
@@ -316,6 +320,23 @@ TEST_F(AnimalDragGameTest, ARowCopiesThePiecesPicturesAndTheFilledGapShowsTheFin
   EXPECT_FALSE(g.answer->activeSelf());
 }
 
+// The missing picture dropped on the question mark takes its place exactly, the question mark
+// goes and the correct mark shows until the pictures start to fade.
+TEST_F(AnimalDragGameTest, ThePatternsAnswerTakesTheQuestionMarksPlaceUnderTheCorrectMark) {
+  auto& g = Open<AnimalsIntermediateSet47To50>(101);
+  EXPECT_FALSE(g.correctImage->activeSelf());
+  const engine::Vec3 mark = g.question->transform().position();
+  const auto& a = g._activities[0];
+  EXPECT_EQ(mark, g.questionPos[static_cast<std::size_t>(a.questionPos)]);
+  ASSERT_TRUE(child.Drag(Path(g.kSceneName, "Answer"), Path(g.kSceneName, "Question")));
+  EXPECT_FALSE(g.question->activeSelf());
+  EXPECT_EQ(g.answer->transform().position(), mark);
+  EXPECT_TRUE(g.correctImage->activeSelf());
+  app.Step(0.3);
+  EXPECT_FALSE(g.correctImage->activeSelf());
+  WaitFor(g, 1);
+}
+
 // Every game of every drag class: its pictures are baked and its places lie in their list.
 class AnimalDragContent : public ::testing::Test {
  protected:
@@ -375,6 +396,25 @@ class AnimalDragContent : public ::testing::Test {
     EXPECT_GT(answers, 0);
     EXPECT_LT(answers, cells);
   }
+  void CheckRecord(const AnimalPattern& c, const AnimalPatternActivity& a) {
+    std::vector<int> places;
+    for (std::size_t k = 0; k < 3; ++k) {
+      EXPECT_TRUE(Known(a.questionOption[k])) << a.questionOption[k];
+      EXPECT_NE(a.questionOption[k], a.question);
+      EXPECT_NE(a.questionOption[k], a.option);
+      EXPECT_TRUE(In(a.questionOptionPos[k], c.questionPos));
+      places.push_back(a.questionOptionPos[k]);
+    }
+    EXPECT_TRUE(In(a.questionPos, c.questionPos));
+    places.push_back(a.questionPos);
+    std::sort(places.begin(), places.end());
+    EXPECT_EQ(std::unique(places.begin(), places.end()), places.end());  // four cells apart
+    EXPECT_EQ(a.answer, a.question);  // the answer is the missing picture
+    EXPECT_TRUE(Known(a.option)) << a.option;
+    EXPECT_TRUE(In(a.answerPos, c.optionPos));
+    EXPECT_TRUE(In(a.optionPos, c.optionPos));
+    EXPECT_NE(a.answerPos, a.optionPos);
+  }
   testing::TestEngine t;
 };
 
@@ -389,6 +429,7 @@ TEST_F(AnimalDragContent, EveryPictureIsBakedAndEveryPlaceInItsList) {
   Check<AnimalsBasicSet43To47>();
   Check<AnimalsIntermediateSet9To11>();
   Check<AnimalsIntermediateSet12To15>();
+  Check<AnimalsIntermediateSet47To50>();
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, AnimalDrags, ::testing::ValuesIn(kGames),

@@ -2,6 +2,7 @@
 #include "app/activities/animals/animal_line_scenes.h"
 #include "app/activities/animals/animal_pattern_scene.h"
 #include "app/activities/animals/animal_row_scenes.h"
+#include "app/activities/animals/animal_slot_scenes.h"
 #include "app/activities/common/register_scenes.h"
 #include "app/registration.h"
 
@@ -16,6 +17,8 @@ void RegisterAnimalGames(engine::ComponentRegistry& registry) {
   RegisterScenes<AnimalsBasicSet43To47, AnimalsIntermediateSet9To11,
                  AnimalsIntermediateSet12To15>(registry);
   RegisterScenes<AnimalsIntermediateSet47To50>(registry);
+  RegisterScenes<AnimalsIntermediateSet28To33, AnimalsIntermediateSet34To39,
+                 AnimalsIntermediateSet43To46>(registry);
 }
 
 }  // namespace lumora

@@ -34,12 +34,15 @@ SLOTS_AT = [[-5.0, 1.5, Z + 1], [0, 1.5, Z + 1], [5.0, 1.5, Z + 1]]
 SIZE_PIECES = [[-5.0, -2.6, Z], [0, -2.6, Z], [5.0, -2.6, Z]]
 SLOT_COLLIDER = [4.6, 4.6]
 
-# The scenes: the main picture (1024 x 768 pixels, 100 to the world unit) and its spots.
-SCENE_AT = [-2.2, -0.2, Z + 1]
-SCENE_W, SCENE_H = 10.24, 7.68
-SCENE_WIN = [0, -0.2, Z + 1]
-SPOT_ANSWERS = [[6.3, 1.6, Z], [6.3, -2.2, Z]]
-SPOT_PICTURE = 0.34  # the scale of the answers, and of the animals drawn on the scenes
+# The scenes: the main picture (1024 x 768 pixels, 100 to the world unit, drawn smaller so
+# that it stays below the instruction) and its spots.
+SCENE_AT = [-2.0, -0.8, Z + 1]
+SCENE_SCALE = 0.85
+SCENE_W, SCENE_H = 10.24 * SCENE_SCALE, 7.68 * SCENE_SCALE
+SCENE_WIN = [0, -0.8, Z + 1]
+SPOT_ANSWERS = [[6.3, 1.2, Z], [6.3, -2.4, Z]]
+# The scale of the answers: the animals are drawn on the scenes at 0.34 of a picture.
+SPOT_PICTURE = 0.34 * SCENE_SCALE
 SPOT_COLLIDER = [4.0, 4.0]
 # The slot blocks the common block recipe of tools/assets draws (pictures.py).
 BLOCKS = {"bg_block_yellow_F3", "bg_block_yellow_F5"}
@@ -329,9 +332,10 @@ def write_spots(writer, pictures, lists, scene, in_record):
     if not in_record:
         places.update({"question1Pos": spots, "question2Pos": spots})
     dots = lists.check(pictures, scene, sets, places)
-    objects = [obj("Question", position=SCENE_AT, components=[
-        comp("SpriteRenderer", color=[1, 1, 1, 0], sortingOrder=1), comp("FadingSprite"),
-        comp("MovingGO", moveInTo=SCENE_WIN, moveOutTo=SCENE_AT)])]
+    objects = [obj("Question", position=SCENE_AT, scale=(SCENE_SCALE, SCENE_SCALE, 1),
+                   components=[comp("SpriteRenderer", color=[1, 1, 1, 0], sortingOrder=1),
+                               comp("FadingSprite"),
+                               comp("MovingGO", moveInTo=SCENE_WIN, moveOutTo=SCENE_AT)])]
     for k in (1, 2):
         # A spot is a drop target over a shadow drawn on the main picture; it shows nothing.
         objects.append(obj(f"Question{k}", position=spots[k - 1],
@@ -356,3 +360,6 @@ def write(writer, pictures, content_dir, animals):
     write_row(writer, pictures, lists, "AnimalsIntermediateSet12To15", [1, 2, 3, 4, 6, 7], 5,
               ROW7_X, "bg_question_green", "bg_empty_green", True)
     write_pattern(writer, pictures, lists, "AnimalsIntermediateSet47To50")
+    write_sizes(writer, pictures, lists, "AnimalsIntermediateSet28To33")
+    write_spots(writer, pictures, lists, "AnimalsIntermediateSet34To39", False)
+    write_spots(writer, pictures, lists, "AnimalsIntermediateSet43To46", True)

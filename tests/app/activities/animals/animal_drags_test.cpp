@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/activities/animals/animal_drag_scenes.h"
 #include "app/activities/animals/animal_pattern_scene.h"
 #include "app/activities/animals/animal_row_scenes.h"
+#include "app/activities/animals/animal_slot_scenes.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/main/engine.h"
@@ -71,6 +73,15 @@ const DragGame kGames[] = {
     // The pattern: the reverse, a wrong piece on the question mark sounds; the short win.
     {"AnimalsIntermediateSet47To50", 102, kAnswer, kQuestion, "Option2", "Question", true, false,
      true, 0.5, "", true},
+    // The slots: each answer onto its own slot; a release with nothing held over a slot does
+    // nothing in the size game and is a wrong drop in the scene games.
+    {"AnimalsIntermediateSet28To33", 84, {"Answer1", "Answer2", "Answer3"},
+     {"Question1", "Question2", "Question3"}, "Answer2", "Question1", true, false, false, 0.5, "",
+     true},
+    {"AnimalsIntermediateSet34To39", 89, {"Answer1", "Answer2"}, {"Question1", "Question2"},
+     "Answer2", "Question1", true, false, true, 2, "The ", true},
+    {"AnimalsIntermediateSet43To46", 98, {"Answer1", "Answer2"}, {"Question1", "Question2"},
+     "Answer1", "Answer2", true, false, true, 2, "", true},
 };
 
 long Clips(const testing::TestApp& app, const std::string& clip) {
@@ -337,6 +348,47 @@ TEST_F(AnimalDragGameTest, ThePatternsAnswerTakesTheQuestionMarksPlaceUnderTheCo
   WaitFor(g, 1);
 }
 
+// The size game: a slot at 1.5 times its answer's factor (depth as given), the answer at the
+// factor; the placed answer lies one unit nearer than its slot, which shows the filled block.
+TEST_F(AnimalDragGameTest, TheSizeGamesSlotsAndAnswersTakeTheirFactorsAndAPlacedAnswerLiesNearer) {
+  auto& g = Open<AnimalsIntermediateSet28To33>(82);
+  const auto& a = g._activities[0];
+  const float s1 = a.answer1Scale;
+  EXPECT_EQ(g.question1->transform().localScale(), (engine::Vec3{1.5f * s1, 1.5f * s1, s1}));
+  EXPECT_EQ(g.answer1->transform().localScale(), (engine::Vec3{s1, s1, s1}));
+  EXPECT_EQ(g.answer2->transform().position(),
+            g.optionPos[static_cast<std::size_t>(a.answer2Pos)]);
+  ASSERT_TRUE(child.Drag(Path(g.kSceneName, "Answer1"), Path(g.kSceneName, "Question1")));
+  const engine::Vec3 slot = g.question1->transform().position();
+  EXPECT_EQ(g.answer1->transform().position(), (engine::Vec3{slot.x, slot.y, slot.z - 1}));
+  EXPECT_EQ(g.question1->Get<engine::SpriteRenderer>()->sprite->key, "bg_block_yellow_F5");
+  EXPECT_FALSE(g.question1->Get<engine::BoxCollider2D>()->enabled());
+}
+
+// The scene games: the spots stand at the places the record names (a list index, or a world
+// point), a placed answer lies on its spot, and at the win the main picture shows its
+// completed form with the answers gone.
+TEST_F(AnimalDragGameTest, TheSceneGamesSpotsStandWhereTheRecordSaysAndTheWinShowsTheScene) {
+  {
+    auto& g = Open<AnimalsIntermediateSet34To39>(88);
+    const auto& a = g._activities[0];
+    EXPECT_EQ(g.question1->transform().position(),
+              g.questionPos[static_cast<std::size_t>(a.question1Pos)]);
+    ASSERT_TRUE(child.Drag(Path(g.kSceneName, "Answer1"), Path(g.kSceneName, "Question1")));
+    EXPECT_EQ(g.answer1->transform().position(), g.question1->transform().position());
+    EXPECT_TRUE(g.waiting());
+    ASSERT_TRUE(child.Drag(Path(g.kSceneName, "Answer2"), Path(g.kSceneName, "Question2")));
+    EXPECT_FALSE(g.waiting());
+    EXPECT_EQ(g.question->Get<engine::SpriteRenderer>()->sprite->key, a.final);
+    EXPECT_FALSE(g.answer1->activeSelf());
+    EXPECT_FALSE(g.answer2->activeSelf());
+    g.Back();
+    ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(g.kSceneName); }));
+  }
+  auto& g = Open<AnimalsIntermediateSet43To46>(97);
+  EXPECT_EQ(g.question2->transform().position(), g._activities[0].question2Pos);
+}
+
 // Every game of every drag class: its pictures are baked and its places lie in their list.
 class AnimalDragContent : public ::testing::Test {
  protected:
@@ -415,6 +467,36 @@ class AnimalDragContent : public ::testing::Test {
     EXPECT_TRUE(In(a.optionPos, c.optionPos));
     EXPECT_NE(a.answerPos, a.optionPos);
   }
+  void CheckRecord(const AnimalsIntermediateSet28To33& c, const DragToSlots::Activity& a) {
+    std::vector<int> places;
+    std::vector<float> sizes;
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_TRUE(Known(a.Answer(k))) << a.Answer(k);
+      EXPECT_TRUE(In(a.Pos(k), c.optionPos));
+      places.push_back(a.Pos(k));
+      sizes.push_back(a.Scale(k));
+    }
+    std::sort(places.begin(), places.end());
+    std::sort(sizes.begin(), sizes.end());
+    EXPECT_EQ(std::unique(places.begin(), places.end()), places.end());
+    EXPECT_LT(sizes[0], sizes[1]);  // three sizes a child can tell apart
+    EXPECT_LT(sizes[1], sizes[2]);
+  }
+  template <class Place>
+  void CheckRecord(const AnimalSpots<Place>& c, const AnimalSpotsActivity<Place>& a) {
+    for (const auto* key : {&a.question, &a.answer1, &a.answer2, &a.final}) {
+      EXPECT_TRUE(Known(*key)) << *key;
+    }
+    if constexpr (std::is_same_v<Place, int>) {
+      EXPECT_TRUE(In(a.question1Pos, c.questionPos));
+      EXPECT_TRUE(In(a.question2Pos, c.questionPos));
+    }
+    EXPECT_NE(a.question1Pos, a.question2Pos);
+    EXPECT_TRUE(In(a.answer1Pos, c.answerPos));
+    EXPECT_TRUE(In(a.answer2Pos, c.answerPos));
+    EXPECT_NE(a.answer1Pos, a.answer2Pos);
+    EXPECT_NE(a.answer1, a.answer2);
+  }
   testing::TestEngine t;
 };
 
@@ -430,6 +512,9 @@ TEST_F(AnimalDragContent, EveryPictureIsBakedAndEveryPlaceInItsList) {
   Check<AnimalsIntermediateSet9To11>();
   Check<AnimalsIntermediateSet12To15>();
   Check<AnimalsIntermediateSet47To50>();
+  Check<AnimalsIntermediateSet28To33>();
+  Check<AnimalsIntermediateSet34To39>();
+  Check<AnimalsIntermediateSet43To46>();
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, AnimalDrags, ::testing::ValuesIn(kGames),

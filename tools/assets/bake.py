@@ -17,7 +17,7 @@ from lumora_assets import animations, drag_pictures, letters, maths_pictures  # 
 from lumora_assets import memory_cards, pictures, sounds, svg, video  # noqa: E402
 from lumora_assets import animal_pictures, body_parts, lessons  # noqa: E402
 from lumora_assets import spelling_pictures  # noqa: E402
-from lumora_assets import animal_taps  # noqa: E402
+from lumora_assets import animal_colours, animal_taps  # noqa: E402
 from lumora_assets.catalog import Catalog  # noqa: E402
 from lumora_assets.jobs import Runner  # noqa: E402
 
@@ -39,6 +39,7 @@ def build_catalog(content_dir):
     body_parts.write(cat, content_dir)
     spelling_pictures.write(cat, content_dir)
     animal_taps.write(cat, content_dir)  # after the nouns and animal pictures its cards carry
+    animal_colours.write(cat, content_dir)
     return cat
 
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/activities/animals/animal_frame.h"
+#include "app/activities/animals/animal_records.h"
 #include "engine/core/math.h"
 
 namespace lumora::engine {
@@ -95,29 +96,16 @@ class AnimalTapGame : public ActivityBase {
   AnimalFrame frame_;
 };
 
-// The part of a tap scene that knows its record type: the set lists and the reads of them.
-// A record has Key(k), Place(k), instruction and completed, and may have Scale(k), final,
-// colorName, colorVal and answerSound.
+// The part of a tap scene that knows its record type. A record has Key(k), Place(k),
+// instruction and completed, and may have Scale(k), final, colorName, colorVal and answerSound.
 template <class Record>
-class AnimalTapRecords : public AnimalTapGame {
+class AnimalTapRecords : public AnimalRecords<AnimalTapGame, Record> {
  public:
-  using Activity = Record;
-
-  ActivitySets<Record> sets;
-  std::vector<Record> _activities;  // the game being played; empty for a number out of range
-
-  int ActivityCount() const override { return static_cast<int>(_activities.size()); }
-  int SetsWithActivities() const override { return sets.Filled(); }
+  using AnimalRecords<AnimalTapGame, Record>::At;
 
  protected:
-  using AnimalTapGame::AnimalTapGame;
+  using AnimalRecords<AnimalTapGame, Record>::AnimalRecords;
 
-  void DescribeSets(engine::Fields& f, int firstNumber) override {
-    sets.Describe(f, range.count, "_activitiesSet", firstNumber);
-  }
-  void ChooseActivities(int setIndex) override { _activities = sets.Choose(setIndex); }
-  std::string InstructionOf(int index) const override { return At(index).instruction; }
-  const std::string& Completed(int index) const override { return At(index).completed; }
   const std::string& PictureKey(int index, int k) const override { return At(index).Key(k); }
   int PicturePlace(int index, int k) const override { return At(index).Place(k); }
   float PictureScale(int index, int k) const override {
@@ -155,9 +143,6 @@ class AnimalTapRecords : public AnimalTapGame {
       return none_;
     }
   }
-
- public:
-  const Record& At(int index) const { return _activities[static_cast<std::size_t>(index)]; }
 
  private:
   std::string none_;

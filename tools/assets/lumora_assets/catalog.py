@@ -48,6 +48,9 @@ NAMING = {
     "animalTaps": "animal_found_<animal>, animal_sound_<animal> (its sound said), "
                   "animal_card_<animal>, animal_card_shadow_<animal>, animal_card_food_<food>, "
                   "animal_card_home_<home> (content/animal_taps.json); label Animals",
+    "animalColours": "animal_colour_<animal>_outline, animal_colour_<animal>_fill, "
+                     "animal_colour_<animal>_fill_<region>: colouring layers, the fills white "
+                     "masks (content/animal_colours.json); label Animals",
 }
 
 

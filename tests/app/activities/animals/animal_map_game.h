@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
 #include "tests/support/child.h"
 #include "tests/support/test_app.h"
 
@@ -26,6 +28,20 @@ class AnimalMapGame {
     app.Step(0.3);
     ASSERT_TRUE(app.PanelOn("LevelPanel"));
     child.OpenAnimalGame(number);
+  }
+  // The game of a loaded scene, or nullptr.
+  template <class Game>
+  Game* GameIn(const std::string& scene) {
+    engine::Scene* s = app.scenes().Get(scene);
+    return s ? s->template FindFirst<Game>() : nullptr;
+  }
+  // Waits until the scene's game takes answers, or fails.
+  template <class Game>
+  void WaitForAnswersIn(const std::string& scene) {
+    ASSERT_TRUE(app.StepUntil([&] {
+      Game* g = GameIn<Game>(scene);
+      return g && g->waiting();
+    })) << scene << " never took answers";
   }
   // A press and release on an object's place on the screen, whether or not it takes taps.
   void TapAt(engine::GameObject* go) {

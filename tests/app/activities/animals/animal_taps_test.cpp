@@ -51,14 +51,8 @@ const TapGame kTapGames[] = {
 
 class AnimalTaps : public AnimalMapGame, public ::testing::TestWithParam<TapGame> {
  protected:
-  AnimalTapGame* game() {
-    engine::Scene* s = app.scenes().Get(GetParam().scene);
-    return s ? s->FindFirst<AnimalTapGame>() : nullptr;
-  }
-  void WaitForAnswers() {
-    ASSERT_TRUE(app.StepUntil([&] { return game() && game()->waiting(); }, 10))
-        << "the activity never took taps";
-  }
+  AnimalTapGame* game() { return GameIn<AnimalTapGame>(GetParam().scene); }
+  void WaitForAnswers() { WaitForAnswersIn<AnimalTapGame>(GetParam().scene); }
   std::string Path(engine::GameObject* go) {
     std::string path = go->name();
     for (engine::GameObject* p = go->parent(); p; p = p->parent()) path = p->name() + "/" + path;
@@ -376,7 +370,9 @@ INSTANTIATE_TEST_SUITE_P(Classes, AnimalOutOfRun,
                          ::testing::Values("AnimalsIntermediateSet1To4",
                                            "AnimalsIntermediateSet19To22",
                                            "AnimalsIntermediateSet40To42",
-                                           "AnimalsIntermediateSet23To27"));
+                                           "AnimalsIntermediateSet23To27",
+                                           "AnimalsBasicSet39To42",
+                                           "AnimalsIntermediateSet51To54"));
 
 }  // namespace
 }  // namespace lumora

@@ -1,0 +1,81 @@
+#pragma once
+
+// What the animal game benchmarks share: a game opened as the level map opens it, to its first
+// activity waiting for answers, again and again with the pictures cached; and a whole game
+// played by a given hand until its scene unloads, measured per frame.
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "bench/bench_main_scene.h"
+#include "bench/line_bench.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+
+namespace lumora::bench {
+
+template <class Game>
+struct AnimalApp : BenchMainScene {
+  explicit AnimalApp(const std::string& tag) : BenchMainScene(tag) { engine->Frame(); }
+  Game* scene() {
+    engine::Scene* s = engine->scenes().Get(Game::kSceneName);
+    return s ? s->template FindFirst<Game>() : nullptr;
+  }
+  bool waiting() {
+    Game* s = scene();
+    return s && s->waiting();
+  }
+};
+
+// Scene load to the first activity waiting for answers, pictures cached by an earlier open.
+template <class Game>
+void AnimalGameOpens(benchmark::State& state, int number) {
+  AnimalApp<Game> app("animal-open");
+  LineFrames run{*app.engine};
+  app.gm->OpenAnimalGame(number);
+  if (!run.UntilWaiting([&] { return app.waiting(); })) state.SkipWithError("never waited");
+  for (auto _ : state) {
+    state.PauseTiming();
+    app.scene()->Back();
+    for (int i = 0; i < 600 && app.engine->scenes().IsLoaded(Game::kSceneName); ++i) {
+      app.engine->Frame();
+    }
+    run.frames = 0;
+    state.ResumeTiming();
+    app.gm->OpenAnimalGame(number);
+    if (!run.UntilWaiting([&] { return app.waiting(); })) state.SkipWithError("never waited");
+  }
+  state.counters["frames"] = run.frames;
+  state.SetLabel("virtual clock: the show's loads and fades are frames, not waits");
+}
+
+// A whole game: `play` answers each activity once it waits, then the game's win, until the
+// scene unloads. The time divided by the frames counter is CPU time per frame.
+template <class Game>
+void AnimalGamePlayedPerFrame(benchmark::State& state, int number,
+                              const std::function<void(LineFrames&, Game&)>& play) {
+  int played = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto app = std::make_unique<AnimalApp<Game>>("animal-play");
+    LineFrames run{*app->engine};
+    app->gm->OpenAnimalGame(number);
+    run.UntilWaiting([&] { return app->waiting(); });
+    run.frames = 0;
+    state.ResumeTiming();
+    for (int a = 0; Game* s = app->scene(); ++a) {
+      if (a >= s->ActivityCount() || !run.UntilWaiting([&] { return app->waiting(); })) break;
+      play(run, *s);
+    }
+    while (app->engine->scenes().IsLoaded(Game::kSceneName) && run.frames < 20000) run.Frame();
+    state.PauseTiming();
+    played = run.frames;
+    app.reset();
+    state.ResumeTiming();
+  }
+  state.counters["frames"] = played;
+}
+
+}  // namespace lumora::bench

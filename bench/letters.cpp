@@ -5,10 +5,13 @@
 
 #include <ctime>
 
+#include "app/activities/letters/alphabets_advanced_set1_to24.h"
+#include "app/activities/letters/alphabets_advanced_set25_to40.h"
 #include "app/activities/letters/alphabets_basic_set1_to52.h"
 #include "app/activities/letters/alphabets_intermediate_set1_to32.h"
 #include "app/activities/letters/alphabets_intermediate_set33_to44.h"
 #include "bench/headless_app.h"
+#include "bench/line_bench.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -22,6 +25,8 @@ using namespace lumora;
 using Spot = AlphabetsBasicSet1To52;
 using Words = AlphabetsIntermediateSet1To32;
 using Identify = AlphabetsIntermediateSet33To44;
+using Pairs = AlphabetsAdvancedSet1To24;
+using TapAll = AlphabetsAdvancedSet25To40;
 
 using bench::App;
 
@@ -143,6 +148,25 @@ int AnswerWords(App& app, Words& c) {
   return 0;
 }
 
+// The first open pair, drawn from its question letter to its answer letter.
+int AnswerPairs(App& app, Pairs& c) {
+  for (int k = 0; k < Pairs::kPairs; ++k) {
+    if (!c.Finished(k)) return Drag(app, c.Question(k), c.Answer(k));
+  }
+  return 0;
+}
+
+int AnswerTapAll(App& app, TapAll& c) {
+  const auto& a = c._activities[static_cast<std::size_t>(c.currentActivity)];
+  for (int k = 0; k < TapAll::kLetters; ++k) {
+    if (a.Answer(k) && !TapAll::corrects[static_cast<std::size_t>(k)]) {
+      Tap(app, c.options[static_cast<std::size_t>(k)]);
+      break;
+    }
+  }
+  return 0;
+}
+
 void BM_SpotSetOpensToItsFirstActivity(benchmark::State& state) {
   OpensToItsFirstActivity<Spot>(state, 1);
 }
@@ -172,5 +196,53 @@ void BM_WholeWithinWordsSetPlayedCpuPerFrame(benchmark::State& state) {
   WholeSetPlayed<Words>(state, 65, AnswerWords);
 }
 BENCHMARK(BM_WholeWithinWordsSetPlayedCpuPerFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LetterPairsSetOpensToItsFirstActivity(benchmark::State& state) {
+  OpensToItsFirstActivity<Pairs>(state, 97);
+}
+BENCHMARK(BM_LetterPairsSetOpensToItsFirstActivity)->Unit(benchmark::kMillisecond);
+
+void BM_WholeLetterPairsSetPlayedCpuPerFrame(benchmark::State& state) {
+  WholeSetPlayed<Pairs>(state, 97, AnswerPairs);
+}
+BENCHMARK(BM_WholeLetterPairsSetPlayedCpuPerFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One frame, built for drawing, while the child holds a line half drawn between two letters.
+void BM_LetterPairsFrameWhileALineIsDrawn(benchmark::State& state) {
+  App app;
+  app.gm->singleSetMode = true;
+  app.gm->OpenSetSingleMode(97, "alphabets");
+  bench::LineFrames frames{*app.engine};
+  if (!frames.UntilWaiting([&] {
+        Pairs* c = SceneOf<Pairs>(app);
+        return c && c->waiting();
+      })) {
+    state.SkipWithError("the set never waited");
+    return;
+  }
+  Pairs* c = SceneOf<Pairs>(app);
+  const engine::Vec2 from = frames.Screen(c->Question(0));
+  const engine::Vec2 to = frames.Screen(c->Answer(1));
+  auto& input = app.engine->input();
+  input.QueuePointerDown(from);
+  frames.Frame();
+  int i = 0;
+  for (auto _ : state) {
+    const float t = static_cast<float>(i++ % 24 + 1) / 25;
+    input.QueuePointerMove(from + (to - from) * t);
+    frames.Frame();
+  }
+}
+BENCHMARK(BM_LetterPairsFrameWhileALineIsDrawn)->Unit(benchmark::kMicrosecond);
+
+void BM_TapAllSetOpensToItsFirstActivity(benchmark::State& state) {
+  OpensToItsFirstActivity<TapAll>(state, 121);
+}
+BENCHMARK(BM_TapAllSetOpensToItsFirstActivity)->Unit(benchmark::kMillisecond);
+
+void BM_WholeTapAllSetPlayedCpuPerFrame(benchmark::State& state) {
+  WholeSetPlayed<TapAll>(state, 126, AnswerTapAll);
+}
+BENCHMARK(BM_WholeTapAllSetPlayedCpuPerFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -6,12 +6,15 @@
 #include <memory>
 #include <thread>
 
+#include "app/activities/lines/line_matcher.h"
 #include "app/core/parent_set.h"
+#include "app/core/set_table.h"
 #include "app/mirror/message_receiver.h"
 #include "app/mirror/web_socket_channel.h"
 #include "app/mirror/web_sockets_manager.h"
 #include "bench/headless_app.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/main/engine.h"
 
@@ -30,35 +33,34 @@ struct App : bench::App {
   WebSocketsManager* mirror = nullptr;
 };
 
-// Twenty-two classes of four line prefixes each, none of them running: the receiver's worst
-// case for a coordinate text.
-void AddLineClasses() {
-  static bool added = false;
-  if (added) return;
-  added = true;
-  for (int c = 0; c < 22; ++c) {
-    MessageReceiver::CoordinateGroup group{"BenchLines" + std::to_string(c), {}};
-    for (int line = 1; line <= 4; ++line) {
-      for (const char* action : {"Start", "Draw"}) {
-        group.prefixes.push_back({"Line" + std::to_string(line) + action,
-                                  [](ParentSet&, engine::Vec2) {}});
-      }
-    }
-    MessageReceiver::Instance().AddCoordinateGroup(std::move(group));
-  }
-}
-
-void BM_ReceiveCoordinateText(benchmark::State& state) {
+// A Draw text for the line scene that runs, the last class the receiver tests for prefixes:
+// the whole-text lookup misses, every prefix before it is tried, the point is read and the
+// line is drawn.
+void BM_ReceiveDrawTextWhileALineSceneRuns(benchmark::State& state) {
   App app;
-  AddLineClasses();
-  const std::string text = "_Playing:BenchLines21_Line4Draw:1.234567,-7.654321";
+  const std::string scene = "Time4";
+  const auto range = SetRangeOfScene(scene);
+  if (!range) {
+    state.SkipWithError("no line scene");
+    return;
+  }
+  app.gm->singleSetMode = true;
+  app.gm->OpenSetSingleMode(range->first, "time");
+  app.StepUntil([&] {
+    engine::Scene* s = app.engine->scenes().Get(scene);
+    auto* lines = s ? s->FindFirst<LineMatcher>() : nullptr;
+    return lines && lines->waiting();
+  });
+  auto* lines = app.engine->scenes().Get(scene)->FindFirst<LineMatcher>();
+  app.mirror->ReceivedThisMessage("_Playing:" + scene + "_Line3Start:-1.5,0.25");
+  const std::string text = "_Playing:" + scene + "_Line3Draw:1.234567,-0.7654321";
   for (auto _ : state) app.mirror->ReceivedThisMessage(text);
+  if (!lines->Drawing(2)) state.SkipWithError("the line was not drawn");
 }
-BENCHMARK(BM_ReceiveCoordinateText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReceiveDrawTextWhileALineSceneRuns)->Unit(benchmark::kMicrosecond);
 
 void BM_ReceiveUnknownText(benchmark::State& state) {
   App app;
-  AddLineClasses();
   const std::string text = "_Playing:NoSuchClass_Option7Correct";
   for (auto _ : state) app.mirror->ReceivedThisMessage(text);
 }

@@ -9,6 +9,7 @@
 #include "app/core/game_manager.h"
 #include "app/core/levels.h"
 #include "app/core/parent_set.h"
+#include "app/mirror/answer_rows.h"
 #include "app/mirror/controller_registry.h"
 #include "app/mirror/message_grammar.h"
 #include "app/mirror/web_sockets_manager.h"
@@ -81,7 +82,10 @@ MessageReceiver& MessageReceiver::Instance() {
   return receiver;
 }
 
-MessageReceiver::MessageReceiver() { AddScreenCommands(); }
+MessageReceiver::MessageReceiver() {
+  AddScreenCommands();
+  mirror::AddAnswerRows(*this);
+}
 
 void MessageReceiver::AddRow(std::string text, Action action) {
   if (!rows_.emplace(text, std::move(action)).second) {
@@ -95,6 +99,7 @@ void MessageReceiver::AddAnswer(const std::string& className, const std::string&
          [className, handler = std::move(handler)](WebSocketsManager&) {
            if (ParentSet* running = ControllerRegistry::Running(className)) handler(*running);
          });
+  answers_.push_back({className, action});
 }
 
 void MessageReceiver::AddCoordinateGroup(CoordinateGroup group) {

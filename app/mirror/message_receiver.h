@@ -51,6 +51,14 @@ class MessageReceiver {
   bool HasRow(const std::string& text) const { return rows_.count(text) != 0; }
   std::size_t rowCount() const { return rows_.size(); }
 
+  // The class and handler of every answer row, in the order they were added.
+  struct AnswerRow {
+    std::string className;
+    std::string action;
+  };
+  const std::vector<AnswerRow>& answerRows() const { return answers_; }
+  const std::vector<CoordinateGroup>& coordinateGroups() const { return groups_; }
+
   // The category menu (0 to 10, in the order of WebSocketsManager's menu fields) whose range
   // holds the set ID, or -1.
   static int MenuOfSet(int setId);
@@ -62,6 +70,7 @@ class MessageReceiver {
   void ReceiveCoordinates(const std::string& text);
 
   std::unordered_map<std::string, Action> rows_;
+  std::vector<AnswerRow> answers_;
   std::vector<CoordinateGroup> groups_;
   std::vector<std::vector<std::string>> groupPrefixes_;  // the whole prefixes of each group
 };

@@ -39,4 +39,15 @@ class PeerProcess {
   std::vector<std::string> lines_;
 };
 
+// Bytes as lower-case hex, the form the peers take and give texts in on their command lines.
+inline std::string Hex(const std::string& bytes) {
+  static const char* digits = "0123456789abcdef";
+  std::string out;
+  for (unsigned char c : bytes) {
+    out += digits[c >> 4];
+    out += digits[c & 15];
+  }
+  return out;
+}
+
 }  // namespace lumora::testing

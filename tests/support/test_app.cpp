@@ -63,6 +63,10 @@ void TestApp::StandInScene(const std::string& name) {
   scenes().ProvideScene(name, engine::Json::parse(R"({"objects": [{"name": "StandIn"}]})"));
 }
 
+void TestApp::BrokenScene(const std::string& name) {
+  scenes().ProvideScene(name, engine::Json::parse(R"({"objects": "none"})"));
+}
+
 const std::vector<std::string>& TestApp::sent() { return mirror_->memoryChannel()->sent(); }
 
 void TestApp::ClearSent() { mirror_->memoryChannel()->Clear(); }

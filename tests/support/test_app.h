@@ -41,6 +41,8 @@ class TestApp : public TestEngine {
   bool StepUntil(const std::function<bool()>& condition, double maxSeconds = 10);
   // Gives an empty scene in place of the named activity or lesson scene.
   void StandInScene(const std::string& name);
+  // Gives a scene file the loader refuses in place of the named scene.
+  void BrokenScene(const std::string& name);
   // Whether a scene (an activity or lesson) is loaded.
   bool SceneLoaded(const std::string& name) { return scenes().IsLoaded(name); }
 

@@ -98,7 +98,8 @@ void MultiAnswerChoice::Replay(int k, bool right) {
 
 void MultiAnswerChoice::Answer(ActivityRound::Origin origin, int k, bool right) {
   const auto i = static_cast<std::size_t>(k);
-  judge_.Answer(origin, k, right, options[i], [this, k] { ShowFound(k); });
+  const bool taken = judge_.Answer(origin, k, right, options[i], [this, k] { ShowFound(k); });
+  if (taken && !right) ShowWrong(k);
 }
 
 void MultiAnswerChoice::ShowFound(int k) {

@@ -59,6 +59,9 @@ class MultiAnswerChoice : public ActivityBase {
   virtual engine::Routine ActivityWin() = 0;
   // How option k shows that it was found; by default its background takes the found picture.
   virtual void ShowFound(int k);
+  // What a wrong answer on option k shows beyond its sound and the option's shake (nothing by
+  // default).
+  virtual void ShowWrong(int k) {}
 
   // Declares option1Bg (with backgrounds), option1, option2Bg, ... in order.
   void DescribeOptions(engine::Fields& f);

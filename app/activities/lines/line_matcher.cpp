@@ -341,6 +341,7 @@ engine::Routine LineMatcher::ShowActivity(int index) {
       SetFadingListState(backdrops, 1);
     }
   }
+  co_await ShowBoxes(index);
   // The record's key of each step; -1 where the scene gives the key.
   const int stepCount = static_cast<int>(setup_.loads.size());
   std::vector<int> recordKeys(setup_.loads.size(), -1);
@@ -382,9 +383,13 @@ engine::Routine LineMatcher::ShowActivity(int index) {
     co_await Load(key, sprite);
     if (!sprite) continue;  // the pictures keep theirs and their alpha; the line can be joined
     const auto factor = recordKey >= 0 ? SizeFactor(index, recordKey) : std::nullopt;
+    const auto tint = recordKey >= 0 ? PictureTint(index, recordKey) : std::nullopt;
     for (engine::GameObject* target : targets) {
       if (factor) target->transform().SetLocalScale(target->transform().localScale() * *factor);
       SetSprite(target, sprite);
+      if (auto* r = tint ? target->Get<engine::SpriteRenderer>() : nullptr) {
+        r->color = engine::Color{tint->r, tint->g, tint->b, r->color.a};
+      }
       SetFadingState(target, 1);
     }
   }
@@ -412,6 +417,7 @@ void LineMatcher::Place(int index, int step, int recordKey) {
       (recordKey >= 0 ? PlaceIndex(index, recordKey) : std::nullopt).value_or(load.entry);
   if (entry >= 0 && entry < static_cast<int>(list.size())) {
     item->transform().SetPosition(list[static_cast<std::size_t>(entry)]);
+    PlaceBoxesOf(load.item, list[static_cast<std::size_t>(entry)]);
   }
 }
 
@@ -425,6 +431,30 @@ void LineMatcher::EndWin() {
   NextActivity();
 }
 
+void LineMatcher::PlaceBoxesOf(int item, engine::Vec3 at) {
+  for (const auto& [box, of] : setup_.boxes) {
+    engine::GameObject* go = items[static_cast<std::size_t>(box)];
+    if (of != item || !go) continue;
+    go->transform().SetPosition({at.x, at.y, go->transform().position().z});
+  }
+}
+
+engine::Routine LineMatcher::ShowBoxes(int index) {
+  if (setup_.boxes.empty()) co_return;
+  const std::string key = BoxKey(index);
+  if (key.empty()) co_return;
+  engine::SpritePtr picture;
+  co_await Load(key, picture);
+  if (!picture) co_return;  // the boxes stay as they were, unfaded
+  for (int b = 0; b < static_cast<int>(setup_.boxes.size()); ++b) {
+    if (!BoxTakesPicture(index, b)) continue;
+    const int box = setup_.boxes[static_cast<std::size_t>(b)].first;
+    engine::GameObject* go = items[static_cast<std::size_t>(box)];
+    SetSprite(go, picture);
+    SetFadingState(go, 1);
+  }
+}
+
 engine::Routine LineMatcher::ActivityWin() {
   engine::Vec3 at = setup_.confettiAt;
   if (setup_.confettiAtItem >= 0 && items[static_cast<std::size_t>(setup_.confettiAtItem)]) {
@@ -434,7 +464,7 @@ engine::Routine LineMatcher::ActivityWin() {
   }
   ShowConfetti(at);
   StopSpeech();
-  PlayActivityWinAudio();
+  if (setup_.winChime) PlayActivityWinAudio();
   if (setup_.chimeWait > 0) co_await engine::Seconds(setup_.chimeWait);
   ActivityDoneAudio(currentActivity);
   co_await engine::Seconds(setup_.praiseWait);

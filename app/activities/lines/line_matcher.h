@@ -97,6 +97,12 @@ struct LineSetup {
   // items at a win.
   std::string backdropKeyField;
   std::vector<std::string> backdropFields;
+  // The win opens with the win chime.
+  bool winChime = true;
+  // Boxes lying under items, as {box, item} indices into the items. A box goes wherever the
+  // show places its item (x and y; it keeps its own depth), whether or not the item's picture
+  // loads, and takes the activity's box picture where the record asks for it.
+  std::vector<std::pair<int, int>> boxes;
 };
 
 // The class-wide answer flags of a line scene class: the input gate and, per line, its
@@ -197,6 +203,14 @@ class LineMatcher : public ActivityBase {
   virtual std::optional<float> SizeFactor(int index, int step) const { return std::nullopt; }
   // The current record's own place index for load step s (none: the step's entry).
   virtual std::optional<int> PlaceIndex(int index, int step) const { return std::nullopt; }
+  // The colour load step s's picture is tinted with (none: its own colours).
+  virtual std::optional<engine::Color> PictureTint(int index, int step) const {
+    return std::nullopt;
+  }
+  // The current record's box picture ("" for none), and whether box b (an entry of the
+  // setup's boxes) takes it.
+  virtual std::string BoxKey(int index) const { return {}; }
+  virtual bool BoxTakesPicture(int index, int box) const { return true; }
 
   // Hooks for what a scene does its own way. A line was finished (locally or by a replay).
   virtual void OnJoin(int k) {}
@@ -228,6 +242,8 @@ class LineMatcher : public ActivityBase {
   void Finish(int k);
   void Collapse(int k);
   void SetPoints(int k, engine::Vec3 a, engine::Vec3 b);
+  void PlaceBoxesOf(int item, engine::Vec3 at);
+  engine::Routine ShowBoxes(int index);
   void ClearDrawing();
   void WinCheck();
   std::string Action(int k, std::string_view what) const;

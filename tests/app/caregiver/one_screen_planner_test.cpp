@@ -192,8 +192,10 @@ TEST_P(Planner, LevelsWhoseSetsDoNotPlayYetGiveNoPlanAndNoPopup) {
   TestApp app({1920, 1080}, dir);
   Child child(app);
   child.ReachHome();
-  if (app.gm().SetPlays(97)) GTEST_SKIP() << "the alphabet wizard plays now";
-  app.gm().levelSetsInfoList.push_back({"alAlphabetWizard", {}});  // an empty entry
+  // The level is given no sets, as a level is whose sets are all still to be made.
+  for (auto& level : app.gm().levelSetsInfoList) {
+    if (level.levelType == "alAlphabetWizard") level.setIndices.clear();
+  }
   Open(app, child);
   ASSERT_TRUE(Tap(app, child, Level(5)));  // the alphabet wizard
   ASSERT_TRUE(Tap(app, child, "Amount0"));

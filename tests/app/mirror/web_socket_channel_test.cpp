@@ -14,19 +14,10 @@
 namespace lumora {
 namespace {
 
+using testing::Hex;
 using testing::PeerProcess;
 
 const std::string kToken = "a-pairing-token-of-forty-characters-0123";
-
-std::string Hex(const std::string& bytes) {
-  static const char* digits = "0123456789abcdef";
-  std::string out;
-  for (unsigned char c : bytes) {
-    out += digits[c >> 4];
-    out += digits[c & 15];
-  }
-  return out;
-}
 
 // A channel, what it delivered, and independent peers on python3-websockets.
 class Channel : public ::testing::Test {

@@ -1,5 +1,5 @@
-// A set whose scene does not load (the alphabet wizard, sets 97-136, has no scene yet)
-// must bring its menu back, usable, in every play mode: the child meets it by pointer, from
+// A set whose scene does not load (here the alphabet wizard's, sets 97-136, given a broken
+// scene file) must bring its menu back, usable, in every play mode: the child meets it by pointer, from
 // the home screen on.
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@ class UnloadableSet : public ::testing::Test {
  protected:
   void SetUp() override {
     SetTodayForTests("2026-12-26");
+    app.BrokenScene("AlphabetsAdvancedSet1To24");
     ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn("HomePanel"); }, 15));
     app.Step(0.5);
   }

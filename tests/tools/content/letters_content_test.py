@@ -79,6 +79,58 @@ class LettersContent(unittest.TestCase):
         self.assertNotIn("library", words)  # a screen picture
         self.assertTrue(all(len(w) <= 10 for w in words))
 
+    def wizard_with(self, change):
+        doc = copy.deepcopy(self.table)
+        change(doc["wizard"])
+        folder = tempfile.mkdtemp()
+        with open(os.path.join(folder, "letters.json"), "w", encoding="utf-8") as f:
+            json.dump(doc, f)
+        return folder
+
+    def test_the_wizard_pairs_rise_from_same_letters_to_capitals_among_look_alikes(self):
+        sets = letters_content.pairs_sets(CONTENT, 24)
+        self.assertEqual(len(sets), 24)
+        first, capitals, alike = sets[0][0], sets[6][0], sets[18][0]
+        pairs = lambda a: [(a["question%d" % k], a["answer%d" % k]) for k in range(1, 5)]
+        self.assertEqual(pairs(first), [(c + "_white", c + "_white") for c in "abcd"])
+        self.assertEqual(pairs(capitals), [(c.upper() + "_white", c + "_white") for c in "abcd"])
+        self.assertEqual(pairs(alike), [(c.upper() + "_white", c + "_white") for c in "bdpq"])
+
+    def test_wizard_lists_that_are_not_four_letters_or_miss_the_range_are_refused(self):
+        def not_letters(w):
+            w["pairs"]["groups"][0] = "ab1d"
+        def repeated(w):
+            w["pairs"]["alike"][0] = "bbpq"
+        def short(w):
+            w["pairs"]["stages"][0]["sets"] = 5
+        for change in (not_letters, repeated, short):
+            with self.assertRaises(SystemExit, msg=change.__name__):
+                letters_content.pairs_sets(self.wizard_with(change), 24)
+
+    def test_the_tap_sets_find_one_letter_then_both_forms_then_among_look_alikes(self):
+        table = letters_content.LetterTable(CONTENT, self.pictures)
+        sets = letters_content.tap_sets(table, CONTENT, 16)
+        letters_content.check_tap(table, "Tap", sets)  # as generated: accepted
+        shown = lambda a: [(a["option%d" % k], a["option%d" % k + "Ans"]) for k in range(1, 5)]
+        one = sets[0][0]
+        self.assertEqual([key for key, right in shown(one) if right], [one["answerChar"]])
+        both = sets[5][0]
+        self.assertEqual({key for key, right in shown(both) if right},
+                         {both["answerChar"], both["answerChar"].upper()})
+        alike = sets[11][0]
+        like = table.row(alike["answerChar"])["like"]
+        self.assertTrue({key for key, right in shown(alike) if not right} & set(like))
+
+    def test_a_tap_activity_a_child_cannot_play_is_refused(self):
+        table = letters_content.LetterTable(CONTENT, self.pictures)
+        a = letters_content.tap_sets(table, CONTENT, 16)[0][0]
+        wrong = next(k for k in range(1, 5) if not a["option%d" % k + "Ans"])
+        for change in ({"option%dAns" % k: False for k in range(1, 5)},  # nothing to find
+                       {"option%d" % wrong: "apple"},                     # not a letter
+                       {"option%dAns" % wrong: True}):                     # marked wrongly
+            with self.assertRaises(SystemExit, msg=change):
+                letters_content.check_tap(table, "Tap", [[dict(a, **change)]])
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -33,7 +33,9 @@ def write_prefab(writer):
         ui.button("Close", (0, -300), (360, 130), caption="Got it!", color=ui.PRIMARY),
     ])
     root = obj(FRAME, rect=stretch(), components=[comp("Canvas", sortingOrder=10)], children=[
-        ui.text("InstructionText", "", 64, ui.INK, pos=(0, -130), box=(1200, 170),
+        # Centred in the room between the back button and the speaker and help buttons, so a
+        # long instruction wraps clear of them.
+        ui.text("InstructionText", "", 64, ui.INK, pos=(-100, -130), box=(1200, 170),
                 place=ui.TOP),
         ui.button("ButtonBack", BACK_IN, CORNER, icon="icon_back", color=ui.PRIMARY,
                   place=ui.TOP_LEFT, moving=(BACK_IN, BACK_OUT)),

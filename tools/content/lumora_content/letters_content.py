@@ -305,3 +305,117 @@ def check_identify(table, scene, sets):
             if right != len(a["finals"]):
                 raise SystemExit(f"{scene}: {a['instruction']} has {right} right bubbles for "
                                  f"{len(a['finals'])} stages")
+
+
+# --- The alphabet wizard: letter pairs joined by lines, then every matching letter tapped.
+
+PAIRS_SCENE = "AlphabetsAdvancedSet1To24"
+TAP_SCENE = "AlphabetsAdvancedSet25To40"
+PAIRS = 4
+TAP_LETTERS = 4
+WIZARD_BOX = TILE
+
+
+def _wizard(content_dir, part):
+    return sources.load_json(content_dir, "letters.json")["wizard"][part]
+
+
+def _stage_of(stages, count, scene):
+    """Per set of the scene's range (0-based), its stage and its number within the stage."""
+    if sum(st["sets"] for st in stages) != count:
+        raise SystemExit(f"content/letters.json: the {scene} stages give "
+                         f"{sum(st['sets'] for st in stages)} sets for a range of {count}")
+    out = []
+    for st in stages:
+        out += [(st, n) for n in range(st["sets"])]
+    return out
+
+
+def _letter_group(group, where):
+    if len(group) != PAIRS or len(set(group)) != PAIRS or any(
+            c not in string.ascii_lowercase for c in group):
+        raise SystemExit(f"content/letters.json: {where}: {group!r} is not {PAIRS} different "
+                         "small letters")
+    return group
+
+
+def pairs_sets(content_dir, count):
+    """The letter-pair sets: per set five activities of four pairs, one colour an activity."""
+    config = _wizard(content_dir, "pairs")
+    groups = [_letter_group(g, "pairs groups") for g in config["groups"]]
+    alike = [_letter_group(g, "pairs alike") for g in config["alike"]]
+    sets = []
+    for set_index, (stage, n) in enumerate(_stage_of(config["stages"], count, PAIRS_SCENE)):
+        rng = random.Random(5000 + set_index)
+        pool = alike if stage["kind"] == "alike" else groups
+        activities = []
+        for j in range(ACTIVITIES_PER_SET):
+            group = pool[(ACTIVITIES_PER_SET * n + j) % len(pool)]
+            a = {}
+            for k, small in enumerate(group, start=1):
+                question = small if stage["kind"] == "same" else small.upper()
+                a[f"question{k}"] = white_key(question)
+                a[f"answer{k}"] = white_key(small)
+            a.update(instruction=stage["instruction"], bg=WIZARD_BOX, isQuestionBg=True,
+                     isAnswerBg=True, color=rng.randrange(len(OPTION_COLORS)))
+            activities.append(a)
+        sets.append(activities)
+    return sets
+
+
+def tap_sets(table, content_dir, count):
+    """The tap-every-letter sets: four letters an activity, one to four of them right."""
+    config = _wizard(content_dir, "tap")
+    sets, turn = [], 0
+    for set_index, (stage, n) in enumerate(_stage_of(config["stages"], count, TAP_SCENE)):
+        rng = random.Random(6000 + set_index)
+        activities = []
+        for _ in range(ACTIVITIES_PER_SET):
+            small = string.ascii_lowercase[turn % 26]
+            turn += 1
+            letter, far, like, alphabet = table.sides(small, False)
+            kind = stage["kind"]
+            if kind == "small":
+                right = [small] * (1 if n < stage["sets"] // 2 + 1 else 2)
+                wrong = [far] + _others(rng, alphabet, [small, far] + like, TAP_LETTERS - 1)
+            elif kind == "both":
+                right = [small, small.upper()] + ([small, small.upper()][:n % 3])
+                farUpper = table.sides(small, True)[1]
+                wrong = [far, farUpper] + _others(rng, alphabet, [small, far] + like, 2)
+                instruction = config["both"]
+            else:
+                right = [small] * (1 + n % 2)
+                wrong = like + [far] + _others(rng, alphabet, [small, far] + like, 2)
+            if kind != "both":
+                instruction = config["one"] if len(right) == 1 else config["every"]
+            letters = [(c, True) for c in right] + [(c, False) for c in
+                                                    wrong[:TAP_LETTERS - len(right)]]
+            rng.shuffle(letters)
+            a = {}
+            for k, (shown, is_right) in enumerate(letters, start=1):
+                a[f"option{k}"] = letter_key(shown)
+                a[f"option{k}Ans"] = is_right
+            a.update(instruction=instruction, answerChar=small)
+            activities.append(a)
+        sets.append(activities)
+    return sets
+
+
+def check_tap(table, scene, sets):
+    """Refuses a tap activity that a child could not play: not four letters, a letter shown
+    that is not a letter picture, nothing to find, or a wrong letter that is the one to find."""
+    letters = {letter_key(c) for c in string.ascii_letters}
+    for activities in sets:
+        for a in activities:
+            keys = [a.get(f"option{k}") for k in range(1, TAP_LETTERS + 1)]
+            for key in keys:
+                if key not in letters:
+                    raise SystemExit(f"{scene}: {key!r} is not a letter picture")
+            rights = [a[f"option{k}Ans"] for k in range(1, TAP_LETTERS + 1)]
+            if not any(rights):
+                raise SystemExit(f"{scene}: nothing to find for {a['answerChar']!r}")
+            for key, right in zip(keys, rights):
+                if right != (key.lower() == a["answerChar"]):
+                    raise SystemExit(f"{scene}: {key!r} is marked {right} for "
+                                     f"{a['answerChar']!r}")
+    check_keys(table, scene, sets)

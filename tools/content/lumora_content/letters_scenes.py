@@ -1,6 +1,6 @@
 """The letter scenes, laid out for a 16:9 screen. Spot the letter: one section per mechanic,
 each holding its letters on their tiles or bubbles."""
-from . import activity_frame, letters_content, sources
+from . import activity_frame, letters_content, line_scenes, sources
 from .scene import comp, obj, ref
 
 LABEL = "Letters"
@@ -152,6 +152,8 @@ def write(writer, content_dir, pictures):
     write_spot(writer, table)
     write_identify(writer, table)
     write_within_words(writer, pictures)
+    write_pairs(writer, table, content_dir)
+    write_tap(writer, table, content_dir)
 
 
 # Letters within words: a row of up to twelve tiles. The row starts at x = -0.75 L - 1 (L the
@@ -238,5 +240,81 @@ def write_identify(writer, table):
     writer.scene(scene, activity_frame.world(letters_content.ACTIVITIES_PER_SET)
                  + identify_objects() + [
         obj("Controller", components=[comp(scene, **fields), comp("AudioSource")]),
+        activity_frame.frame_instance("Controller"),
+    ])
+
+
+# Alphabet wizard, letter pairs: the question letters in a column at the left, their partners
+# at the right, each letter on a box that moves with it; the lines lie in front at z = 0.
+PAIR_X = 5.2
+PAIR_ROWS = [2.5, 0.55, -1.4, -3.35]
+PAIR_BOX, PAIR_LETTER = 0.36, 0.3
+
+
+def pairs_objects():
+    out = []
+    for column, x in (("Question", -PAIR_X), ("Answer", PAIR_X)):
+        for k, y in enumerate(PAIR_ROWS, start=1):
+            at = [x, y, Z]
+            out.append(_background(f"{column}{k}Bg", at, PAIR_BOX))
+            out.append(_letter(f"{column}{k}", at, PAIR_LETTER, _box(PAIR_BOX, PAIR_LETTER)))
+    return out + line_scenes.line_objects(letters_content.PAIRS)
+
+
+def write_pairs(writer, table, content_dir):
+    scene = letters_content.PAIRS_SCENE
+    _, count = sources.scene_range(scene)
+    sets = letters_content.pairs_sets(content_dir, count)
+    letters_content.check_keys(table, scene, sets)
+    fields = activity_frame.base_fields(letters_content.ACTIVITIES_PER_SET, LABEL, "lineDraw")
+    fields.update(line_scenes.line_fields(letters_content.PAIRS))
+    fields.update({"alphabetsPronunciationLabel": CLIPS_LABEL,
+                   "optionColors": letters_content.OPTION_COLORS,
+                   "optionPosQues": [[-PAIR_X, y, LETTER_Z] for y in PAIR_ROWS],
+                   "optionPosAns": [[PAIR_X, y, LETTER_Z] for y in PAIR_ROWS]})
+    for column in ("question", "answer"):
+        for k in range(1, letters_content.PAIRS + 1):
+            fields[f"{column}{k}"] = ref(f"{column.capitalize()}{k}")
+            fields[f"{column}{k}Bg"] = ref(f"{column.capitalize()}{k}Bg")
+    for k, activities in enumerate(sets, start=1):
+        fields[f"_activitiesSet{k}"] = activities
+    writer.scene(scene, activity_frame.world(letters_content.ACTIVITIES_PER_SET)
+                 + pairs_objects() + [
+        obj("Controller", components=[comp(scene, **fields), comp("AudioSource")]),
+        activity_frame.frame_instance("Controller"),
+    ])
+
+
+# Alphabet wizard, tap every matching letter: four boxes in a row, each letter on its box.
+TAP_POS = [[x, -0.6, LETTER_Z] for x in (-6.3, -2.1, 2.1, 6.3)]
+TAP_BOX, TAP_LETTER = 0.7, 0.55
+
+
+def tap_objects():
+    out = []
+    for k, at in enumerate(TAP_POS, start=1):
+        box = _background(f"Option{k}Bg", [at[0], at[1], Z], TAP_BOX)
+        box["components"].append(comp("ShakeObject"))
+        out.append(box)
+        out.append(_letter(f"Option{k}", at, TAP_LETTER, _box(TAP_BOX, TAP_LETTER)))
+    return out
+
+
+def write_tap(writer, table, content_dir):
+    scene = letters_content.TAP_SCENE
+    first, count = sources.scene_range(scene)
+    sets = letters_content.tap_sets(table, content_dir, count)
+    letters_content.check_tap(table, scene, sets)
+    fields = activity_frame.base_fields(letters_content.ACTIVITIES_PER_SET, LABEL, "clickOption")
+    fields["optionPos"] = TAP_POS
+    for k in range(1, letters_content.TAP_LETTERS + 1):
+        fields[f"option{k}"] = ref(f"Option{k}")
+        fields[f"option{k}Bg"] = ref(f"Option{k}Bg")
+    # The lists are numbered after the level's sets: 25 to 40.
+    for k, activities in enumerate(sets, start=25):
+        fields[f"_activitiesSet{k}"] = activities
+    writer.scene(scene, activity_frame.world(letters_content.ACTIVITIES_PER_SET)
+                 + tap_objects() + [
+        obj("Controller", components=[comp(scene, **fields)]),
         activity_frame.frame_instance("Controller"),
     ])

@@ -212,7 +212,7 @@ TEST_F(PreMaths8Lines, ReplayedTextsDrawOnlyWhatReadsWhole) {
   for (const TextCase& c : cases) {
     SCOPED_TRACE(c.text);
     const engine::Vec3 before = scene()->Point(1, 1);
-    EXPECT_EQ(ReplayLineText(*scene(), c.text), c.taken);
+    app.mirror().ReceivedThisMessage(c.text);
     if (!c.taken) {
       EXPECT_EQ(scene()->Point(1, 1), before);
     }
@@ -223,8 +223,8 @@ TEST_F(PreMaths8Lines, ReplayedTextsDrawOnlyWhatReadsWhole) {
   // A replayed Discard plays the wrong sound once each, even with no line drawn.
   const auto played = app.playedClips();
   const long before = std::count(played.begin(), played.end(), "wrong");
-  EXPECT_TRUE(ReplayLineText(*scene(), "_Playing:PreMaths8_Line1Discard"));
-  EXPECT_TRUE(ReplayLineText(*scene(), "_Playing:PreMaths8_Line3Discard"));
+  app.mirror().ReceivedThisMessage("_Playing:PreMaths8_Line1Discard");
+  app.mirror().ReceivedThisMessage("_Playing:PreMaths8_Line3Discard");
   const auto after = app.playedClips();
   EXPECT_EQ(std::count(after.begin(), after.end(), "wrong"), before + 2);
   EXPECT_TRUE(app.sent().empty());  // handlers send nothing

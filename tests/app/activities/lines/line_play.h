@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/activities/lines/line_matcher.h"
-#include "app/activities/lines/line_replay.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -97,13 +96,14 @@ class LinePlay {
     if (!last) WaitForAnswers();
   }
 
-  // Feeds the texts of one run to the handlers, as the mirroring receiver will: a line's
-  // start waits until the activity takes answers, as the peer's did; a frame between texts.
+  // Feeds the texts of one run to the mirroring receiver, as the other device sends them: a
+  // line's start waits until the activity takes answers, as the peer's did; a frame between
+  // texts.
   void Replay(const Texts& texts) {
     for (const auto& t : texts) {
       if (t.find("Start:") != std::string::npos) WaitForAnswers();
       if (!get()) return;
-      ReplayLineText(m(), t);
+      app_.mirror().ReceivedThisMessage(t);
       app_.Frame();
     }
   }

@@ -330,7 +330,7 @@ TEST(MathsLinesReplay, OnlyWholeTextsReachTheHandlers) {
   for (const ReplayCase& c : cases) {
     SCOPED_TRACE(c.text);
     const engine::Vec3 before = m.Point(1, 1);
-    EXPECT_EQ(ReplayLineText(m, c.text), c.taken);
+    app.mirror().ReceivedThisMessage(c.text);
     if (!c.taken) {
       EXPECT_EQ(m.Point(1, 1), before);
     }
@@ -338,7 +338,7 @@ TEST(MathsLinesReplay, OnlyWholeTextsReachTheHandlers) {
   }
   EXPECT_EQ(m.Point(1, 0), (engine::Vec3{1, 5, 0}));
   EXPECT_EQ(m.Point(1, 1), (engine::Vec3{-2.5f, 0.3333333f, 0}));
-  ASSERT_TRUE(ReplayLineText(m, "_Playing:MathsAddition7_Line2End"));
+  app.mirror().ReceivedThisMessage("_Playing:MathsAddition7_Line2End");
   EXPECT_TRUE(m.Finished(1));
   const auto wrong = [&] {
     const auto clips = app.playedClips();
@@ -346,9 +346,9 @@ TEST(MathsLinesReplay, OnlyWholeTextsReachTheHandlers) {
   };
   const long clips = wrong();
   for (int i = 0; i < 2; ++i) {
-    ASSERT_TRUE(ReplayLineText(m, "_Playing:MathsAddition7_Line2Discard"));
+    app.mirror().ReceivedThisMessage("_Playing:MathsAddition7_Line2Discard");
   }
-  ASSERT_TRUE(ReplayLineText(m, "_Playing:MathsAddition7_Line1Discard"));
+  app.mirror().ReceivedThisMessage("_Playing:MathsAddition7_Line1Discard");
   EXPECT_EQ(wrong(), clips + 3);
   EXPECT_TRUE(m.Finished(1));
   EXPECT_NE(m.Point(1, 1), (engine::Vec3{0, 0, 0}));

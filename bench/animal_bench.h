@@ -1,13 +1,13 @@
 #pragma once
 
-// What the animal game benchmarks share: a game opened as the level map opens it, to its first
-// activity waiting for answers, again and again with the pictures cached; and a whole game
-// played by a given hand until its scene unloads, measured per frame.
+// What the animal game benchmarks share: the real main scene with one animal game class, a
+// game opened as the level map opens it until its first activity waits for answers (timed
+// from the second open on, pictures cached), and a whole game played by the pointer, timed
+// per frame.
 #include <benchmark/benchmark.h>
 
 #include <functional>
 #include <memory>
-#include <string>
 
 #include "bench/bench_main_scene.h"
 #include "bench/line_bench.h"
@@ -17,8 +17,8 @@
 namespace lumora::bench {
 
 template <class Game>
-struct AnimalApp : BenchMainScene {
-  explicit AnimalApp(const std::string& tag) : BenchMainScene(tag) { engine->Frame(); }
+struct AnimalMainScene : BenchMainScene {
+  AnimalMainScene() : BenchMainScene("animals") { engine->Frame(); }
   Game* scene() {
     engine::Scene* s = engine->scenes().Get(Game::kSceneName);
     return s ? s->template FindFirst<Game>() : nullptr;
@@ -32,7 +32,7 @@ struct AnimalApp : BenchMainScene {
 // Scene load to the first activity waiting for answers, pictures cached by an earlier open.
 template <class Game>
 void AnimalGameOpens(benchmark::State& state, int number) {
-  AnimalApp<Game> app("animal-open");
+  AnimalMainScene<Game> app;
   LineFrames run{*app.engine};
   app.gm->OpenAnimalGame(number);
   if (!run.UntilWaiting([&] { return app.waiting(); })) state.SkipWithError("never waited");
@@ -51,15 +51,15 @@ void AnimalGameOpens(benchmark::State& state, int number) {
   state.SetLabel("virtual clock: the show's loads and fades are frames, not waits");
 }
 
-// A whole game: `play` answers each activity once it waits, then the game's win, until the
-// scene unloads. The time divided by the frames counter is CPU time per frame.
+// A whole game: `play` answers each activity with the pointer, then the game's win runs until
+// the scene unloads. The time divided by the frames counter is CPU time per frame.
 template <class Game>
 void AnimalGamePlayedPerFrame(benchmark::State& state, int number,
                               const std::function<void(LineFrames&, Game&)>& play) {
   int played = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto app = std::make_unique<AnimalApp<Game>>("animal-play");
+    auto app = std::make_unique<AnimalMainScene<Game>>();
     LineFrames run{*app->engine};
     app->gm->OpenAnimalGame(number);
     run.UntilWaiting([&] { return app->waiting(); });

@@ -17,6 +17,7 @@ from lumora_assets import animations, drag_pictures, letters, maths_pictures  # 
 from lumora_assets import memory_cards, pictures, sounds, svg, video  # noqa: E402
 from lumora_assets import animal_pictures, body_parts, lessons  # noqa: E402
 from lumora_assets import spelling_pictures  # noqa: E402
+from lumora_assets import animal_scene_pictures  # noqa: E402
 from lumora_assets import animal_colours, animal_taps  # noqa: E402
 from lumora_assets.catalog import Catalog  # noqa: E402
 from lumora_assets.jobs import Runner  # noqa: E402
@@ -29,6 +30,7 @@ def build_catalog(content_dir):
     pictures.write(cat, content_dir)
     drag_pictures.write(cat, content_dir)
     animal_pictures.write(cat, content_dir)
+    animal_scene_pictures.write(cat, content_dir)
     maths_pictures.write(cat, content_dir)
     letters.write(cat, content_dir)
     animations.write(cat)

@@ -16,6 +16,8 @@ from lumora_content import (activity_frame, animal_lines, auxiliary_fixtures,  #
                             memory_scenes, premaths_lines, premaths_scenes, sources, time_scenes,
                             yes_no_scenes)
 from lumora_content import caregiver_screens  # noqa: E402
+from lumora_content import animal_drags  # noqa: E402
+from lumora_content import animal_rows  # noqa: E402
 from lumora_content import body_part_lines  # noqa: E402
 from lumora_content import (articulation_scene, kind_words_scenes,  # noqa: E402
                             narratives_scene, slideshow_scene, spinners_scene)
@@ -60,6 +62,8 @@ def main():
     premaths_scenes.write(writer, pictures, args.content)
     drag_sorting_scenes.write(writer, pictures, args.content)
     animal_lines.write(writer, args.content, pictures)
+    animal_drags.write(writer, pictures, animal_lines.Animals(args.content, pictures))
+    animal_rows.write(writer, pictures, args.content, animal_lines.Animals(args.content, pictures))
     animal_taps.write(writer, args.content, pictures)
     animal_colours.write(writer, args.content, pictures)
     spelling_scenes.write(writer, args.content, pictures)

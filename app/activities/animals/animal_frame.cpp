@@ -63,7 +63,6 @@ std::vector<C> MakeTable() {
     row(s).speakTitle = true;
   }
   row("AnimalsBasicSet16To20").activityWinClip = false;
-  row("AnimalsBasicSet21To24").writesInstruction = false;
   row("AnimalsIntermediateSet34To39").clearsPressedAtShow = false;
   row("AnimalsIntermediateSet43To46").clearsPressedAtShow = false;
   for (auto s : {"AnimalsIntermediateSet16To18", "AnimalsIntermediateSet23To27",
@@ -129,9 +128,11 @@ engine::Routine AnimalFrame::LongWin(std::vector<engine::GameObject*> solved,
   co_await engine::Seconds(0.25);
 }
 
-engine::Routine AnimalFrame::ShortWin(std::vector<engine::GameObject*> pictures) const {
+engine::Routine AnimalFrame::ShortWin(std::vector<engine::GameObject*> pictures,
+                                      std::function<void()> atFade) const {
   if (row_.shortWinFirstWait > 0) co_await engine::Seconds(row_.shortWinFirstWait);
   scene_.SetFadingListState(pictures, 0);
+  if (atFade) atFade();
   co_await engine::Seconds(0.25);
 }
 

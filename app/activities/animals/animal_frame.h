@@ -57,7 +57,9 @@ class AnimalFrame {
                           std::vector<engine::GameObject*> others,
                           std::function<void()> beforeMove = {}) const;
   // The short win, after the praise: every picture fades together, then a short wait.
-  engine::Routine ShortWin(std::vector<engine::GameObject*> pictures) const;
+  // `atFade` runs when the fade begins.
+  engine::Routine ShortWin(std::vector<engine::GameObject*> pictures,
+                           std::function<void()> atFade = {}) const;
   // The SpeakTitle button: a line in the log and nothing else.
   void SpeakTitle() const;
 

@@ -14,10 +14,10 @@ std::string Numbered(const char* stem, int k) { return stem + std::to_string(k +
 }  // namespace
 
 void DragToSlots::Activity::Describe(engine::Fields& f) {
-  f.Field("answer1", answer1).Field("answer1Scale", answer1Scale);
-  f.Field("answer2", answer2).Field("answer2Scale", answer2Scale);
-  f.Field("answer3", answer3).Field("answer3Scale", answer3Scale);
-  f.Field("instruction", instruction);
+  f.Field("answer1", answer1).Field("answer1Pos", answer1Pos).Field("answer1Scale", answer1Scale);
+  f.Field("answer2", answer2).Field("answer2Pos", answer2Pos).Field("answer2Scale", answer2Scale);
+  f.Field("answer3", answer3).Field("answer3Pos", answer3Pos).Field("answer3Scale", answer3Scale);
+  f.Field("instruction", instruction).Field("completed", completed);
 }
 
 DragToSlots::DragToSlots(std::string sceneName, bool* placed)
@@ -41,7 +41,7 @@ void DragToSlots::Describe(engine::Fields& f) {
   f.Field("question1", question1).Field("question2", question2).Field("question3", question3);
   f.Field("answer1", answer1).Field("answer2", answer2).Field("answer3", answer3);
   f.Field("optionPos", optionPos);
-  sets.Describe(f, range.count);
+  sets.Describe(f, range.count, "_activitiesSet", firstListNumber);
 }
 
 void DragToSlots::Start() { StartScene(All(), {&optionPos}); }
@@ -51,7 +51,8 @@ std::string DragToSlots::InstructionOf(int index) const {
 }
 
 engine::Routine DragToSlots::ShowActivity(int index) {
-  BeginDisplay(optionPos);
+  std::vector<engine::Vec3> unshuffled;
+  BeginDisplay(placesFromRecord ? unshuffled : optionPos);
   if (!HasActivity(index) || optionPos.size() < kPairs) co_return;
   const Activity activity = _activities[static_cast<std::size_t>(index)];
   for (engine::GameObject* slot : Slots()) slot->transform().SetLocalScale(slotScale);
@@ -70,7 +71,11 @@ engine::Routine DragToSlots::ShowActivity(int index) {
   }
   for (int k = 0; k < kPairs; ++k) {
     engine::GameObject* picture = Pictures()[static_cast<std::size_t>(k)];
-    picture->transform().SetPosition(optionPos[static_cast<std::size_t>(k)]);
+    // A place of the record's outside the list leaves the picture where it stands.
+    const int at = placesFromRecord ? activity.Pos(k) : k;
+    if (at >= 0 && at < static_cast<int>(optionPos.size())) {
+      picture->transform().SetPosition(optionPos[static_cast<std::size_t>(at)]);
+    }
     co_await Load(activity.Answer(k), sprite);
     if (!sprite) continue;
     picture->transform().SetLocalScale(picture->transform().localScale() * activity.Scale(k));

@@ -21,18 +21,24 @@ class DragToSlots : public DragActivity {
  public:
   static constexpr int kPairs = 3;
 
-  // One activity: the picture of each pair and its size factor.
+  // One activity: the picture of each pair, where it starts (an index into optionPos, read
+  // where the places come from the record) and its size factor.
   struct Activity {
     std::string answer1;
+    int answer1Pos = 0;
     float answer1Scale = 1;
     std::string answer2;
+    int answer2Pos = 0;
     float answer2Scale = 1;
     std::string answer3;
+    int answer3Pos = 0;
     float answer3Scale = 1;
     std::string instruction;
+    std::string completed;
 
     const std::string& Answer(int k) const { return k == 0 ? answer1 : k == 1 ? answer2 : answer3; }
     float Scale(int k) const { return k == 0 ? answer1Scale : k == 1 ? answer2Scale : answer3Scale; }
+    int Pos(int k) const { return k == 0 ? answer1Pos : k == 1 ? answer2Pos : answer3Pos; }
     void Describe(engine::Fields& f);
   };
 
@@ -60,6 +66,10 @@ class DragToSlots : public DragActivity {
   std::string filledTile;
   engine::Vec3 slotScale{1.5f, 1.5f, 1};
   engine::Vec3 pictureScale{1, 1, 1};
+  // The pictures start at the places the record names, unshuffled (else at the places
+  // shuffled for each display); the number of the first activity list.
+  bool placesFromRecord = false;
+  int firstListNumber = 1;
 
   void Start() override;
   void ChooseActivities(int setIndex) override { _activities = sets.Choose(setIndex); }

@@ -159,18 +159,19 @@ TEST_F(LevelMap, LeavingAGameReturnsToTheMap) {
 }
 
 TEST_F(LevelMap, AGameWhoseSceneDoesNotLoadOpensNothingAndLeavesTheMapUsable) {
+  app.BrokenScene("AnimalsIntermediateSet1To4");
   OpenFromGames();
   const int before = app.gm().setNumber;
-  ASSERT_TRUE(app.Tap(kMap + "/SectionBasic/Map/Set20"));  // no scene for it yet
+  ASSERT_TRUE(app.Tap(kMap + "/ButtonIntermediate"));
+  ASSERT_TRUE(app.Tap(kMap + "/SectionIntermediate/Map/Set56"));  // its scene does not load
   app.Step(0.1);
-  EXPECT_FALSE(app.SceneLoaded("AnimalsBasicSet16To20"));
+  EXPECT_FALSE(app.SceneLoaded("AnimalsIntermediateSet1To4"));
   EXPECT_TRUE(app.PanelOn("LevelPanel"));
   EXPECT_TRUE(app.gm().eventSystem->activeSelf());
   EXPECT_FALSE(app.gm().animalGameOpen);
   EXPECT_EQ(app.gm().setNumber, before);
   EXPECT_FALSE(app.gm().SetSceneBusy());
-  // The map still works: another section, another game.
-  ASSERT_TRUE(app.Tap(kMap + "/ButtonIntermediate"));
+  // The map still works: another game.
   EXPECT_TRUE(map().sectionIntermediate->activeSelf());
   app.StandInScene("AnimalsIntermediateSet1To4");
   ASSERT_TRUE(app.Tap(kMap + "/SectionIntermediate/Map/Set55"));

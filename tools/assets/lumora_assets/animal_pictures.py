@@ -1,7 +1,9 @@
 """The pictures of the animal games, from content/animals.json: each food and home
 (animal_food_<name>, animal_home_<name>), each animal's shadow (animal_shadow_<key>), and the
 final pictures of an animal with its food (animal_<key>_food) and at its home
-(animal_<key>_home)."""
+(animal_<key>_home); for the drag games each animal little (animal_little_<key>), with its
+little one (animal_<key>_family) and in two halves (animal_<key>_half_left and _right), and
+what an animal gives (animal_gift_<gift>, animal_<key>_gives)."""
 import json
 import os
 import re
@@ -48,6 +50,33 @@ def at_home(animal, home):
     return body
 
 
+def little(animal):
+    """The animal drawn small, standing on the picture's ground line."""
+    return svg.emoji(animal, SIZE / 2, SIZE - pictures.MARGIN, SIZE * 0.5)
+
+
+def family(animal):
+    """The animal with its little one in front of it."""
+    body = svg.emoji(animal, SIZE * 0.42, SIZE - pictures.MARGIN - 24, SIZE * 0.74)
+    body += svg.emoji(animal, SIZE * 0.76, SIZE - pictures.MARGIN, SIZE * 0.38)
+    return body
+
+
+def half(animal, side):
+    """One half of the animal's picture, the other half left empty."""
+    x = 0 if side == "left" else SIZE // 2
+    clip = ('<clipPath id="half"><rect x="%d" y="0" width="%d" height="%d"/></clipPath>'
+            % (x, SIZE // 2, SIZE))
+    return '<g clip-path="url(#half)">%s</g>' % _whole(animal), clip
+
+
+def gives(animal, gift):
+    """The animal with what it gives in front of it."""
+    body = svg.emoji(animal, SIZE * 0.42, SIZE - pictures.MARGIN - 20, SIZE * 0.72)
+    body += svg.emoji(gift, SIZE * 0.75, SIZE - pictures.MARGIN, SIZE * 0.38)
+    return body
+
+
 def write(cat, content_dir):
     data = load(content_dir)
     emoji = {p["key"]: p["emoji"] for p in pictures.load_nouns(content_dir)}
@@ -73,3 +102,20 @@ def write(cat, content_dir):
         cat.svg_picture("animal_%s_home" % key, "animals",
                         svg.doc(SIZE, SIZE, at_home(code, homes[a["home"]]["emoji"])), SIZE,
                         SIZE, LABELS)
+        cat.svg_picture("animal_little_" + key, "animals", svg.doc(SIZE, SIZE, little(code)),
+                        SIZE, SIZE, LABELS)
+        cat.svg_picture("animal_%s_family" % key, "animals", svg.doc(SIZE, SIZE, family(code)),
+                        SIZE, SIZE, LABELS)
+        for side in ("left", "right"):
+            body, clip = half(code, side)
+            cat.svg_picture("animal_%s_half_%s" % (key, side), "animals",
+                            svg.doc(SIZE, SIZE, body, defs=clip), SIZE, SIZE, LABELS)
+    gifts = {k: v for k, v in data.get("gifts", {}).items() if k != "about"}
+    for name, code in sorted({g["gift"]: g["emoji"] for g in gifts.values()}.items()):
+        cat.svg_picture("animal_gift_" + name, "animals", svg.doc(SIZE, SIZE, _whole(code)),
+                        SIZE, SIZE, LABELS)
+    for giver, g in sorted(gifts.items()):
+        if giver not in emoji:
+            raise SystemExit("animals.json: the giver '%s' is not in pictures.json" % giver)
+        cat.svg_picture("animal_%s_gives" % giver, "animals",
+                        svg.doc(SIZE, SIZE, gives(emoji[giver], g["emoji"])), SIZE, SIZE, LABELS)

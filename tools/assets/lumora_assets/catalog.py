@@ -44,7 +44,9 @@ NAMING = {
                 "labels Resources, Feedback",
     "video": "splash: the opening video; labels Resources, Video",
     "animals": "animal_food_<food>, animal_home_<home>, animal_shadow_<animal>, "
-               "animal_<animal>_food, animal_<animal>_home (content/animals.json); label Animals",
+               "animal_<animal>_food, animal_<animal>_home, animal_little_<animal>, "
+               "animal_<animal>_family, animal_<animal>_half_left/right, animal_gift_<gift>, "
+               "animal_<animal>_gives (content/animals.json); label Animals",
     "animalTaps": "animal_found_<animal>, animal_sound_<animal> (its sound said), "
                   "animal_card_<animal>, animal_card_shadow_<animal>, animal_card_food_<food>, "
                   "animal_card_home_<home> (content/animal_taps.json); label Animals",

@@ -38,6 +38,9 @@ class Animals:
         data = sources.load_json(content_dir, "animals.json")
         self.foods, self.homes = data["foods"], data["homes"]
         self.games = data["lineGames"]
+        self.drag_games = data.get("dragGames", {})
+        self.sizes = {k: v for k, v in data.get("sizes", {}).items() if k != "about"}
+        self.gifts = {k: v for k, v in data.get("gifts", {}).items() if k != "about"}
         self.animals = {}
         for a in data["animals"]:
             pictures.require(a["key"], "animals.json")
@@ -45,15 +48,28 @@ class Animals:
                 raise SystemExit(f"animals.json: {a['key']} eats '{a['food']}', not in foods")
             if a["home"] not in self.homes:
                 raise SystemExit(f"animals.json: {a['key']} lives in '{a['home']}', not in homes")
+            if self.sizes and a.get("size") not in self.sizes:
+                raise SystemExit(f"animals.json: {a['key']} has no size of the sizes list")
             self.animals[a["key"]] = a
         self.keys = sorted(self.animals)
+        for giver in self.gifts:
+            if giver not in self.animals:
+                raise SystemExit(f"animals.json: the giver '{giver}' is not an animal of the list")
 
     def baked(self):
         """Every key of the animal pictures the bake makes."""
         keys = {"animal_food_" + f for f in self.foods} | {"animal_home_" + h for h in self.homes}
         for k in self.animals:
-            keys |= {"animal_shadow_" + k, f"animal_{k}_food", f"animal_{k}_home"}
+            keys |= {"animal_shadow_" + k, f"animal_{k}_food", f"animal_{k}_home",
+                     f"animal_little_{k}", f"animal_{k}_family", f"animal_{k}_half_left",
+                     f"animal_{k}_half_right"}
+        for k, g in self.gifts.items():
+            keys |= {f"animal_gift_{g['gift']}", f"animal_{k}_gives"}
         return keys
+
+    def size(self, animal):
+        """The size factor of an animal in the sized games."""
+        return self.sizes[self.animals[animal]["size"]]
 
     def thing(self, animal, kind):
         """(picture key, emoji) of an animal's food or home."""

@@ -19,6 +19,7 @@ from lumora_assets import animal_pictures, body_parts, lessons  # noqa: E402
 from lumora_assets import narrated_videos  # noqa: E402
 from lumora_assets import spelling_pictures  # noqa: E402
 from lumora_assets import animal_scene_pictures  # noqa: E402
+from lumora_assets import animal_colours, animal_taps  # noqa: E402
 from lumora_assets.catalog import Catalog  # noqa: E402
 from lumora_assets.jobs import Runner  # noqa: E402
 
@@ -41,6 +42,8 @@ def build_catalog(content_dir):
     memory_cards.write(cat, content_dir)  # last: its cards carry pictures baked before
     body_parts.write(cat, content_dir)
     spelling_pictures.write(cat, content_dir)
+    animal_taps.write(cat, content_dir)  # after the nouns and animal pictures its cards carry
+    animal_colours.write(cat, content_dir)
     return cat
 
 

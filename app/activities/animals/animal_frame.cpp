@@ -1,6 +1,7 @@
 #include "app/activities/animals/animal_frame.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/motion/fading_sprite.h"
 #include "app/motion/moving_go.h"
@@ -86,7 +87,8 @@ std::optional<AnimalGameClass> AnimalGameClassOf(std::string_view scene) {
 }
 
 void AnimalFrame::Praise(engine::Vec3 at, const std::string& completed) const {
-  scene_.ShowConfetti({at.x, at.y, 1});
+  const bool ownZ = row_.confetti == AnimalGameClass::Confetti::kOutline;
+  scene_.ShowConfetti({at.x, at.y, ownZ ? at.z : 1});
   if (row_.activityWinClip) scene_.PlayActivityWinAudio();
   if (row_.praise == AnimalGameClass::Praise::kCompleted) {
     scene_.SpeakerPlay(completed);
@@ -98,15 +100,31 @@ void AnimalFrame::Praise(engine::Vec3 at, const std::string& completed) const {
 engine::Routine AnimalFrame::LongWin(engine::GameObject* solved,
                                      std::vector<engine::GameObject*> others,
                                      std::function<void()> beforeMove) const {
+  std::vector<engine::GameObject*> one;
+  if (solved) one.push_back(solved);
+  co_await LongWin(std::move(one), std::move(others), std::move(beforeMove));
+}
+
+engine::Routine AnimalFrame::LongWin(std::vector<engine::GameObject*> solved,
+                                     std::vector<engine::GameObject*> others,
+                                     std::function<void()> beforeMove) const {
   co_await engine::Seconds(0.25);
   if (beforeMove) beforeMove();
-  auto* moving = solved ? solved->Get<MovingGO>() : nullptr;
-  if (moving) moving->MoveIn(1);
+  auto each = [&solved](auto&& act) {
+    for (engine::GameObject* go : solved) act(*go);
+  };
+  each([](engine::GameObject& go) {
+    if (auto* m = go.Get<MovingGO>()) m->MoveIn(1);
+  });
   scene_.SetFadingListState(others, 0);
   co_await engine::Seconds(1);
-  if (auto* fading = solved ? solved->Get<FadingSprite>() : nullptr) fading->FadeOut(0.5f);
+  each([](engine::GameObject& go) {
+    if (auto* f = go.Get<FadingSprite>()) f->FadeOut(0.5f);
+  });
   co_await engine::Seconds(0.5);
-  if (moving) moving->MoveOut(0.25f);
+  each([](engine::GameObject& go) {
+    if (auto* m = go.Get<MovingGO>()) m->MoveOut(0.25f);
+  });
   co_await engine::Seconds(0.25);
 }
 

@@ -44,12 +44,17 @@ class AnimalFrame {
 
   const AnimalGameClass& row() const { return row_; }
 
-  // The first step of every win: the confetti at `at` (z 1), the chime where the class plays
+  // The first step of every win: the confetti at `at` (z 1; the outline's own z where the
+  // class bursts it at the outline picture), the chime where the class plays
   // it, and the praise: the completed text spoken, or the clip of the activity's index.
   void Praise(engine::Vec3 at, const std::string& completed) const;
   // The long win, after the praise: the solved picture slides to its win place while the
   // others fade, then fades and slides back; about 2 s. `beforeMove` runs after the first wait.
   engine::Routine LongWin(engine::GameObject* solved, std::vector<engine::GameObject*> others,
+                          std::function<void()> beforeMove = {}) const;
+  // The same with several pictures that slide, fade and slide back together.
+  engine::Routine LongWin(std::vector<engine::GameObject*> solved,
+                          std::vector<engine::GameObject*> others,
                           std::function<void()> beforeMove = {}) const;
   // The short win, after the praise: every picture fades together, then a short wait.
   // `atFade` runs when the fade begins.

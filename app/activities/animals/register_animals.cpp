@@ -1,8 +1,11 @@
+#include "app/activities/animals/animal_card_game.h"
+#include "app/activities/animals/animal_colour_game.h"
 #include "app/activities/animals/animal_drag_scenes.h"
 #include "app/activities/animals/animal_line_scenes.h"
 #include "app/activities/animals/animal_pattern_scene.h"
 #include "app/activities/animals/animal_row_scenes.h"
 #include "app/activities/animals/animal_slot_scenes.h"
+#include "app/activities/animals/animal_tap_game.h"
 #include "app/activities/common/register_scenes.h"
 #include "app/registration.h"
 
@@ -19,6 +22,10 @@ void RegisterAnimalGames(engine::ComponentRegistry& registry) {
   RegisterScenes<AnimalsIntermediateSet47To50>(registry);
   RegisterScenes<AnimalsIntermediateSet28To33, AnimalsIntermediateSet34To39,
                  AnimalsIntermediateSet43To46>(registry);
+  // Tap, card and colouring games.
+  RegisterScenes<AnimalsIntermediateSet1To4, AnimalsIntermediateSet19To22,
+                 AnimalsIntermediateSet40To42, AnimalsIntermediateSet23To27>(registry);
+  RegisterScenes<AnimalsBasicSet39To42, AnimalsIntermediateSet51To54>(registry);
 }
 
 }  // namespace lumora

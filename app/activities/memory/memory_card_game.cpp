@@ -102,7 +102,13 @@ void MemoryCardGame::ExtraWinStep() {
 void MemoryCardGame::Start() {
   audioSource = gameObject().Get<engine::AudioSource>();
   // Only the cards are scaled: their faces and backs follow them.
-  if (!StartScene(Cards(), {&optionPos})) return;
+  std::vector<engine::GameObject*> scaled;
+  std::vector<std::vector<engine::Vec3>*> places;
+  if (scalesForScreen) {
+    scaled = Cards();
+    places = {&optionPos};
+  }
+  if (!StartScene(scaled, places)) return;
   engine::Log::Debug("Download complete. Loading assets");
 }
 

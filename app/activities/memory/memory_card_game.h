@@ -98,6 +98,8 @@ class MemoryCardGame : public ActivityBase {
   bool stopsSpeechAtWin = true;
   // The frame step shows the confetti in the frame it finds the win, not the win sequence.
   bool confettiAtWinFound = false;
+  // The cards and their places are scaled for the screen once, when the scene starts.
+  bool scalesForScreen = true;
 
   // --- Hooks. The defaults follow the settings.
   // Whether local taps are handled at all (common faces with clips need the audio player).

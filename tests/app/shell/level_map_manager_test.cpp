@@ -159,10 +159,11 @@ TEST_F(LevelMap, LeavingAGameReturnsToTheMap) {
 }
 
 TEST_F(LevelMap, AGameWhoseSceneDoesNotLoadOpensNothingAndLeavesTheMapUsable) {
+  app.BrokenScene("AnimalsIntermediateSet1To4");
   OpenFromGames();
   const int before = app.gm().setNumber;
   ASSERT_TRUE(app.Tap(kMap + "/ButtonIntermediate"));
-  ASSERT_TRUE(app.Tap(kMap + "/SectionIntermediate/Map/Set56"));  // no scene for it yet
+  ASSERT_TRUE(app.Tap(kMap + "/SectionIntermediate/Map/Set56"));  // its scene does not load
   app.Step(0.1);
   EXPECT_FALSE(app.SceneLoaded("AnimalsIntermediateSet1To4"));
   EXPECT_TRUE(app.PanelOn("LevelPanel"));

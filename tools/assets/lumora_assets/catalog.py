@@ -47,6 +47,12 @@ NAMING = {
                "animal_<animal>_food, animal_<animal>_home, animal_little_<animal>, "
                "animal_<animal>_family, animal_<animal>_half_left/right, animal_gift_<gift>, "
                "animal_<animal>_gives (content/animals.json); label Animals",
+    "animalTaps": "animal_found_<animal>, animal_sound_<animal> (its sound said), "
+                  "animal_card_<animal>, animal_card_shadow_<animal>, animal_card_food_<food>, "
+                  "animal_card_home_<home> (content/animal_taps.json); label Animals",
+    "animalColours": "animal_colour_<animal>_outline, animal_colour_<animal>_fill, "
+                     "animal_colour_<animal>_fill_<region>: colouring layers, the fills white "
+                     "masks (content/animal_colours.json); label Animals",
 }
 
 

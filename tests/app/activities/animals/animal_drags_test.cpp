@@ -15,6 +15,7 @@
 #include "engine/world2d/box_collider_2d.h"
 #include "engine/world2d/physics_2d.h"
 #include "engine/world2d/sprite_renderer.h"
+#include "tests/app/activities/animals/animal_map_game.h"
 #include "tests/support/child.h"
 #include "tests/support/test_app.h"
 #include "tests/support/test_engine.h"
@@ -95,29 +96,10 @@ long SpokenStartingWith(testing::TestApp& app, const std::string& start) {
                        [&](const std::string& t) { return t.rfind(start, 0) == 0; });
 }
 
-class AnimalDrags : public ::testing::TestWithParam<DragGame> {
+class AnimalDrags : public testing::AnimalMapGame, public ::testing::TestWithParam<DragGame> {
  protected:
-  AnimalDrags() {
-    app.gm().SplashScreenFinished();
-    app.gm().CloseHomePanel();
-    app.gm().selectedCategory = "Animals";
-    app.gm().objectsPanel->SetActive(true);
-    app.Frame();
-  }
-  void OpenFromMap(int number) {
-    ASSERT_TRUE(app.Tap("Main:Canvas/ObjectsPanel/ButtonGames"));
-    app.Step(0.3);
-    ASSERT_TRUE(app.PanelOn("LevelPanel"));
-    child.OpenAnimalGame(number);
-  }
-  ActivityBase* game() {
-    engine::Scene* s = app.scenes().Get(GetParam().scene);
-    return s ? s->FindFirst<ActivityBase>() : nullptr;
-  }
-  void WaitForAnswers() {
-    ASSERT_TRUE(app.StepUntil([this] { return game() && game()->waiting(); }))
-        << GetParam().scene << " never waited";
-  }
+  ActivityBase* game() { return GameIn<ActivityBase>(GetParam().scene); }
+  void WaitForAnswers() { WaitForAnswersIn<ActivityBase>(GetParam().scene); }
   std::string Path(const std::string& name) { return std::string(GetParam().scene) + ":" + name; }
   engine::GameObject* Object(const std::string& name) { return app.Find(Path(name)); }
   // Drags every piece onto its target, from the `first`.
@@ -130,8 +112,6 @@ class AnimalDrags : public ::testing::TestWithParam<DragGame> {
   engine::Vec2 Screen(engine::Vec3 world) {
     return *engine::Physics2D::WorldToScreen(app.engine(), world);
   }
-  testing::TestApp app;
-  Child child{app};
 };
 
 const engine::Vec3 kNothing{0, 3.6f, 0};

@@ -63,7 +63,7 @@ TEST_F(AnimalContent, EveryNumberOfEveryBuiltClassHasActivities) {
     const std::string scene(row.scene);
     const auto run = AnimalRunOf(scene);
     ASSERT_TRUE(run) << scene;
-    if (!t.engine().registry().Has(scene)) continue;  // a mechanic still to come
+    ASSERT_TRUE(t.engine().registry().Has(scene)) << scene;
     SCOPED_TRACE(scene);
     ++built;
     ASSERT_TRUE(t.LoadScene(scene));
@@ -78,7 +78,7 @@ TEST_F(AnimalContent, EveryNumberOfEveryBuiltClassHasActivities) {
     t.scenes().Unload(scene);
     t.Frame();
   }
-  EXPECT_GE(built, 5);
+  EXPECT_EQ(built, 25);  // every class plays: all 108 games open
 }
 
 TEST_F(AnimalContent, EveryPictureIsBakedAndEveryPlaceInItsList) {

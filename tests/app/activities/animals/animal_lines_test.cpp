@@ -9,6 +9,7 @@
 #include "engine/main/engine.h"
 #include "engine/world2d/physics_2d.h"
 #include "engine/world2d/sprite_renderer.h"
+#include "tests/app/activities/animals/animal_map_game.h"
 #include "tests/app/activities/lines/line_play.h"
 
 namespace lumora {
@@ -41,23 +42,8 @@ long SpokenStartingWith(testing::TestApp& app, const std::string& start) {
                        [&](const std::string& t) { return t.rfind(start, 0) == 0; });
 }
 
-// The animals page with its Games button; the map opens from it.
-class AnimalLines : public ::testing::TestWithParam<LineGame> {
+class AnimalLines : public testing::AnimalMapGame, public ::testing::TestWithParam<LineGame> {
  protected:
-  AnimalLines() {
-    app.gm().SplashScreenFinished();
-    app.gm().CloseHomePanel();
-    app.gm().selectedCategory = "Animals";
-    app.gm().objectsPanel->SetActive(true);
-    app.Frame();
-  }
-  // From the Games button, the map's section and the game's button, by pointer.
-  void OpenFromMap(int number) {
-    ASSERT_TRUE(app.Tap("Main:Canvas/ObjectsPanel/ButtonGames"));
-    app.Step(0.3);
-    ASSERT_TRUE(app.PanelOn("LevelPanel"));
-    child.OpenAnimalGame(number);
-  }
   static bool Collapsed(const LineMatcher& m, int k) {
     return m.Point(k, 0) == engine::Vec3{0, 0, 0} && m.Point(k, 1) == engine::Vec3{0, 0, 0};
   }
@@ -68,9 +54,6 @@ class AnimalLines : public ::testing::TestWithParam<LineGame> {
   engine::Vec2 Screen(engine::Vec3 world) {
     return *engine::Physics2D::WorldToScreen(app.engine(), world);
   }
-
-  testing::TestApp app;
-  Child child{app};
 };
 
 // From the level map, one game: a tap, a wrong release and a release on nothing, then lines
@@ -156,12 +139,7 @@ TEST_P(AnimalLines, AGameFromTheMapPlaysThroughAndReturnsToTheMap) {
   while (m.currentActivity < m.ActivityCount() - 1) play.PlayActivity();
   const long victories = app.timesPlayed("victory");
   play.PlayActivity();
-  ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(g.scene); }, 15));
-  EXPECT_EQ(app.timesPlayed("victory"), victories + 1);
-  EXPECT_TRUE(app.PanelOn("LevelPanel"));
-  EXPECT_TRUE(app.gm().doneSetIds.empty());
-  EXPECT_FALSE(app.gm().animalGameOpen);
-  for (const auto& t : app.sent()) EXPECT_EQ(t.find("_Playing:"), std::string::npos) << t;
+  ExpectBackOnTheMap(g.scene, victories);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, AnimalLines, ::testing::ValuesIn(kGames),

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "tests/support/child.h"
+#include "tests/support/test_app.h"
+
+namespace lumora::testing {
+
+// The real app on the animals page, from which a game opens through the level map by pointer.
+class AnimalMapGame {
+ protected:
+  AnimalMapGame() {
+    app.gm().SplashScreenFinished();
+    app.gm().CloseHomePanel();
+    app.gm().selectedCategory = "Animals";
+    app.gm().objectsPanel->SetActive(true);
+    app.Frame();
+  }
+  // From the Games button, the map's section and the game's button, by pointer.
+  void OpenFromMap(int number) {
+    ASSERT_TRUE(app.Tap("Main:Canvas/ObjectsPanel/ButtonGames"));
+    app.Step(0.3);
+    ASSERT_TRUE(app.PanelOn("LevelPanel"));
+    child.OpenAnimalGame(number);
+  }
+  // The game of a loaded scene, or nullptr.
+  template <class Game>
+  Game* GameIn(const std::string& scene) {
+    engine::Scene* s = app.scenes().Get(scene);
+    return s ? s->template FindFirst<Game>() : nullptr;
+  }
+  // Waits until the scene's game takes answers, or fails.
+  template <class Game>
+  void WaitForAnswersIn(const std::string& scene) {
+    ASSERT_TRUE(app.StepUntil([&] {
+      Game* g = GameIn<Game>(scene);
+      return g && g->waiting();
+    })) << scene << " never took answers";
+  }
+  // A press and release on an object's place on the screen, whether or not it takes taps.
+  void TapAt(engine::GameObject* go) {
+    app.TapScreen(*app.ScreenPointOf(*go));
+    app.Frame();
+  }
+  // The end of a set: one more set-won clip than `victories`, the scene gone, the map again,
+  // nothing recorded and no "_Playing:" text sent.
+  void ExpectBackOnTheMap(const std::string& scene, long victories) {
+    ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(scene); }, 15));
+    EXPECT_EQ(app.timesPlayed("victory"), victories + 1);
+    EXPECT_TRUE(app.PanelOn("LevelPanel"));
+    EXPECT_TRUE(app.gm().doneSetIds.empty());
+    EXPECT_FALSE(app.gm().animalGameOpen);
+    for (const auto& t : app.sent()) EXPECT_EQ(t.find("_Playing:"), std::string::npos) << t;
+  }
+
+  TestApp app;
+  Child child{app};
+};
+
+}  // namespace lumora::testing

@@ -39,12 +39,12 @@ void OpenSetsToFirstActivity(State& state, App& app, int setId, const char* cate
   }
 }
 
-// Plays one set of a scene per iteration by tapping, each frame, the object `rightObject`
-// names (nullptr: nothing to tap yet), and reports the CPU time per frame and the frames a set
+// Plays one set of a scene per iteration: before each frame `move()` may give input, stepping
+// frames of its own and returning how many; reports the CPU time per frame and the frames a set
 // takes.
-template <class State, class Right>
-void PlaySetsByTaps(State& state, App& app, int setId, const char* category, const char* scene,
-                    Right rightObject) {
+template <class State, class Move>
+void PlaySets(State& state, App& app, int setId, const char* category, const char* scene,
+              Move move) {
   long frames = 0;
   double cpu = 0;
   for (auto _ : state) {
@@ -53,11 +53,7 @@ void PlaySetsByTaps(State& state, App& app, int setId, const char* category, con
     const auto start = std::clock();
     long f = 0;
     while (app.engine->scenes().IsLoading(scene) || app.engine->scenes().IsLoaded(scene)) {
-      if (engine::GameObject* right = rightObject()) {
-        auto p = engine::Physics2D::WorldToScreen(*app.engine, right->transform().position());
-        app.engine->input().QueuePointerDown(*p);
-        app.engine->input().QueuePointerUp(*p);
-      }
+      f += move();
       app.engine->Frame();
       ++f;
     }
@@ -67,6 +63,21 @@ void PlaySetsByTaps(State& state, App& app, int setId, const char* category, con
   state.counters["cpu_ms_per_frame"] = frames ? cpu * 1000.0 / static_cast<double>(frames) : 0;
   state.counters["frames_per_set"] =
       static_cast<double>(frames) / static_cast<double>(state.iterations());
+}
+
+// Plays one set of a scene per iteration by tapping, each frame, the object `rightObject`
+// names (nullptr: nothing to tap yet).
+template <class State, class Right>
+void PlaySetsByTaps(State& state, App& app, int setId, const char* category, const char* scene,
+                    Right rightObject) {
+  PlaySets(state, app, setId, category, scene, [&]() -> long {
+    if (engine::GameObject* right = rightObject()) {
+      auto p = engine::Physics2D::WorldToScreen(*app.engine, right->transform().position());
+      app.engine->input().QueuePointerDown(*p);
+      app.engine->input().QueuePointerUp(*p);
+    }
+    return 0;
+  });
 }
 
 }  // namespace lumora::bench

@@ -37,12 +37,6 @@ T* SceneOf(App& app) {
   return s ? s->template FindFirst<T>() : nullptr;
 }
 
-template <class T>
-bool Open(App& app) {
-  return app.engine->scenes().IsLoading(T::kSceneName) ||
-         app.engine->scenes().IsLoaded(T::kSceneName);
-}
-
 engine::Vec2 ScreenOf(App& app, engine::GameObject* go) {
   return *engine::Physics2D::WorldToScreen(*app.engine, go->transform().position());
 }
@@ -62,26 +56,11 @@ void OpensToItsFirstActivity(benchmark::State& state, int setId) {
 template <class T, class Answer>
 void WholeSetPlayed(benchmark::State& state, int setId, Answer answer) {
   App app;
-  long frames = 0;
-  double cpu = 0;
-  for (auto _ : state) {
-    app.gm->singleSetMode = true;
-    app.gm->OpenSetSingleMode(setId, "alphabets");
-    const auto start = std::clock();
-    long f = 0;
-    while (Open<T>(app)) {
-      if (T* c = SceneOf<T>(app); c && c->waiting() && c->currentActivity < c->ActivityCount()) {
-        f += answer(app, *c);
-      }
-      app.engine->Frame();
-      ++f;
-    }
-    cpu += static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-    frames += f;
-  }
-  state.counters["cpu_ms_per_frame"] = frames ? cpu * 1000.0 / static_cast<double>(frames) : 0;
-  state.counters["frames_per_set"] =
-      static_cast<double>(frames) / static_cast<double>(state.iterations());
+  bench::PlaySets(state, app, setId, "alphabets", T::kSceneName, [&]() -> long {
+    T* c = SceneOf<T>(app);
+    if (!c || !c->waiting() || c->currentActivity >= c->ActivityCount()) return 0;
+    return answer(app, *c);
+  });
 }
 
 void Tap(App& app, engine::GameObject* go) {

@@ -26,10 +26,6 @@ SpellingBoard* Board(App& app, const char* scene) {
   return s ? s->FindFirst<SpellingBoard>() : nullptr;
 }
 
-bool Open(App& app, const char* scene) {
-  return app.engine->scenes().IsLoading(scene) || app.engine->scenes().IsLoaded(scene);
-}
-
 engine::Vec2 ScreenOf(App& app, engine::GameObject* go) {
   return *engine::Physics2D::WorldToScreen(*app.engine, go->transform().position());
 }
@@ -59,36 +55,21 @@ void OpensToItsFirstWord(benchmark::State& state, int setId, const char* scene) 
 
 void WholeSetPlayed(benchmark::State& state, int setId, const char* scene) {
   App app;
-  long frames = 0;
-  double cpu = 0;
   auto& input = app.engine->input();
-  for (auto _ : state) {
-    app.gm->singleSetMode = true;
-    app.gm->OpenSetSingleMode(setId, "spellings");
-    const auto start = std::clock();
-    long f = 0;
-    while (Open(app, scene)) {
-      SpellingBoard* c = Board(app, scene);
-      int slot = 0;
-      if (c && c->waiting() && c->currentActivity < c->ActivityCount()) {
-        if (const int k = NextTile(*c, slot); k > 0) {
-          input.QueuePointerDown(ScreenOf(app, c->answer[static_cast<std::size_t>(k - 1)]));
-          app.engine->Frame();
-          input.QueuePointerMove(ScreenOf(app, c->question[static_cast<std::size_t>(slot - 1)]));
-          app.engine->Frame();
-          input.QueuePointerUp(ScreenOf(app, c->question[static_cast<std::size_t>(slot - 1)]));
-          f += 2;
-        }
-      }
-      app.engine->Frame();
-      ++f;
-    }
-    cpu += static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-    frames += f;
-  }
-  state.counters["cpu_ms_per_frame"] = frames ? cpu * 1000.0 / static_cast<double>(frames) : 0;
-  state.counters["frames_per_set"] =
-      static_cast<double>(frames) / static_cast<double>(state.iterations());
+  // Each free tile is dragged onto its slot over two frames of its own.
+  bench::PlaySets(state, app, setId, "spellings", scene, [&]() -> long {
+    SpellingBoard* c = Board(app, scene);
+    int slot = 0;
+    if (!c || !c->waiting() || c->currentActivity >= c->ActivityCount()) return 0;
+    const int k = NextTile(*c, slot);
+    if (k <= 0) return 0;
+    input.QueuePointerDown(ScreenOf(app, c->answer[static_cast<std::size_t>(k - 1)]));
+    app.engine->Frame();
+    input.QueuePointerMove(ScreenOf(app, c->question[static_cast<std::size_t>(slot - 1)]));
+    app.engine->Frame();
+    input.QueuePointerUp(ScreenOf(app, c->question[static_cast<std::size_t>(slot - 1)]));
+    return 2;
+  });
 }
 
 // One frame while a tile is held over the word and animates its letter.

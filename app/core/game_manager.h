@@ -320,6 +320,11 @@ class GameManager : public ActivityHost {
   void CloseAssignDailyActivitiesPanel();
   void CloseAssignDailyLessonsPanel();
   void OpenHome();
+  // Every screen of the shell off (home, the library, the parents' corner and the screens
+  // behind it, the pickers, the category and lesson menus, the video library); the overlays
+  // and the splash keep their state. A set opened next shows with nothing of the shell over
+  // it, and its return shows its own category menu alone.
+  void PutAwayScreens();
   // The one-screen planner that is shown, in any scene, or nullptr.
   AssignDailyActivitiesManager* OpenPlanner() const;
 

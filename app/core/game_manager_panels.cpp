@@ -340,6 +340,42 @@ void GameManager::CloseCategorySpinnersPanel() {
   CloseLessonMenu(categorySpinnersPanel, parentCornerPanel);
 }
 
+void GameManager::PutAwayScreens() {
+  engine::GameObject* const screens[] = {homePanel,
+                                         libraryPanel,
+                                         parentCornerPanel,
+                                         servicesPanel,
+                                         dmListPanel,
+                                         dmVideoPanel,
+                                         assignCategoryPanel,
+                                         assignLevelsPanel,
+                                         assignDATimePanel,
+                                         assignLessonsCategoryPanel,
+                                         assignLessonsLevelPanel,
+                                         assignDailyActivitiesPanel,
+                                         categoryAlphabetsPanel,
+                                         categorySpellingsPanel,
+                                         categoryPreMathsPanel,
+                                         categoryMathsPanel,
+                                         categoryIdentifyNounsPanel,
+                                         categoryMemoryPanel,
+                                         categoryMatchingPanel,
+                                         categoryBodyPartsPanel,
+                                         categoryTimePanel,
+                                         categoryYesNoPanel,
+                                         categorySequencePanel,
+                                         categorySlideShowPanel,
+                                         categoryGoodMannersHabitsPanel,
+                                         categoryArticulationPanel,
+                                         categorySocialNarrativesPanel,
+                                         categorySpinnersPanel,
+                                         categoryPanel,
+                                         objectsPanel,
+                                         levelPanel};
+  for (engine::GameObject* screen : screens) ShowPanel(screen, false);
+  lessonMenuFrom_.clear();  // the lesson menus went with the rest
+}
+
 // --- Video library and other switches ------------------------------------------------------------
 
 void GameManager::ShowCategories() {

@@ -173,4 +173,10 @@ namespace {
 
 float ScreenScale(TestEngine& app) { return engine::Canvas::ScaleFor(app.engine().screenSize()); }
 
+const engine::ScreenSize kLayoutSizes[2] = {{1920, 1080}, {1280, 720}};
+
+std::string SizeName(const engine::ScreenSize& size) {
+  return std::to_string(size.width) + "x" + std::to_string(size.height);
+}
+
 }  // namespace lumora::testing

@@ -54,6 +54,16 @@ bool Overlap(const ScreenBox& a, const ScreenBox& b);
 // Pixels per reference unit on this screen (1 at 1920x1080).
 float ScreenScale(TestEngine& app);
 
+// The screens a layout is checked on (1920x1080 and 1280x720), and a size's name in a test's
+// name ("1280x720").
+extern const engine::ScreenSize kLayoutSizes[2];
+std::string SizeName(const engine::ScreenSize& size);
+struct SizeParamName {
+  std::string operator()(const ::testing::TestParamInfo<engine::ScreenSize>& info) const {
+    return SizeName(info.param);
+  }
+};
+
 // A box as "[x0,y0 - x1,y1]".
 std::string Describe(const ScreenBox& box);
 

@@ -30,11 +30,8 @@ using testing::ScreenRectAt;
 using testing::TestApp;
 using testing::TextBlockAt;
 
-const engine::ScreenSize kSizes[] = {{1920, 1080}, {1280, 720}};
-
-std::string SizeName(const engine::ScreenSize& s) {
-  return std::to_string(s.width) + "x" + std::to_string(s.height);
-}
+using testing::kLayoutSizes;
+using testing::SizeName;
 
 // The card a baked tile sprite shows inside its element's rectangle: the sprite keeps a
 // margin round the card and a shadow under it, as parts of its width and height when the
@@ -223,8 +220,8 @@ TEST_P(ScreenLayout, TheSetGridsRowsStandClearOfItsBorder) {
   EXPECT_TRUE(Inside(*close, card, Px(16)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ScreenLayout, ::testing::ValuesIn(kSizes),
-                         [](const auto& info) { return SizeName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreenLayout, ::testing::ValuesIn(kLayoutSizes),
+                         testing::SizeParamName());
 
 }  // namespace
 }  // namespace lumora
@@ -368,11 +365,11 @@ TEST_P(LessonMenuLayout, ItsTitleFitsAndItsTileCaptionsLieInsideTheirTiles) {
 
 INSTANTIATE_TEST_SUITE_P(Menus, ExerciseMenuLayout,
                          ::testing::Combine(::testing::ValuesIn(kExerciseMenus),
-                                            ::testing::ValuesIn(kSizes)),
+                                            ::testing::ValuesIn(kLayoutSizes)),
                          MenuCaseName);
 INSTANTIATE_TEST_SUITE_P(Menus, LessonMenuLayout,
                          ::testing::Combine(::testing::ValuesIn(kLessonMenus),
-                                            ::testing::ValuesIn(kSizes)),
+                                            ::testing::ValuesIn(kLayoutSizes)),
                          MenuCaseName);
 
 // One name for a category on every screen: the library's tile, the menu's banner and the

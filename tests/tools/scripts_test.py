@@ -7,7 +7,9 @@ program stood in by recorders (nothing is built):
   uptodate  scripts/run starts the program at once, with no package check, configure or build,
             when nothing it builds from has changed since it last built; otherwise it builds.
   order     scripts/test runs the suite on the sanitizer build before it starts the Release
-            build, builds that after failed tests too, and exits with the tests' status."""
+            build, builds that after failed tests too, and exits with the tests' status.
+  tsan      scripts/test --tsan builds the ThreadSanitizer folder alone and runs only the tests
+            labelled "threads" there, with the suppressions named."""
 import os
 import shutil
 import stat
@@ -34,8 +36,8 @@ while [ $# -gt 0 ]; do
 done
 '''
 DPKG_QUERY = RECORDER + 'printf "install ok installed"\n'
-# ctest records its working folder too, and fails when asked.
-CTEST = ('#!/bin/sh\necho "ctest $* in=$(pwd)" >> "$LOG"\n'
+# ctest records its working folder and ThreadSanitizer's options too, and fails when asked.
+CTEST = ('#!/bin/sh\necho "ctest $* in=$(pwd) tsan=${TSAN_OPTIONS:-}" >> "$LOG"\n'
          'exit "${CTEST_STATUS:-0}"\n')
 
 RELEASE_OPTIONS = {"-DCMAKE_BUILD_TYPE=Release", "-DLUMORA_SANITIZE=OFF", "-DLUMORA_TESTS=ON",
@@ -72,6 +74,7 @@ class Checkout:
         env = dict(os.environ, PATH=self.bin + ":/usr/bin:/bin", LOG=self.log,
                    CHECKOUT=self.root, PROGRAM=RECORDER.replace("$(basename \"$0\")", "lumora"),
                    CTEST_STATUS=str(ctest_status))
+        env.pop("TSAN_OPTIONS", None)
         done = subprocess.run([os.path.join(self.root, "scripts", script)] + list(args), env=env,
                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         if done.returncode != status:
@@ -157,10 +160,10 @@ def check_order(tmp, failures):
         calls = checkout.run("test", "-R", "Some", ctest_status=ctest_status, status=ctest_status)
         runs, sanitizer, release = ctests(calls), builds(calls, "build/test"), builds(
             calls, "build/release")
-        if len(runs) != 1 or not calls[runs[0]][-1].endswith("build/test"):
+        if len(runs) != 1 or not calls[runs[0]][-2].endswith("build/test"):
             failures.append("%s: ctest runs %s, not once in build/test" % (name, runs))
             continue
-        if ["-R", "Some"] != calls[runs[0]][-3:-1]:
+        if ["-R", "Some"] != calls[runs[0]][-4:-2]:
             failures.append("%s: ctest was not given the script's arguments" % name)
         if not sanitizer or sanitizer[-1] > runs[0]:
             failures.append("%s: the tests ran before the sanitizer build" % name)
@@ -169,8 +172,31 @@ def check_order(tmp, failures):
                 name, "was not built" if not release else "started before the tests ran"))
 
 
+def check_tsan(tmp, failures):
+    checkout = Checkout(tmp)
+    calls = checkout.run("test", "--tsan", "-R", "Channel")
+    tsan = configures(calls, "build/tsan")
+    if not tsan or not {"-DLUMORA_SANITIZE_THREAD=ON", "-DLUMORA_SANITIZE=OFF"} <= tsan[0]:
+        failures.append("build/tsan configured with %s" % tsan)
+    if builds(calls, "build/test") or builds(calls, "build/release"):
+        failures.append("scripts/test --tsan built another folder too")
+    runs = ctests(calls)
+    if len(runs) != 1:
+        failures.append("ctest runs %d times" % len(runs))
+        return
+    words = calls[runs[0]]
+    if not words[-2].endswith("build/tsan") or "-L" not in words or \
+            words[words.index("-L") + 1] != "threads" or words[-4:-2] != ["-R", "Channel"]:
+        failures.append("ctest ran as %s" % words)
+    options = dict(o.split("=", 1) for o in words[-1][len("tsan="):].split(":") if "=" in o)
+    if not options.get("suppressions", "").endswith("tests/tsan_suppressions.txt") or \
+            options.get("halt_on_error") != "1":
+        failures.append("ThreadSanitizer's options were %s" % words[-1])
+
+
 def main():
-    checks = {"options": check_options, "uptodate": check_up_to_date, "order": check_order}
+    checks = {"options": check_options, "uptodate": check_up_to_date, "order": check_order,
+              "tsan": check_tsan}
     failures = []
     with tempfile.TemporaryDirectory() as tmp:
         checks[sys.argv[1]](tmp, failures)

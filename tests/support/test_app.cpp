@@ -1,10 +1,8 @@
 #include "tests/support/test_app.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "app/app.h"
-#include "engine/audio/audio_engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 
@@ -36,27 +34,12 @@ void TestApp::Boot(const std::function<void(TestEngine&)>& prepare) {
   Frame();
 }
 
-std::vector<std::string> TestApp::playedClips() const {
-  std::vector<std::string> out;
-  for (const auto& p :
-       const_cast<TestApp*>(this)->engine().service<engine::AudioEngine>().plays()) {
-    out.push_back(p.clip);
+std::string TestApp::openScene() const {
+  auto& loaded = const_cast<TestApp*>(this)->scenes();
+  for (const auto& s : loaded.scenes()) {
+    if (s->name() != kMainSceneName && loaded.IsLoaded(s->name())) return s->name();
   }
-  return out;
-}
-
-long TestApp::timesPlayed(const std::string& clip) const {
-  const auto played = playedClips();
-  return std::count(played.begin(), played.end(), clip);
-}
-
-bool TestApp::StepUntil(const std::function<bool()>& condition, double maxSeconds) {
-  const double end = now() + maxSeconds;
-  while (!condition()) {
-    if (now() >= end) return false;
-    Frame();
-  }
-  return true;
+  return "";
 }
 
 void TestApp::StandInScene(const std::string& name) {

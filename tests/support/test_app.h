@@ -33,12 +33,12 @@ class TestApp : public TestEngine {
   bool PanelOn(const std::string& name);
   // The voice the app speaks with in tests (it records what it is asked to say).
   RecordingVoice& voice() { return *voice_; }
-  // Every clip played so far (clip name, one-shot or not).
-  std::vector<std::string> playedClips() const;
-  // How many times the clip was played so far.
-  long timesPlayed(const std::string& clip) const;
-  // Steps frames until the condition holds or maxSeconds of app time passed; whether it held.
-  bool StepUntil(const std::function<bool()>& condition, double maxSeconds = 10);
+  // The sets won so far, in order (the controller's done list).
+  const std::vector<int>& doneList() const { return gm_->doneSetIds; }
+  // The set ID (or animal game number) opened last.
+  int setNumber() const { return gm_->setNumber; }
+  // The activity or lesson scene loaded over the main scene; "" when none is.
+  std::string openScene() const;
   // Gives an empty scene in place of the named activity or lesson scene.
   void StandInScene(const std::string& name);
   // Gives a scene file the loader refuses in place of the named scene.

@@ -6,13 +6,11 @@
 
 #include "app/mirror/web_sockets_manager.h"
 #include "tests/support/fixture_host.h"
+#include "tests/support/play_mode.h"
 #include "tests/support/recording_voice.h"
 #include "tests/support/test_engine.h"
 
 namespace lumora::testing {
-
-// How a set is played: on its own from a menu, as part of a level, or as an animal game.
-enum class PlayMode { kSingle, kLevel, kAnimalGame };
 
 // An activity scene on the headless engine without the main scene: a small host scene holds
 // a FixtureHost and a WebSocketsManager on an in-memory channel. Its readers are named as the

@@ -6,6 +6,7 @@
 
 #include "app/core/game_manager.h"
 #include "app/mirror/web_sockets_manager.h"
+#include "tests/support/play_mode.h"
 #include "tests/support/recording_voice.h"
 #include "tests/support/test_engine.h"
 
@@ -39,6 +40,11 @@ class TestApp : public TestEngine {
   int setNumber() const { return gm_->setNumber; }
   // The activity or lesson scene loaded over the main scene; "" when none is.
   std::string openScene() const;
+  // Opens a set as its menu launches it: past the splash and the home screen to the menu of
+  // the set's category, then the menu's launch of the set (kSingle) or of the level that
+  // holds it (kLevel: the level's first set not done); kAnimalGame opens the game of that
+  // number from the level map. The scene loads on later frames.
+  void OpenSet(int setId, PlayMode mode = PlayMode::kSingle);
   // Gives an empty scene in place of the named activity or lesson scene.
   void StandInScene(const std::string& name);
   // Gives a scene file the loader refuses in place of the named scene.

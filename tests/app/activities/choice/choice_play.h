@@ -117,19 +117,10 @@ class ChoicePlay {
   static std::string MenuOf(const std::string& category) {
     return category == "yesno" ? "CategoryYesNoPanel" : "CategoryIdentifyNounsPanel";
   }
-  // Opens one set from its category menu ("identifynouns" or "yesno"), as a single set.
-  void OpenSingle(ChoiceProbe& probe, int setId, const std::string& category) {
+  // Opens one set from its category menu, as a single set.
+  void OpenSingle(ChoiceProbe& probe, int setId) {
     probe_ = &probe;
-    // A child reaches the menus past the splash and the home screen.
-    app_.gm().SplashScreenFinished();
-    app_.gm().CloseHomePanel();
-    if (category == "yesno") {
-      app_.gm().OpenCategoryYesNoPanel();
-    } else {
-      app_.gm().OpenCategoryIdentifyNounsPanel();
-    }
-    app_.gm().singleSetMode = true;
-    app_.gm().OpenSetSingleMode(setId, category);
+    app_.OpenSet(setId);
   }
   void WaitForAnswer() {
     ASSERT_TRUE(app_.StepUntil([this] { return probe_->waiting(); }));

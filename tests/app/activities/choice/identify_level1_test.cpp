@@ -54,16 +54,11 @@ class IdentifyPlay : public ::testing::Test {
     }
     return last;
   }
-  void OpenSingle(int id) {
-    app.gm().OpenCategoryIdentifyNounsPanel();
-    app.gm().singleSetMode = true;
-    app.gm().OpenSetSingleMode(id, "identifynouns");
-  }
   testing::TestApp app;
 };
 
 TEST_F(IdentifyPlay, ASingleSetPlaysThroughIsRecordedOnceAndReturnsToItsMenu) {
-  OpenSingle(1201);
+  app.OpenSet(1201);
   WaitForAnswer();
   EXPECT_FALSE(app.PanelOn("CategoryIdentifyNounsPanel"));
   EXPECT_FALSE(app.gm().MainCamera->activeSelf());
@@ -115,7 +110,7 @@ TEST_F(IdentifyPlay, ASingleSetPlaysThroughIsRecordedOnceAndReturnsToItsMenu) {
 }
 
 TEST_F(IdentifyPlay, TapsDuringTheWinAndAfterTheLastActivityDoNothing) {
-  OpenSingle(1205);
+  app.OpenSet(1205);
   WaitForAnswer();
   Tap(RightOption());
   app.ClearSent();
@@ -135,7 +130,7 @@ TEST_F(IdentifyPlay, TapsDuringTheWinAndAfterTheLastActivityDoNothing) {
 }
 
 TEST_F(IdentifyPlay, ReplayedAnswersActOnlyWhileTheActivityWaitsAndSendNothing) {
-  OpenSingle(1210);
+  app.OpenSet(1210);
   WaitForAnswer();
   app.ClearSent();
   const int right = RightOption();
@@ -173,9 +168,7 @@ TEST_F(IdentifyPlay, BackWhileLeavingLeavesOnce) {
 }
 
 TEST_F(IdentifyPlay, LevelPlayShowsTheFinishPanelWithNextReplayAndHome) {
-  app.gm().OpenCategoryIdentifyNounsPanel();
-  app.gm().libraryMode = true;
-  app.gm().OpenSetLibraryMode("inIdentifyAnimals", "identifynouns");
+  app.OpenSet(1201, testing::PlayMode::kLevel);
   const double lastTap = PlayToTheEnd();
   const double setWinStart = lastTap + 2.25;
   app.Step(setWinStart + 2.1 - app.now());
@@ -215,7 +208,7 @@ TEST_F(IdentifyPlay, LevelPlayShowsTheFinishPanelWithNextReplayAndHome) {
 }
 
 TEST_F(IdentifyPlay, ScreensLookAsTheChildSeesThem) {
-  OpenSingle(1203);
+  app.OpenSet(1203);
   WaitForAnswer();
   app.Step(0.5);
   app.Screenshot("identify-activity");
@@ -229,9 +222,7 @@ TEST_F(IdentifyPlay, ScreensLookAsTheChildSeesThem) {
   app.Screenshot("identify-celebration");
 
   app.Step(4);
-  app.gm().OpenCategoryIdentifyNounsPanel();
-  app.gm().libraryMode = true;
-  app.gm().OpenSetLibraryMode("inIdentifyAnimals", "identifynouns");
+  app.OpenSet(1201, testing::PlayMode::kLevel);
   PlayToTheEnd();
   app.StepUntil([this] { return Scene() && Scene()->finishPanel->activeSelf(); });
   app.Step(0.6);

@@ -58,7 +58,7 @@ class FindThemAll : public ::testing::Test {
         ->enabled();
   }
   void Open(int setId) {
-    play.OpenSingle(probe, setId, "identifynouns");
+    play.OpenSingle(probe, setId);
     play.WaitForAnswer();
   }
 
@@ -152,7 +152,7 @@ TYPED_TEST(FindThemAllLevels, FlagsOfARunLeftEarlyOrLeftOverNeverCountForTheNext
 
 TYPED_TEST(FindThemAllLevels, ReplaysActOnlyWhileTheActivityWaitsAndSendNothing) {
   using T = TypeParam;
-  this->play.OpenSingle(this->probe, FirstSetOf<T>(), "identifynouns");
+  this->play.OpenSingle(this->probe, FirstSetOf<T>());
   // While the first activity loads and is shown, no replay is taken.
   ASSERT_TRUE(this->app.StepUntil([&] { return this->probe.loaded(); }));
   this->app.Frame();
@@ -193,7 +193,7 @@ void SpeechStopsWhereTheFamilySays(bool atShow) {
   TestApp app;
   ChoicePlay play(app);
   Probe<T> probe(app);
-  play.OpenSingle(probe, FirstSetOf<T>(), "identifynouns");
+  play.OpenSingle(probe, FirstSetOf<T>());
   play.WaitForAnswer();
   engine::AudioSource* speech = app.gm().audioSource;
   speech->clip =

@@ -156,14 +156,6 @@ TEST_P(TimeChoiceScene, ASetPlaysFromTheMenuWithWrongAndRightTapsAndIsRecordedOn
   EXPECT_TRUE(app.PanelOn("CategoryTimePanel"));
 }
 
-void OpenSingle(TestApp& app, int setId) {
-  app.gm().SplashScreenFinished();
-  app.gm().CloseHomePanel();
-  app.gm().OpenCategoryTimePanel();
-  app.gm().singleSetMode = true;
-  app.gm().OpenSetSingleMode(setId, "time");
-}
-
 // The texts one run sends, handed to the handlers of a second run as they arrive, win the
 // second run's set; a duplicate right replay during a win starts nothing.
 TEST_P(TimeChoiceScene, ARunsTextsFedToTheHandlersOfASecondRunWinIt) {
@@ -172,7 +164,7 @@ TEST_P(TimeChoiceScene, ARunsTextsFedToTheHandlersOfASecondRunWinIt) {
   {
     TestApp first;
     Clock clock{first, c.scene, c.read};
-    OpenSingle(first, c.setId);
+    first.OpenSet(c.setId);
     for (int i = 0; i < 5; ++i) {
       ASSERT_TRUE(first.StepUntil([&] { return clock.waiting(); }));
       ASSERT_TRUE(
@@ -193,7 +185,7 @@ TEST_P(TimeChoiceScene, ARunsTextsFedToTheHandlersOfASecondRunWinIt) {
       {"Option3Wrong", &SingleAnswerChoice::Option3Wrong},
   };
   Clock clock{app, c.scene, c.read};
-  OpenSingle(app, c.setId);
+  app.OpenSet(c.setId);
   app.ClearSent();
   const std::string prefix = "_Playing:" + std::string(c.scene) + "_";
   for (const std::string& text : texts) {
@@ -239,7 +231,7 @@ TEST(TimeChoiceLook, EachClockReadingMidAnswerAndAtItsWin) {
     SCOPED_TRACE(c.scene);
     TestApp app;
     Clock clock{app, c.scene, c.read};
-    OpenSingle(app, c.setId);
+    app.OpenSet(c.setId);
     ASSERT_TRUE(app.StepUntil([&] { return clock.waiting(); }, 15));
     app.Step(0.5);
     ASSERT_TRUE(app.Tap(c.scene + std::string(":Option") + std::to_string(clock.option(false))));

@@ -42,9 +42,7 @@ const RulesCase kRulesCases[] = {
 
 class LineMatcherRules : public ::testing::TestWithParam<RulesCase> {
  protected:
-  void Open(int offset = 0) {
-    testing::OpenSingleSet(app, GetParam().setId + offset, GetParam().category);
-  }
+  void Open(int offset = 0) { app.OpenSet(GetParam().setId + offset); }
   LineMatcher* scene() { return play.get(); }
   int lines() { return scene()->lineCount(); }
   Texts Each(const std::string& what) {
@@ -176,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, LineMatcherRules, ::testing::ValuesIn(kRulesCase
 // The same rules where one scene shows them best.
 class PreMaths8Lines : public ::testing::Test {
  protected:
-  void Open(int setId) { testing::OpenSingleSet(app, setId, "premaths"); }
+  void Open(int setId) { app.OpenSet(setId); }
   PreMaths8* scene() { return static_cast<PreMaths8*>(play.get()); }
 
   testing::TestApp app;

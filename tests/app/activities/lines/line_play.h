@@ -48,13 +48,6 @@ inline void ReachMenu(TestApp& app, const std::string& category) {
   }
 }
 
-// From the category's menu, one set as a single set.
-inline void OpenSingleSet(TestApp& app, int setId, const std::string& category) {
-  ReachMenu(app, category);
-  app.gm().singleSetMode = true;
-  app.gm().OpenSetSingleMode(setId, category);
-}
-
 // Plays a running line scene as a child does: by drawing lines with the pointer between its
 // pictures, by their names.
 class LinePlay {

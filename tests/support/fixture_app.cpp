@@ -57,7 +57,7 @@ FixtureApp::FixtureApp(engine::ScreenSize size) : TestEngine(size) {
   }
 }
 
-bool FixtureApp::Open(int setId, PlayMode mode) {
+bool FixtureApp::OpenSet(int setId, PlayMode mode) {
   const auto scene = mode == PlayMode::kAnimalGame ? SceneForAnimalGame(setId) : SceneForSet(setId);
   if (!scene) return false;
   host_->setNumber = setId;
@@ -68,7 +68,7 @@ bool FixtureApp::Open(int setId, PlayMode mode) {
 }
 
 bool FixtureApp::OpenAndWait(int setId, PlayMode mode) {
-  if (!Open(setId, mode)) return false;
+  if (!OpenSet(setId, mode)) return false;
   return StepUntil([&] {
     engine::Scene* s = scenes().Get(openScene_);
     auto* activity = s ? s->FindFirst<ActivityBase>() : nullptr;

@@ -24,8 +24,9 @@ class FixtureApp : public TestEngine {
   WebSocketsManager& mirror() { return *mirror_; }
 
   // Loads the scene that plays a set (an animal game's number for kAnimalGame), played in that
-  // mode; false when no scene plays it or it did not load.
-  bool Open(int setId, PlayMode mode = PlayMode::kSingle);
+  // mode, as TestApp::OpenSet opens it in the app; false when no scene plays it or it did not
+  // load.
+  bool OpenSet(int setId, PlayMode mode = PlayMode::kSingle);
   // Opens a set and waits until its scene's activity takes answers; false when it never does.
   bool OpenAndWait(int setId, PlayMode mode = PlayMode::kSingle);
 

@@ -8,6 +8,7 @@
 #include "app/store/save_system.h"
 #include "engine/world2d/box_collider_2d.h"
 #include "engine/world2d/sprite_renderer.h"
+#include "tests/support/fixture_app.h"
 #include "tests/support/test_app.h"
 
 namespace lumora {
@@ -16,13 +17,17 @@ namespace {
 using Strings = std::vector<std::string>;
 constexpr engine::Color kBlue{0.0f, 0.4901961f, 1.0f, 1.0f};
 
-// Plays an identify-level-1 scene by tapping its pictures by name.
-class IdentifyPlay : public ::testing::Test {
+// Plays an identify-level-1 scene by tapping its pictures by name, in the whole app or on the
+// fixture host (App).
+template <class App>
+class IdentifyPlayOn : public ::testing::Test {
  protected:
   // A child reaches the menus past the splash and the home screen.
-  IdentifyPlay() {
-    app.gm().SplashScreenFinished();
-    app.gm().CloseHomePanel();
+  IdentifyPlayOn() {
+    if constexpr (requires { app.gm(); }) {
+      app.gm().SplashScreenFinished();
+      app.gm().CloseHomePanel();
+    }
   }
   IdentifyAnimals1* Scene() {
     engine::Scene* s = app.scenes().Get("IdentifyAnimals1");
@@ -54,10 +59,14 @@ class IdentifyPlay : public ::testing::Test {
     }
     return last;
   }
-  testing::TestApp app;
+  App app;
 };
 
-TEST_F(IdentifyPlay, ASingleSetPlaysThroughIsRecordedOnceAndReturnsToItsMenu) {
+// The mechanic on the fixture host; the set's way back through the app in the whole app.
+using IdentifyPlay = IdentifyPlayOn<testing::FixtureApp>;
+using IdentifyPlayInApp = IdentifyPlayOn<testing::TestApp>;
+
+TEST_F(IdentifyPlayInApp, ASingleSetPlaysThroughIsRecordedOnceAndReturnsToItsMenu) {
   app.OpenSet(1201);
   WaitForAnswer();
   EXPECT_FALSE(app.PanelOn("CategoryIdentifyNounsPanel"));
@@ -152,7 +161,7 @@ TEST_F(IdentifyPlay, ReplayedAnswersActOnlyWhileTheActivityWaitsAndSendNothing) 
   EXPECT_TRUE(app.sent().empty());
 }
 
-TEST_F(IdentifyPlay, BackWhileLeavingLeavesOnce) {
+TEST_F(IdentifyPlayInApp, BackWhileLeavingLeavesOnce) {
   app.gm().parentAssignedSetIds = {1201, 1202};
   app.gm().assignedTimeIndex = 0;
   app.gm().OpenDailyExercises();
@@ -167,7 +176,7 @@ TEST_F(IdentifyPlay, BackWhileLeavingLeavesOnce) {
   EXPECT_EQ(std::count(app.sent().begin(), app.sent().end(), "_State:OpenedLibrary"), 1);
 }
 
-TEST_F(IdentifyPlay, LevelPlayShowsTheFinishPanelWithNextReplayAndHome) {
+TEST_F(IdentifyPlayInApp, LevelPlayShowsTheFinishPanelWithNextReplayAndHome) {
   app.OpenSet(1201, testing::PlayMode::kLevel);
   const double lastTap = PlayToTheEnd();
   const double setWinStart = lastTap + 2.25;
@@ -207,7 +216,7 @@ TEST_F(IdentifyPlay, LevelPlayShowsTheFinishPanelWithNextReplayAndHome) {
   EXPECT_EQ(app.gm().doneSetIds, (std::vector<int>{1201, 1202}));
 }
 
-TEST_F(IdentifyPlay, ScreensLookAsTheChildSeesThem) {
+TEST_F(IdentifyPlayInApp, ScreensLookAsTheChildSeesThem) {
   app.OpenSet(1203);
   WaitForAnswer();
   app.Step(0.5);

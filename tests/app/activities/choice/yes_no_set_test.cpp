@@ -10,15 +10,15 @@
 #include "engine/ui/text.h"
 #include "engine/world2d/box_collider_2d.h"
 #include "tests/app/activities/choice/choice_play.h"
-#include "tests/support/test_app.h"
+#include "tests/support/fixture_app.h"
 
 namespace lumora {
 namespace {
 
 using testing::ChoicePlay;
 using testing::Count;
+using testing::FixtureApp;
 using testing::Probe;
-using testing::TestApp;
 using Strings = std::vector<std::string>;
 
 class YesNoPlay : public ::testing::Test {
@@ -38,7 +38,7 @@ class YesNoPlay : public ::testing::Test {
     }
   }
 
-  TestApp app;
+  FixtureApp app;
   ChoicePlay play{app};
   Probe<YesNo2> probe{app};
 };
@@ -82,7 +82,7 @@ TEST_F(YesNoPlay, AReceivedAnswerWinsTheActivityAndSendsNothing) {
 // display can never win and then be reopened by the display's last step.
 template <class T>
 void AnswersWaitForTheFirstDisplayToEnd(int setId) {
-  TestApp app;
+  FixtureApp app;
   ChoicePlay play(app);
   Probe<T> probe(app);
   T::correct = false;  // as the app starts, or after a run whose display had ended

@@ -60,7 +60,7 @@ TEST(FixtureHost, RecordsWhatASceneAsksAndUnloadsItOnItsFinish) {
   app.Frame();
   EXPECT_EQ(app.host().finished, std::vector<std::string>{"IdentifyAnimals1"});
   EXPECT_EQ(app.openScene(), "");
-  EXPECT_FALSE(app.Open(99999));
+  EXPECT_FALSE(app.OpenSet(99999));
 }
 
 }  // namespace

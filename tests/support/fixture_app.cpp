@@ -52,14 +52,19 @@ FixtureApp::FixtureApp(engine::ScreenSize size) : TestEngine(size) {
   auto voice = std::make_unique<RecordingVoice>(engine(), voices);
   voice_ = voice.get();
   host_->UseVoice(std::move(voice), voices[4]);  // the app's rule picks the fifth standard voice
-  if (!StepUntil([&] { return host_->downloadedAnimations && host_->alphabetsAnimLoaded; }, 120)) {
-    throw std::runtime_error("the fixture host never loaded its frames");
+}
+
+void FixtureApp::WaitForPreloads() {
+  if (StepUntil([&] { return host_->downloadedAnimations && host_->alphabetsAnimLoaded; }, 120)) {
+    return;
   }
+  throw std::runtime_error("the fixture host never loaded its frames");
 }
 
 bool FixtureApp::OpenSet(int setId, PlayMode mode) {
   const auto scene = mode == PlayMode::kAnimalGame ? SceneForAnimalGame(setId) : SceneForSet(setId);
   if (!scene) return false;
+  WaitForPreloads();
   host_->setNumber = setId;
   host_->playingLevel = mode == PlayMode::kLevel;
   host_->playingAnimalGame = mode == PlayMode::kAnimalGame;

@@ -17,15 +17,15 @@ namespace lumora::testing {
 // whole app's (TestApp) are, so a test reads the same facts on either.
 class FixtureApp : public TestEngine {
  public:
-  // Loads the host scene and steps until its frame animations and letter frames are loaded.
+  // Loads the host scene; its frame animations and letter frames load on the frames after.
   explicit FixtureApp(engine::ScreenSize size = {1920, 1080});
 
   FixtureHost& host() { return *host_; }
   WebSocketsManager& mirror() { return *mirror_; }
 
   // Loads the scene that plays a set (an animal game's number for kAnimalGame), played in that
-  // mode, as TestApp::OpenSet opens it in the app; false when no scene plays it or it did not
-  // load.
+  // mode, as TestApp::OpenSet opens it in the app, once the host's frames are loaded (a test
+  // sees every animation the scene asks for); false when no scene plays it or it did not load.
   bool OpenSet(int setId, PlayMode mode = PlayMode::kSingle);
   // Opens a set and waits until its scene's activity takes answers; false when it never does.
   bool OpenAndWait(int setId, PlayMode mode = PlayMode::kSingle);
@@ -45,6 +45,9 @@ class FixtureApp : public TestEngine {
   bool SceneLoaded(const std::string& name) { return scenes().IsLoaded(name); }
 
  private:
+  // Steps until the host has loaded its frames.
+  void WaitForPreloads();
+
   FixtureHost* host_ = nullptr;
   WebSocketsManager* mirror_ = nullptr;
   RecordingVoice* voice_ = nullptr;

@@ -24,6 +24,9 @@ TEST(FixtureHost, GivesTheFramesTheAppsControllerGives) {
   ASSERT_TRUE(app.StepUntil(
       [&] { return app.gm().downloadedAnimations && app.gm().alphabetsAnimLoaded; }, 120));
   testing::FixtureApp fixture;
+  ASSERT_TRUE(fixture.StepUntil(
+      [&] { return fixture.host().downloadedAnimations && fixture.host().alphabetsAnimLoaded; },
+      120));
   for (const char* name :
        {"penguinWave", "cardFlip", "clickOption", "dragObject", "lineDraw", "gorillaIdle"}) {
     ASSERT_TRUE(fixture.host().Animation(name)) << name;

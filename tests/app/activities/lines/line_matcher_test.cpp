@@ -64,7 +64,7 @@ class LineMatcherRules : public ::testing::TestWithParam<RulesCase> {
     for (int k = 0; k < lines(); ++k) play.Join(k, k % 2 == 1);
   }
 
-  testing::TestApp app;
+  testing::FixtureApp app;
   Child child{app};
   LinePlay play{app, child, GetParam().scene};
 };
@@ -177,7 +177,7 @@ class PreMaths8Lines : public ::testing::Test {
   void Open(int setId) { app.OpenSet(setId); }
   PreMaths8* scene() { return static_cast<PreMaths8*>(play.get()); }
 
-  testing::TestApp app;
+  testing::FixtureApp app;
   Child child{app};
   LinePlay play{app, child, "PreMaths8"};
 };
@@ -229,8 +229,7 @@ TEST_F(PreMaths8Lines, ReplayedTextsDrawOnlyWhatReadsWhole) {
 }
 
 TEST_F(PreMaths8Lines, ASetTheSceneLacksKeepsTheLoadingDisplayAndBackLeaves) {
-  testing::ReachMenu(app, "premaths");
-  app.gm().setNumber = 999;
+  app.host().setNumber = 999;
   app.scenes().LoadAdditive("PreMaths8");
   app.Step(1.5);
   ASSERT_NE(scene(), nullptr);
@@ -264,10 +263,9 @@ namespace {
 
 // A matching scene opened with a set ID it does not play shows its first set.
 TEST(MatchingSets, AnUnknownSetIdPlaysTheFirstSet) {
-  testing::TestApp app;
+  testing::FixtureApp app;
   Child child(app);
-  testing::ReachMenu(app, "matching");
-  app.gm().setNumber = 1699;
+  app.host().setNumber = 1699;
   app.scenes().LoadAdditive("Matching2");
   LinePlay play(app, child, "Matching2");
   ASSERT_NO_FATAL_FAILURE(play.WaitForAnswers());

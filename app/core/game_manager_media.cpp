@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/core/frame_preloads.h"
 #include "app/core/game_manager.h"
 #include "engine/assets/asset_catalogue.h"
 #include "engine/core/game_object.h"
@@ -11,7 +12,6 @@
 namespace lumora {
 
 namespace {
-constexpr int kLetterFrames = 25;
 constexpr const char* kLanguage = "en-US";
 }  // namespace
 
@@ -136,63 +136,18 @@ std::vector<engine::SpritePtr>* GameManager::AnimationByName(std::string_view na
 }
 
 engine::Routine GameManager::DownloadAnimationSprites() {
-  engine::AssetCatalogue& assets = engine().service<engine::AssetCatalogue>();
-  auto located = assets.ResolveLocations("Animations");
-  co_await engine::Await(located);
-  if (!located->succeeded()) {
-    engine::Log::Info("no frame animations to preload");
-    co_return;
-  }
-  engine::Log::Debug("animation locations: " + std::to_string(located->count()));
-  co_await engine::Seconds(0.1);
-  const std::vector<AnimationList> entries = _animationList;  // copied, as scene records are
-  for (const AnimationList& entry : entries) {
-    std::vector<engine::SpritePtr>* list = AnimationByName(entry.animName);
-    for (int n = 1; n <= entry.frameCount; ++n) {
-      auto load = assets.LoadSprite(entry.animName + std::to_string(n));
-      co_await engine::Await(load);
-      if (!load->succeeded()) {
-        engine::Log::Debug("ERROR : Load fail");
-        continue;
-      }
-      if (list) list->push_back(load->value);
-    }
-  }
-  downloadedAnimations = true;
+  return FramePreloads::LoadAnimations(
+      engine(), _animationList, [this](std::string_view name) { return AnimationByName(name); },
+      downloadedAnimations);
 }
 
 engine::Routine GameManager::DownloadAlphabetsAnimSprites() {
-  engine::AssetCatalogue& assets = engine().service<engine::AssetCatalogue>();
-  auto located = assets.ResolveLocations("Alphabets");
-  co_await engine::Await(located);
-  if (!located->succeeded()) {
-    engine::Log::Info("no letter animations to preload");
-    co_return;
-  }
-  engine::Log::Debug("letter locations: " + std::to_string(located->count()));
-  // Every letter keeps its 25 slots, so a frame that fails to load never shifts the frames
-  // of the letters after it; its slot stays empty.
-  alphabetAnimSprites.assign(alphabets.size() * kLetterFrames, nullptr);
-  const std::vector<char> letters = alphabets;
-  for (std::size_t k = 0; k < letters.size(); ++k) {
-    for (int n = 1; n <= kLetterFrames; ++n) {
-      auto load = assets.LoadSprite(std::string(1, letters[k]) + std::to_string(n));
-      co_await engine::Await(load);
-      if (!load->succeeded()) continue;
-      alphabetAnimSprites[k * kLetterFrames + static_cast<std::size_t>(n - 1)] = load->value;
-      ++counter;
-    }
-  }
-  alphabetsAnimLoaded = true;
+  return FramePreloads::LoadLetterFrames(engine(), alphabets, alphabetAnimSprites, counter,
+                                         alphabetsAnimLoaded);
 }
 
 engine::SpritePtr GameManager::LetterFrame(std::string_view letter, int frame) const {
-  if (letter.size() != 1 || frame < 0 || frame >= kLetterFrames) return nullptr;
-  const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(letter[0])));
-  if (c < 'a' || c > 'z') return nullptr;
-  const std::size_t slot =
-      static_cast<std::size_t>(c - 'a') * kLetterFrames + static_cast<std::size_t>(frame);
-  return slot < alphabetAnimSprites.size() ? alphabetAnimSprites[slot] : nullptr;
+  return FramePreloads::LetterFrame(alphabetAnimSprites, letter, frame);
 }
 
 void GameManager::ShowLoading() { ShowPanel(loading, true); }

@@ -10,10 +10,11 @@ namespace lumora::testing {
 // Drives the real app the way a child (or the caregiver beside them) does: by pressing what is
 // on the screen. Every step waits, on the virtual clock, for what it taps to take taps, and
 // fails the test with a message when it never does. Paths are "Scene:Path/To/Object"; a
-// path without a scene is looked up in the main scene's canvas.
+// path without a scene is looked up in the main scene's canvas. On the fixture host (no main
+// scene) a child plays the open scene by its scene paths.
 class Child {
  public:
-  explicit Child(TestApp& app) : app_(app) {}
+  explicit Child(TestEngine& app) : app_(app) {}
 
   // Waits out the splash until the home screen takes taps.
   void ReachHome();
@@ -52,6 +53,8 @@ class Child {
 
  private:
   std::string Resolve(const std::string& path) const;
+  // Whether a main-scene panel is on.
+  bool PanelOn(const std::string& panel) const;
   // Swipes a scroll list along its axis until the object is on screen; false, with a
   // failure, when it never is.
   bool SwipeIntoView(const std::string& path, const std::string& list, int maxSwipes);
@@ -61,7 +64,7 @@ class Child {
   // Waits until the object is active and its centre is on screen and unclipped.
   bool WaitOnScreen(const std::string& path, engine::Vec2& at, double maxSeconds = 5);
 
-  TestApp& app_;
+  TestEngine& app_;
   std::string menuPanel_;
   engine::Vec2 pressedAt_;
 };

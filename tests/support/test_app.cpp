@@ -1,10 +1,10 @@
 #include "tests/support/test_app.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "app/app.h"
-#include "engine/audio/audio_engine.h"
+#include "app/core/levels.h"
+#include "app/shell/category_menu.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 
@@ -40,27 +40,58 @@ void TestApp::Boot(const std::function<void(TestEngine&)>& prepare, bool recordi
   Frame();
 }
 
-std::vector<std::string> TestApp::playedClips() const {
-  std::vector<std::string> out;
-  for (const auto& p :
-       const_cast<TestApp*>(this)->engine().service<engine::AudioEngine>().plays()) {
-    out.push_back(p.clip);
+std::string TestApp::openScene() const {
+  auto& loaded = const_cast<TestApp*>(this)->scenes();
+  for (const auto& s : loaded.scenes()) {
+    if (s->name() != kMainSceneName && loaded.IsLoaded(s->name())) return s->name();
   }
-  return out;
+  return "";
 }
 
-long TestApp::timesPlayed(const std::string& clip) const {
-  const auto played = playedClips();
-  return std::count(played.begin(), played.end(), clip);
-}
+namespace {
+// The menu openers of the categories, by category key.
+struct MenuOpener {
+  std::string_view category;
+  void (GameManager::*open)();
+};
+constexpr MenuOpener kMenuOpeners[] = {
+    {"alphabets", &GameManager::OpenCategoryAlphabetsPanel},
+    {"spellings", &GameManager::OpenCategorySpellingsPanel},
+    {"premaths", &GameManager::OpenCategoryPreMathsPanel},
+    {"maths", &GameManager::OpenCategoryMathsPanel},
+    {"identifynouns", &GameManager::OpenCategoryIdentifyNounsPanel},
+    {"memory", &GameManager::OpenCategoryMemoryPanel},
+    {"matching", &GameManager::OpenCategoryMatchingPanel},
+    {"bodyparts", &GameManager::OpenCategoryBodyPartsPanel},
+    {"time", &GameManager::OpenCategoryTimePanel},
+    {"yesno", &GameManager::OpenCategoryYesNoPanel},
+    {"sequence", &GameManager::OpenCategorySequencePanel},
+};
+}  // namespace
 
-bool TestApp::StepUntil(const std::function<bool()>& condition, double maxSeconds) {
-  const double end = now() + maxSeconds;
-  while (!condition()) {
-    if (now() >= end) return false;
-    Frame();
+void TestApp::OpenSet(int setId, PlayMode mode) {
+  // A child reaches the menus past the splash and the home screen.
+  if (gm_->splashScreenPanel && gm_->splashScreenPanel->activeSelf()) gm_->SplashScreenFinished();
+  if (PanelOn("HomePanel")) gm_->CloseHomePanel();
+  if (mode == PlayMode::kAnimalGame) {
+    gm_->OpenLevelMap();
+    gm_->OpenAnimalGame(setId);
+    return;
   }
-  return true;
+  const int level = LevelIndexOfSet(setId);
+  if (level < 0) throw std::invalid_argument("no level holds set " + std::to_string(setId));
+  const LevelRange& range = kLevels[static_cast<std::size_t>(level)];
+  for (const MenuOpener& opener : kMenuOpeners) {
+    if (opener.category == range.category) (gm_->*opener.open)();
+  }
+  engine::GameObject* panel = gm_->CategoryPanelOf(std::string(range.category));
+  auto* menu = panel ? panel->Get<CategoryMenu>() : nullptr;
+  if (!menu) throw std::runtime_error("no menu for set " + std::to_string(setId));
+  if (mode == PlayMode::kSingle) {
+    menu->OpenSet(setId);
+  } else {
+    menu->OpenSetLibrary(std::string(range.levelKey));
+  }
 }
 
 void TestApp::StandInScene(const std::string& name) {

@@ -6,6 +6,7 @@
 
 #include "app/core/game_manager.h"
 #include "app/mirror/web_sockets_manager.h"
+#include "tests/support/play_mode.h"
 #include "tests/support/recording_voice.h"
 #include "tests/support/test_engine.h"
 
@@ -37,12 +38,17 @@ class TestApp : public TestEngine {
   bool PanelOn(const std::string& name);
   // The voice the app speaks with in tests (it records what it is asked to say).
   RecordingVoice& voice() { return *voice_; }
-  // Every clip played so far (clip name, one-shot or not).
-  std::vector<std::string> playedClips() const;
-  // How many times the clip was played so far.
-  long timesPlayed(const std::string& clip) const;
-  // Steps frames until the condition holds or maxSeconds of app time passed; whether it held.
-  bool StepUntil(const std::function<bool()>& condition, double maxSeconds = 10);
+  // The sets won so far, in order (the controller's done list).
+  const std::vector<int>& doneList() const { return gm_->doneSetIds; }
+  // The set ID (or animal game number) opened last.
+  int setNumber() const { return gm_->setNumber; }
+  // The activity or lesson scene loaded over the main scene; "" when none is.
+  std::string openScene() const;
+  // Opens a set as its menu launches it: past the splash and the home screen to the menu of
+  // the set's category, then the menu's launch of the set (kSingle) or of the level that
+  // holds it (kLevel: the level's first set not done); kAnimalGame opens the game of that
+  // number from the level map. The scene loads on later frames.
+  void OpenSet(int setId, PlayMode mode = PlayMode::kSingle);
   // Gives an empty scene in place of the named activity or lesson scene.
   void StandInScene(const std::string& name);
   // Gives a scene file the loader refuses in place of the named scene.

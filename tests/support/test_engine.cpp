@@ -3,12 +3,14 @@
 #include <SDL.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <stdexcept>
 #include <thread>
 
 #include "app/app.h"
+#include "engine/audio/audio_engine.h"
 #include "engine/core/test_hooks.h"
 #include "engine/ui/canvas_walker.h"
 #include "engine/world2d/box_collider_2d.h"
@@ -71,6 +73,26 @@ bool TestEngine::RunUntil(const std::function<bool()>& pred, double wallSeconds)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return true;
+}
+
+bool TestEngine::StepUntil(const std::function<bool()>& condition, double maxSeconds) {
+  const double end = now() + maxSeconds;
+  while (!condition()) {
+    if (now() >= end) return false;
+    Frame();
+  }
+  return true;
+}
+
+std::vector<std::string> TestEngine::playedClips() const {
+  std::vector<std::string> out;
+  for (const auto& p : engine_->service<engine::AudioEngine>().plays()) out.push_back(p.clip);
+  return out;
+}
+
+long TestEngine::timesPlayed(const std::string& clip) const {
+  const auto played = playedClips();
+  return std::count(played.begin(), played.end(), clip);
 }
 
 bool TestEngine::LoadScene(const std::string& name) {

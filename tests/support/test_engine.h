@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/core/game_object.h"
@@ -39,6 +40,12 @@ class TestEngine {
   // Runs frames, a millisecond of real time apart, until pred holds or wallSeconds of real
   // time have passed (for work outside the app's clock: sockets, child processes); pred().
   bool RunUntil(const std::function<bool()>& pred, double wallSeconds = 10);
+  // Steps frames until the condition holds or maxSeconds of app time passed; whether it held.
+  bool StepUntil(const std::function<bool()>& condition, double maxSeconds = 10);
+  // Every clip played so far (clip name, one-shot or not).
+  std::vector<std::string> playedClips() const;
+  // How many times the clip was played so far.
+  long timesPlayed(const std::string& clip) const;
   // Loads a scene and steps until it is live; false if it failed.
   bool LoadScene(const std::string& name);
 

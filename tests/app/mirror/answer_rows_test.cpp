@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/activities/common/activity_base.h"
@@ -21,6 +22,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/world2d/box_collider_2d.h"
 #include "tests/support/child.h"
+#include "tests/support/fixture_app.h"
 #include "tests/support/peer_process.h"
 #include "tests/support/test_app.h"
 
@@ -28,8 +30,9 @@ namespace lumora {
 namespace {
 
 using testing::Child;
-using testing::TestApp;
+using testing::FixtureApp;
 using testing::Hex;
+using testing::TestApp;
 
 // ---- The list of every answer text and line prefix the other device sends.
 
@@ -114,7 +117,7 @@ AnswerList ReadAnswerList() {
 }
 
 TEST(AnswerRows, AreExactlyTheListedTextsEachCallingItsOwnClassAndHandler) {
-  TestApp app;
+  FixtureApp app;
   const auto& receiver = MessageReceiver::Instance();
   const AnswerList list = ReadAnswerList();
 
@@ -186,17 +189,27 @@ long Count(const std::vector<std::string>& clips, const std::string& clip) {
   return std::count(clips.begin(), clips.end(), clip);
 }
 
-class Replay : public ::testing::Test {
+// Received texts played in a running set, on the fixture host (App = FixtureApp) or in the
+// whole app, where the other device opens the set.
+template <class App>
+class ReplayOn : public ::testing::Test {
  protected:
-  void SetUp() override { child.ReachHome(); }
+  void SetUp() override {
+    if constexpr (kWholeApp) Child(app).ReachHome();
+  }
 
-  // Opens the first set of a scene class as the other device does, by its set text, and waits
-  // for its first activity to take answers.
+  // Opens the first set of a scene class (in the whole app as the other device does, by its
+  // set text) and waits for its first activity to take answers.
   ActivityBase& Open(const std::string& scene) {
     const auto range = SetRangeOfScene(scene);
     EXPECT_TRUE(range) << scene;
-    Receive(mirror::SetIdText(range ? range->first : 0));
-    child.WaitForScene(scene);
+    if constexpr (kWholeApp) {
+      Receive(mirror::SetIdText(range ? range->first : 0));
+    } else {
+      EXPECT_TRUE(app.OpenSet(range ? range->first : 0)) << scene;
+    }
+    EXPECT_TRUE(app.StepUntil([&] { return Running(scene) && Running(scene)->waiting(); }))
+        << scene << " never waited for an answer";
     app.ClearSent();
     return *Running(scene);
   }
@@ -224,9 +237,12 @@ class Replay : public ::testing::Test {
   }
   long Wrongs() const { return Count(app.playedClips(), "wrong"); }
 
-  TestApp app;
-  Child child{app};
+  static constexpr bool kWholeApp = std::is_same_v<App, TestApp>;
+  App app;
 };
+
+using Replay = ReplayOn<FixtureApp>;
+using ReplayInApp = ReplayOn<TestApp>;
 
 // One received answer of each kind of handler, in a running set of its class: it has the
 // effect of the same local answer, and sends nothing.
@@ -387,7 +403,7 @@ TEST_F(Replay, ReceivedLineTextsDrawJudgeAndClearTheLine) {
 
 // The other device is a separate process on python3-websockets: it pairs, opens Matching2 by
 // its set text and draws the second line with Start, Draw and End; the line matches here.
-TEST_F(Replay, APeerProcessDrawsALineThatMatchesOnThisDevice) {
+TEST_F(ReplayInApp, APeerProcessDrawsALineThatMatchesOnThisDevice) {
   ASSERT_STRNE(LUMORA_WS_PYTHON, "") << "no python3 that imports websockets was found";
   const std::string token = "a-pairing-token-of-forty-characters-0123";
   WebSocketsManager& mirror = app.mirror();

@@ -128,7 +128,7 @@ TEST_F(StoredState, AFailedSaveIsToldOnceInAPopupThatNamesTheFolder) {
   testing::Probe<IdentifyAnimals1> probe(app);
   testing::ChoicePlay play(app);
   auto winSet = [&](int setId) {
-    play.OpenSingle(probe, setId, "identifynouns");
+    play.OpenSingle(probe, setId);
     for (int a = 0; a < 5; ++a) play.PlayActivity(false);
     ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(probe.scene()); }, 15));
   };

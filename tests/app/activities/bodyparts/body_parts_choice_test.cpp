@@ -124,14 +124,6 @@ Strings PlayingTexts(const Strings& sent) {
   return out;
 }
 
-void OpenSingle(TestApp& app, int setId) {
-  app.gm().SplashScreenFinished();
-  app.gm().CloseHomePanel();
-  app.gm().OpenCategoryBodyPartsPanel();
-  app.gm().singleSetMode = true;
-  app.gm().OpenSetSingleMode(setId, "bodyparts");
-}
-
 float Distance(engine::Vec3 a, engine::Vec3 b) {
   const float dx = a.x - b.x, dy = a.y - b.y;
   return std::sqrt(dx * dx + dy * dy);
@@ -268,7 +260,7 @@ TEST_P(BodyPartsChoiceScene, ARunsTextsFedToTheHandlersOfASecondRunWinIt) {
   {
     TestApp first;
     Body body{first, c};
-    OpenSingle(first, c.setId);
+    first.OpenSet(c.setId);
     for (int i = 0; i < 5; ++i) {
       ASSERT_TRUE(first.StepUntil([&] { return body.waiting(); }));
       ASSERT_TRUE(first.Tap(body.Option(body.wrong())));
@@ -279,7 +271,7 @@ TEST_P(BodyPartsChoiceScene, ARunsTextsFedToTheHandlersOfASecondRunWinIt) {
   }
   ASSERT_EQ(texts.size(), 10u);
   Body body{app, c};
-  OpenSingle(app, c.setId);
+  app.OpenSet(c.setId);
   app.ClearSent();
   const std::string prefix = "_Playing:" + std::string(c.scene) + "_";
   auto handler = [&](const std::string& action) {
@@ -350,7 +342,7 @@ void ExpectColor(engine::Color got, engine::Color want) {
 TEST(BodyPartsTint, TheTintedPartsEndOpaqueInTheActivitysColour) {
   TestApp app;
   Body body{app, kCases[2]};
-  OpenSingle(app, 1843);
+  app.OpenSet(1843);
   ASSERT_TRUE(app.StepUntil([&] { return body.waiting(); }));
   auto& scene = dynamic_cast<BodyParts9&>(*body.get());
   app.Step(0.6);
@@ -374,7 +366,7 @@ TEST(BodyPartsTint, TheTintedPartsEndOpaqueInTheActivitysColour) {
 TEST(BodyPartsLoads, AFailedPictureOrRightTileLeavesThePreviousOneAndPlayGoesOn) {
   TestApp app;
   Body body{app, kCases[1]};
-  OpenSingle(app, 1814);
+  app.OpenSet(1814);
   ASSERT_TRUE(app.StepUntil([&] { return body.waiting(); }));
   auto& scene = dynamic_cast<BodyParts4&>(*body.get());
   const std::string before = body.spriteKey("Option1");
@@ -397,7 +389,7 @@ TEST(BodyPartsLoads, AFailedPictureOrRightTileLeavesThePreviousOneAndPlayGoesOn)
 TEST(BodyPartsMoveOut, TheNextDisplayKeepsARightOptionOnItsPlace) {
   TestApp app;
   Body body{app, kCases[4]};
-  OpenSingle(app, 1853);
+  app.OpenSet(1853);
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE("activity " + std::to_string(i));
     ASSERT_TRUE(app.StepUntil([&] { return body.waiting(); }));
@@ -415,7 +407,7 @@ TEST(BodyPartsLook, EachBodyPartsChoiceMidAnswerAndAtItsWin) {
     SCOPED_TRACE(c.scene);
     TestApp app;
     Body body{app, c};
-    OpenSingle(app, c.setId);
+    app.OpenSet(c.setId);
     ASSERT_TRUE(app.StepUntil([&] { return body.waiting(); }, 15));
     app.Step(0.5);
     ASSERT_TRUE(app.Tap(body.Option(body.wrong())));

@@ -26,7 +26,7 @@ const engine::SpriteRenderer& Sprite(const engine::GameObject* go) {
 class TwoPartLines : public ::testing::Test {
  protected:
   void Open(int setId) {
-    testing::OpenSingleSet(app, setId, "bodyparts");
+    app.OpenSet(setId);
     play.WaitForAnswers();
     app.ClearSent();
   }

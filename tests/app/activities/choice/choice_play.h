@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "app/activities/choice/yes_no_scenes.h"
 #include "app/core/set_table.h"
 #include "engine/world2d/box_collider_2d.h"
+#include "tests/support/fixture_app.h"
 #include "tests/support/test_app.h"
 
 namespace lumora::testing {
@@ -47,7 +49,7 @@ class ChoiceProbe {
 template <class T>
 class Probe : public ChoiceProbe {
  public:
-  explicit Probe(TestApp& app) : app_(app) {}
+  explicit Probe(TestEngine& app) : app_(app) {}
 
   T* get() {
     engine::Scene* s = app_.scenes().Get(T::kSceneName);
@@ -105,31 +107,25 @@ class Probe : public ChoiceProbe {
       return 3;  // level 1
     }
   }();
-  TestApp& app_;
+  TestEngine& app_;
 };
 
-// Plays a picture-choice scene by tapping its objects by name, as a child would.
+// Plays a picture-choice scene by tapping its objects by name, as a child would, in the whole
+// app or on the fixture host.
 class ChoicePlay {
  public:
-  explicit ChoicePlay(TestApp& app) : app_(app) {}
+  explicit ChoicePlay(TestApp& app) : app_(app), open_([&app](int setId) { app.OpenSet(setId); }) {}
+  explicit ChoicePlay(FixtureApp& app)
+      : app_(app), open_([&app](int setId) { app.OpenSet(setId); }) {}
 
   // The category menu a set of the category returns to.
   static std::string MenuOf(const std::string& category) {
     return category == "yesno" ? "CategoryYesNoPanel" : "CategoryIdentifyNounsPanel";
   }
-  // Opens one set from its category menu ("identifynouns" or "yesno"), as a single set.
-  void OpenSingle(ChoiceProbe& probe, int setId, const std::string& category) {
+  // Opens one set from its category menu, as a single set.
+  void OpenSingle(ChoiceProbe& probe, int setId) {
     probe_ = &probe;
-    // A child reaches the menus past the splash and the home screen.
-    app_.gm().SplashScreenFinished();
-    app_.gm().CloseHomePanel();
-    if (category == "yesno") {
-      app_.gm().OpenCategoryYesNoPanel();
-    } else {
-      app_.gm().OpenCategoryIdentifyNounsPanel();
-    }
-    app_.gm().singleSetMode = true;
-    app_.gm().OpenSetSingleMode(setId, category);
+    open_(setId);
   }
   void WaitForAnswer() {
     ASSERT_TRUE(app_.StepUntil([this] { return probe_->waiting(); }));
@@ -161,7 +157,8 @@ class ChoicePlay {
   }
 
  private:
-  TestApp& app_;
+  TestEngine& app_;
+  std::function<void(int)> open_;
   ChoiceProbe* probe_ = nullptr;
 };
 

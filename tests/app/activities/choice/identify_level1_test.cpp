@@ -8,6 +8,7 @@
 #include "app/store/save_system.h"
 #include "engine/world2d/box_collider_2d.h"
 #include "engine/world2d/sprite_renderer.h"
+#include "tests/support/fixture_app.h"
 #include "tests/support/test_app.h"
 
 namespace lumora {
@@ -16,13 +17,17 @@ namespace {
 using Strings = std::vector<std::string>;
 constexpr engine::Color kBlue{0.0f, 0.4901961f, 1.0f, 1.0f};
 
-// Plays an identify-level-1 scene by tapping its pictures by name.
-class IdentifyPlay : public ::testing::Test {
+// Plays an identify-level-1 scene by tapping its pictures by name, in the whole app or on the
+// fixture host (App).
+template <class App>
+class IdentifyPlayOn : public ::testing::Test {
  protected:
   // A child reaches the menus past the splash and the home screen.
-  IdentifyPlay() {
-    app.gm().SplashScreenFinished();
-    app.gm().CloseHomePanel();
+  IdentifyPlayOn() {
+    if constexpr (requires { app.gm(); }) {
+      app.gm().SplashScreenFinished();
+      app.gm().CloseHomePanel();
+    }
   }
   IdentifyAnimals1* Scene() {
     engine::Scene* s = app.scenes().Get("IdentifyAnimals1");
@@ -54,16 +59,15 @@ class IdentifyPlay : public ::testing::Test {
     }
     return last;
   }
-  void OpenSingle(int id) {
-    app.gm().OpenCategoryIdentifyNounsPanel();
-    app.gm().singleSetMode = true;
-    app.gm().OpenSetSingleMode(id, "identifynouns");
-  }
-  testing::TestApp app;
+  App app;
 };
 
-TEST_F(IdentifyPlay, ASingleSetPlaysThroughIsRecordedOnceAndReturnsToItsMenu) {
-  OpenSingle(1201);
+// The mechanic on the fixture host; the set's way back through the app in the whole app.
+using IdentifyPlay = IdentifyPlayOn<testing::FixtureApp>;
+using IdentifyPlayInApp = IdentifyPlayOn<testing::TestApp>;
+
+TEST_F(IdentifyPlayInApp, ASingleSetPlaysThroughIsRecordedOnceAndReturnsToItsMenu) {
+  app.OpenSet(1201);
   WaitForAnswer();
   EXPECT_FALSE(app.PanelOn("CategoryIdentifyNounsPanel"));
   EXPECT_FALSE(app.gm().MainCamera->activeSelf());
@@ -115,7 +119,7 @@ TEST_F(IdentifyPlay, ASingleSetPlaysThroughIsRecordedOnceAndReturnsToItsMenu) {
 }
 
 TEST_F(IdentifyPlay, TapsDuringTheWinAndAfterTheLastActivityDoNothing) {
-  OpenSingle(1205);
+  app.OpenSet(1205);
   WaitForAnswer();
   Tap(RightOption());
   app.ClearSent();
@@ -135,7 +139,7 @@ TEST_F(IdentifyPlay, TapsDuringTheWinAndAfterTheLastActivityDoNothing) {
 }
 
 TEST_F(IdentifyPlay, ReplayedAnswersActOnlyWhileTheActivityWaitsAndSendNothing) {
-  OpenSingle(1210);
+  app.OpenSet(1210);
   WaitForAnswer();
   app.ClearSent();
   const int right = RightOption();
@@ -157,7 +161,7 @@ TEST_F(IdentifyPlay, ReplayedAnswersActOnlyWhileTheActivityWaitsAndSendNothing) 
   EXPECT_TRUE(app.sent().empty());
 }
 
-TEST_F(IdentifyPlay, BackWhileLeavingLeavesOnce) {
+TEST_F(IdentifyPlayInApp, BackWhileLeavingLeavesOnce) {
   app.gm().parentAssignedSetIds = {1201, 1202};
   app.gm().assignedTimeIndex = 0;
   app.gm().OpenDailyExercises();
@@ -172,10 +176,8 @@ TEST_F(IdentifyPlay, BackWhileLeavingLeavesOnce) {
   EXPECT_EQ(std::count(app.sent().begin(), app.sent().end(), "_State:OpenedLibrary"), 1);
 }
 
-TEST_F(IdentifyPlay, LevelPlayShowsTheFinishPanelWithNextReplayAndHome) {
-  app.gm().OpenCategoryIdentifyNounsPanel();
-  app.gm().libraryMode = true;
-  app.gm().OpenSetLibraryMode("inIdentifyAnimals", "identifynouns");
+TEST_F(IdentifyPlayInApp, LevelPlayShowsTheFinishPanelWithNextReplayAndHome) {
+  app.OpenSet(1201, testing::PlayMode::kLevel);
   const double lastTap = PlayToTheEnd();
   const double setWinStart = lastTap + 2.25;
   app.Step(setWinStart + 2.1 - app.now());
@@ -214,8 +216,8 @@ TEST_F(IdentifyPlay, LevelPlayShowsTheFinishPanelWithNextReplayAndHome) {
   EXPECT_EQ(app.gm().doneSetIds, (std::vector<int>{1201, 1202}));
 }
 
-TEST_F(IdentifyPlay, ScreensLookAsTheChildSeesThem) {
-  OpenSingle(1203);
+TEST_F(IdentifyPlayInApp, ScreensLookAsTheChildSeesThem) {
+  app.OpenSet(1203);
   WaitForAnswer();
   app.Step(0.5);
   app.Screenshot("identify-activity");
@@ -229,9 +231,7 @@ TEST_F(IdentifyPlay, ScreensLookAsTheChildSeesThem) {
   app.Screenshot("identify-celebration");
 
   app.Step(4);
-  app.gm().OpenCategoryIdentifyNounsPanel();
-  app.gm().libraryMode = true;
-  app.gm().OpenSetLibraryMode("inIdentifyAnimals", "identifynouns");
+  app.OpenSet(1201, testing::PlayMode::kLevel);
   PlayToTheEnd();
   app.StepUntil([this] { return Scene() && Scene()->finishPanel->activeSelf(); });
   app.Step(0.6);

@@ -12,16 +12,16 @@
 #include "engine/world2d/box_collider_2d.h"
 #include "engine/world2d/sprite_renderer.h"
 #include "tests/app/activities/choice/choice_play.h"
-#include "tests/support/test_app.h"
+#include "tests/support/fixture_app.h"
 
 namespace lumora {
 namespace {
 
 using testing::ChoicePlay;
-using testing::FirstSetOf;
 using testing::Count;
+using testing::FirstSetOf;
+using testing::FixtureApp;
 using testing::Probe;
-using testing::TestApp;
 using Strings = std::vector<std::string>;
 
 // Plays the find-them-all scenes of levels 2 and 3 (T) by taps and by replayed answers.
@@ -58,11 +58,11 @@ class FindThemAll : public ::testing::Test {
         ->enabled();
   }
   void Open(int setId) {
-    play.OpenSingle(probe, setId, "identifynouns");
+    play.OpenSingle(probe, setId);
     play.WaitForAnswer();
   }
 
-  TestApp app;
+  FixtureApp app;
   ChoicePlay play{app};
   Probe<T> probe{app};
 };
@@ -152,7 +152,7 @@ TYPED_TEST(FindThemAllLevels, FlagsOfARunLeftEarlyOrLeftOverNeverCountForTheNext
 
 TYPED_TEST(FindThemAllLevels, ReplaysActOnlyWhileTheActivityWaitsAndSendNothing) {
   using T = TypeParam;
-  this->play.OpenSingle(this->probe, FirstSetOf<T>(), "identifynouns");
+  this->play.OpenSingle(this->probe, FirstSetOf<T>());
   // While the first activity loads and is shown, no replay is taken.
   ASSERT_TRUE(this->app.StepUntil([&] { return this->probe.loaded(); }));
   this->app.Frame();
@@ -190,12 +190,12 @@ TYPED_TEST(FindThemAllLevels, ReplaysActOnlyWhileTheActivityWaitsAndSendNothing)
 // families stop it when an activity is won.
 template <class T>
 void SpeechStopsWhereTheFamilySays(bool atShow) {
-  TestApp app;
+  FixtureApp app;
   ChoicePlay play(app);
   Probe<T> probe(app);
-  play.OpenSingle(probe, FirstSetOf<T>(), "identifynouns");
+  play.OpenSingle(probe, FirstSetOf<T>());
   play.WaitForAnswer();
-  engine::AudioSource* speech = app.gm().audioSource;
+  engine::AudioSource* speech = app.host().ClipPlayer();
   speech->clip =
       std::make_shared<engine::AudioClip>("long", std::vector<int16_t>(16000 * 60), 16000);
   speech->Play();

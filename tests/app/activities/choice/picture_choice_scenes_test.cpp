@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(FourteenScenes, PictureChoiceScene, ::testing::ValuesIn
 TEST_P(PictureChoiceScene, ASetPlaysThroughWithWrongTapsIsRecordedAndReturnsToItsMenu) {
   const SceneCase& c = GetParam();
   auto probe = c.probe(app);
-  play.OpenSingle(*probe, c.setId, c.category);
+  play.OpenSingle(*probe, c.setId);
   play.WaitForAnswer();
   EXPECT_FALSE(app.PanelOn(ChoicePlay::MenuOf(c.category)));
   EXPECT_FALSE(app.gm().MainCamera->activeSelf());
@@ -129,7 +129,7 @@ TEST(PictureChoiceLook, OneActivityOfEachFamilyAsTheChildSeesIt) {
     TestApp app;
     ChoicePlay play(app);
     auto probe = shot.probe(app);
-    play.OpenSingle(*probe, shot.setId, shot.category);
+    play.OpenSingle(*probe, shot.setId);
     play.WaitForAnswer();
     app.Step(0.5);
     app.Screenshot(shot.name);

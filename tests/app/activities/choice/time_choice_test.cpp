@@ -13,12 +13,14 @@
 #include "engine/ui/text.h"
 #include "engine/world2d/sprite_renderer.h"
 #include "tests/support/child.h"
+#include "tests/support/fixture_app.h"
 #include "tests/support/test_app.h"
 
 namespace lumora {
 namespace {
 
 using testing::Child;
+using testing::FixtureApp;
 using testing::TestApp;
 using Strings = std::vector<std::string>;
 
@@ -40,7 +42,7 @@ RecordView ReadCurrent(SingleAnswerChoice& scene) {
 
 // The running clock reading of a scene, read as a test needs it.
 struct Clock {
-  TestApp& app;
+  testing::TestEngine& app;
   std::string scene;
   RecordView (*read)(SingleAnswerChoice&);
 
@@ -103,6 +105,15 @@ class TimeChoiceScene : public ::testing::TestWithParam<TimeCase> {
 INSTANTIATE_TEST_SUITE_P(ClockReadings, TimeChoiceScene, ::testing::ValuesIn(kTimes),
                          [](const auto& info) { return std::string(info.param.scene); });
 
+// The same scenes played on the fixture host, for what the mechanic does on its own.
+class TimeChoiceReplay : public ::testing::TestWithParam<TimeCase> {
+ protected:
+  FixtureApp app;
+};
+
+INSTANTIATE_TEST_SUITE_P(ClockReadings, TimeChoiceReplay, ::testing::ValuesIn(kTimes),
+                         [](const auto& info) { return std::string(info.param.scene); });
+
 // From the time menu a child opens one set, taps a wrong clock and then the right one in every
 // activity, and comes back to the menu with the set recorded once.
 TEST_P(TimeChoiceScene, ASetPlaysFromTheMenuWithWrongAndRightTapsAndIsRecordedOnce) {
@@ -156,23 +167,15 @@ TEST_P(TimeChoiceScene, ASetPlaysFromTheMenuWithWrongAndRightTapsAndIsRecordedOn
   EXPECT_TRUE(app.PanelOn("CategoryTimePanel"));
 }
 
-void OpenSingle(TestApp& app, int setId) {
-  app.gm().SplashScreenFinished();
-  app.gm().CloseHomePanel();
-  app.gm().OpenCategoryTimePanel();
-  app.gm().singleSetMode = true;
-  app.gm().OpenSetSingleMode(setId, "time");
-}
-
 // The texts one run sends, handed to the handlers of a second run as they arrive, win the
 // second run's set; a duplicate right replay during a win starts nothing.
-TEST_P(TimeChoiceScene, ARunsTextsFedToTheHandlersOfASecondRunWinIt) {
+TEST_P(TimeChoiceReplay, ARunsTextsFedToTheHandlersOfASecondRunWinIt) {
   const TimeCase& c = GetParam();
   Strings texts;
   {
-    TestApp first;
+    FixtureApp first;
     Clock clock{first, c.scene, c.read};
-    OpenSingle(first, c.setId);
+    first.OpenSet(c.setId);
     for (int i = 0; i < 5; ++i) {
       ASSERT_TRUE(first.StepUntil([&] { return clock.waiting(); }));
       ASSERT_TRUE(
@@ -193,7 +196,7 @@ TEST_P(TimeChoiceScene, ARunsTextsFedToTheHandlersOfASecondRunWinIt) {
       {"Option3Wrong", &SingleAnswerChoice::Option3Wrong},
   };
   Clock clock{app, c.scene, c.read};
-  OpenSingle(app, c.setId);
+  app.OpenSet(c.setId);
   app.ClearSent();
   const std::string prefix = "_Playing:" + std::string(c.scene) + "_";
   for (const std::string& text : texts) {
@@ -206,7 +209,7 @@ TEST_P(TimeChoiceScene, ARunsTextsFedToTheHandlersOfASecondRunWinIt) {
     app.Frame();
   }
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(c.scene); }, 12));
-  EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{c.setId});
+  EXPECT_EQ(app.doneList(), std::vector<int>{c.setId});
   EXPECT_TRUE(PlayingTexts(app.sent()).empty());
   const Strings clips = app.playedClips();
   EXPECT_EQ(std::count(clips.begin(), clips.end(), "activityWin"), 5);
@@ -216,8 +219,8 @@ TEST_P(TimeChoiceScene, ARunsTextsFedToTheHandlersOfASecondRunWinIt) {
 // A set ID outside the scene's range gives no activities: the show stops after its fade and
 // shuffle, the loading display stays, nothing answers, and Back leaves.
 TEST(TimeChoiceOutOfRange, AnUnknownSetIdKeepsTheLoadingDisplayAndBackLeaves) {
-  TestApp app;
-  app.gm().setNumber = 2300;
+  FixtureApp app;
+  app.host().setNumber = 2300;
   ASSERT_TRUE(app.LoadScene("Time5"));
   app.Step(2);
   auto* scene = app.scenes().Get("Time5")->FindFirst<Time5>();
@@ -231,7 +234,7 @@ TEST(TimeChoiceOutOfRange, AnUnknownSetIdKeepsTheLoadingDisplayAndBackLeaves) {
   EXPECT_TRUE(app.voice().texts().empty());
   scene->Back();
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded("Time5"); }, 3));
-  EXPECT_TRUE(app.gm().doneSetIds.empty());
+  EXPECT_TRUE(app.doneList().empty());
 }
 
 TEST(TimeChoiceLook, EachClockReadingMidAnswerAndAtItsWin) {
@@ -239,7 +242,7 @@ TEST(TimeChoiceLook, EachClockReadingMidAnswerAndAtItsWin) {
     SCOPED_TRACE(c.scene);
     TestApp app;
     Clock clock{app, c.scene, c.read};
-    OpenSingle(app, c.setId);
+    app.OpenSet(c.setId);
     ASSERT_TRUE(app.StepUntil([&] { return clock.waiting(); }, 15));
     app.Step(0.5);
     ASSERT_TRUE(app.Tap(c.scene + std::string(":Option") + std::to_string(clock.option(false))));

@@ -10,22 +10,22 @@
 #include "engine/ui/text.h"
 #include "engine/world2d/box_collider_2d.h"
 #include "tests/app/activities/choice/choice_play.h"
-#include "tests/support/test_app.h"
+#include "tests/support/fixture_app.h"
 
 namespace lumora {
 namespace {
 
 using testing::ChoicePlay;
 using testing::Count;
+using testing::FixtureApp;
 using testing::Probe;
-using testing::TestApp;
 using Strings = std::vector<std::string>;
 
 class YesNoPlay : public ::testing::Test {
  protected:
   YesNo2& c() { return *probe.get(); }
   void Open(int setId) {
-    play.OpenSingle(probe, setId, "yesno");
+    play.OpenSingle(probe, setId);
     play.WaitForAnswer();
   }
   // The handler that replays a right or a wrong tap on the current activity.
@@ -38,7 +38,7 @@ class YesNoPlay : public ::testing::Test {
     }
   }
 
-  TestApp app;
+  FixtureApp app;
   ChoicePlay play{app};
   Probe<YesNo2> probe{app};
 };
@@ -81,12 +81,12 @@ TEST_F(YesNoPlay, AReceivedAnswerWinsTheActivityAndSendsNothing) {
 // A fresh scene takes no answer until its first activity's display has ended, so a tap in that
 // display can never win and then be reopened by the display's last step.
 template <class T>
-void AnswersWaitForTheFirstDisplayToEnd(int setId, const std::string& category) {
-  TestApp app;
+void AnswersWaitForTheFirstDisplayToEnd(int setId) {
+  FixtureApp app;
   ChoicePlay play(app);
   Probe<T> probe(app);
   T::correct = false;  // as the app starts, or after a run whose display had ended
-  play.OpenSingle(probe, setId, category);
+  play.OpenSingle(probe, setId);
   auto collider = [&] {
     if constexpr (requires { &T::YesCorrect; }) {
       return probe.get()->yes->template Get<engine::BoxCollider2D>();
@@ -106,8 +106,8 @@ void AnswersWaitForTheFirstDisplayToEnd(int setId, const std::string& category) 
 }
 
 TEST(SingleAnswerChoice, AnswersWaitForTheFirstDisplayToEnd) {
-  AnswersWaitForTheFirstDisplayToEnd<YesNo1>(2701, "yesno");
-  AnswersWaitForTheFirstDisplayToEnd<IdentifyToys1>(1411, "identifynouns");
+  AnswersWaitForTheFirstDisplayToEnd<YesNo1>(2701);
+  AnswersWaitForTheFirstDisplayToEnd<IdentifyToys1>(1411);
 }
 
 }  // namespace

@@ -186,10 +186,7 @@ TEST_P(DragScene, StaleFlagsAndAStaleNameNeverWin) {
   BodyParts2::correct.fill(true);
   BodyParts5::correct = true;
   BodyParts6::correct = true;
-  app.gm().SplashScreenFinished();
-  app.gm().CloseHomePanel();
-  app.gm().singleSetMode = true;
-  app.gm().OpenSetSingleMode(c.setId, c.tile == std::string("Sequence") ? "sequence" : "bodyparts");
+  app.OpenSet(c.setId);
   child.WaitForScene(c.scene);
   app.Step(1.5);
   EXPECT_EQ(Scene()->currentActivity, 0);
@@ -263,11 +260,7 @@ TEST(DragScenesLook, EachSceneMidDragAndAtAWin) {
   for (const DragCase& c : kCases) {
     TestApp app;
     Child child(app);
-    app.gm().SplashScreenFinished();
-    app.gm().CloseHomePanel();
-    app.gm().singleSetMode = true;
-    app.gm().OpenSetSingleMode(c.setId,
-                               c.tile == std::string("Sequence") ? "sequence" : "bodyparts");
+    app.OpenSet(c.setId);
     child.WaitForScene(c.scene);
     app.Step(0.5);
     const std::string path = std::string(c.scene) + ":" + c.group;

@@ -42,9 +42,7 @@ const RulesCase kRulesCases[] = {
 
 class LineMatcherRules : public ::testing::TestWithParam<RulesCase> {
  protected:
-  void Open(int offset = 0) {
-    testing::OpenSingleSet(app, GetParam().setId + offset, GetParam().category);
-  }
+  void Open(int offset = 0) { app.OpenSet(GetParam().setId + offset); }
   LineMatcher* scene() { return play.get(); }
   int lines() { return scene()->lineCount(); }
   Texts Each(const std::string& what) {
@@ -66,7 +64,7 @@ class LineMatcherRules : public ::testing::TestWithParam<RulesCase> {
     for (int k = 0; k < lines(); ++k) play.Join(k, k % 2 == 1);
   }
 
-  testing::TestApp app;
+  testing::FixtureApp app;
   Child child{app};
   LinePlay play{app, child, GetParam().scene};
 };
@@ -176,10 +174,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, LineMatcherRules, ::testing::ValuesIn(kRulesCase
 // The same rules where one scene shows them best.
 class PreMaths8Lines : public ::testing::Test {
  protected:
-  void Open(int setId) { testing::OpenSingleSet(app, setId, "premaths"); }
+  void Open(int setId) { app.OpenSet(setId); }
   PreMaths8* scene() { return static_cast<PreMaths8*>(play.get()); }
 
-  testing::TestApp app;
+  testing::FixtureApp app;
   Child child{app};
   LinePlay play{app, child, "PreMaths8"};
 };
@@ -231,8 +229,7 @@ TEST_F(PreMaths8Lines, ReplayedTextsDrawOnlyWhatReadsWhole) {
 }
 
 TEST_F(PreMaths8Lines, ASetTheSceneLacksKeepsTheLoadingDisplayAndBackLeaves) {
-  testing::ReachMenu(app, "premaths");
-  app.gm().setNumber = 999;
+  app.host().setNumber = 999;
   app.scenes().LoadAdditive("PreMaths8");
   app.Step(1.5);
   ASSERT_NE(scene(), nullptr);
@@ -266,10 +263,9 @@ namespace {
 
 // A matching scene opened with a set ID it does not play shows its first set.
 TEST(MatchingSets, AnUnknownSetIdPlaysTheFirstSet) {
-  testing::TestApp app;
+  testing::FixtureApp app;
   Child child(app);
-  testing::ReachMenu(app, "matching");
-  app.gm().setNumber = 1699;
+  app.host().setNumber = 1699;
   app.scenes().LoadAdditive("Matching2");
   LinePlay play(app, child, "Matching2");
   ASSERT_NO_FATAL_FAILURE(play.WaitForAnswers());

@@ -12,6 +12,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/world2d/physics_2d.h"
 #include "tests/support/child.h"
+#include "tests/support/fixture_app.h"
 #include "tests/support/test_app.h"
 
 namespace lumora::testing {
@@ -48,19 +49,14 @@ inline void ReachMenu(TestApp& app, const std::string& category) {
   }
 }
 
-// From the category's menu, one set as a single set.
-inline void OpenSingleSet(TestApp& app, int setId, const std::string& category) {
-  ReachMenu(app, category);
-  app.gm().singleSetMode = true;
-  app.gm().OpenSetSingleMode(setId, category);
-}
-
 // Plays a running line scene as a child does: by drawing lines with the pointer between its
 // pictures, by their names.
 class LinePlay {
  public:
-  LinePlay(TestApp& app, Child& child, std::string scene)
-      : app_(app), child_(child), scene_(std::move(scene)) {}
+  // In the whole app (TestApp) or on the fixture host (FixtureApp).
+  template <class App>
+  LinePlay(App& app, Child& child, std::string scene)
+      : app_(app), mirror_(app.mirror()), child_(child), scene_(std::move(scene)) {}
 
   LineMatcher* get() const {
     engine::Scene* s = app_.scenes().Get(scene_);
@@ -103,13 +99,14 @@ class LinePlay {
     for (const auto& t : texts) {
       if (t.find("Start:") != std::string::npos) WaitForAnswers();
       if (!get()) return;
-      app_.mirror().ReceivedThisMessage(t);
+      mirror_.ReceivedThisMessage(t);
       app_.Frame();
     }
   }
 
  private:
-  TestApp& app_;
+  TestEngine& app_;
+  WebSocketsManager& mirror_;
   Child& child_;
   std::string scene_;
 };

@@ -259,15 +259,6 @@ const std::map<std::string, Handler> kHandlers = {
     {"Option3Wrong", &MathsChoice::Option3Wrong},
 };
 
-// Opens a set directly, as a received "_SetId:" text does.
-void OpenSingle(TestApp& app, int setId) {
-  app.gm().SplashScreenFinished();
-  app.gm().CloseHomePanel();
-  app.gm().OpenCategoryMathsPanel();
-  app.gm().singleSetMode = true;
-  app.gm().OpenSetSingleMode(setId, "maths");
-}
-
 // The texts one run sends, handed to the handlers of a second run as they arrive, win the
 // second run's set too, and the second run sends no answer of its own.
 TEST_P(MathsChoiceScene, ARunsTextsFedToTheHandlersOfASecondRunWinIt) {
@@ -276,7 +267,7 @@ TEST_P(MathsChoiceScene, ARunsTextsFedToTheHandlersOfASecondRunWinIt) {
   {
     TestApp first;
     MathsProbe probe(first, c.scene);
-    OpenSingle(first, c.setId);
+    first.OpenSet(c.setId);
     for (int i = 0; i < 5; ++i) {
       ASSERT_TRUE(first.StepUntil([&] { return probe.waiting(); }));
       ASSERT_TRUE(
@@ -290,7 +281,7 @@ TEST_P(MathsChoiceScene, ARunsTextsFedToTheHandlersOfASecondRunWinIt) {
   ASSERT_EQ(texts.size(), 10u);
 
   MathsProbe probe(app, c.scene);
-  OpenSingle(app, c.setId);
+  app.OpenSet(c.setId);
   app.ClearSent();
   const std::string prefix = "_Playing:" + std::string(c.scene) + "_";
   for (const std::string& text : texts) {
@@ -334,7 +325,7 @@ TEST(MathsChoiceLook, OneActivityOfEachProgramMidAnswerAndAtItsWin) {
     SCOPED_TRACE(shot.scene);
     TestApp app;
     MathsProbe probe(app, shot.scene);
-    OpenSingle(app, shot.setId);
+    app.OpenSet(shot.setId);
     ASSERT_TRUE(app.StepUntil([&] { return probe.waiting(); }, 15));
     app.Step(0.5);
     ASSERT_TRUE(app.Tap(std::string(shot.scene) + ":Option" + std::to_string(probe.wrongOption())));

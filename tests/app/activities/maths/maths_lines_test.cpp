@@ -254,7 +254,7 @@ TEST_P(MathsLinesScene, ASetIdOutsideTheFifteenPlaysTheFirstSet) {
 TEST(MathsLinesScreen, OptionPosAnsIsScaledWithOptionPosQues) {
   TestApp app({1440, 1080});
   Child child(app);
-  testing::OpenSingleSet(app, 1144, "maths");
+  app.OpenSet(1144);
   LinePlay play(app, child, "MathsAddition10");
   ASSERT_NO_FATAL_FAILURE(play.WaitForAnswers());
   const float f = 0.75f;
@@ -281,7 +281,7 @@ TEST(MathsLinesScreen, OptionPosAnsIsScaledWithOptionPosQues) {
 TEST(MathsLinesPictures, AFailedPictureInALaterActivityStaysOutAndTheActivityIsWon) {
   TestApp app;
   Child child(app);
-  testing::OpenSingleSet(app, 1006, "maths");
+  app.OpenSet(1006);
   LinePlay play(app, child, "MathsSubtraction4");
   ASSERT_NO_FATAL_FAILURE(play.WaitForAnswers());
   auto* scene = static_cast<MathsLines*>(play.get());
@@ -311,7 +311,7 @@ struct ReplayCase {
 TEST(MathsLinesReplay, OnlyWholeTextsReachTheHandlers) {
   TestApp app;
   Child child(app);
-  testing::OpenSingleSet(app, 1053, "maths");
+  app.OpenSet(1053);
   LinePlay play(app, child, "MathsAddition7");
   ASSERT_NO_FATAL_FAILURE(play.WaitForAnswers());
   LineMatcher& m = play.m();

@@ -29,17 +29,9 @@ class MemoryGame : public ::testing::Test {
  protected:
   explicit MemoryGame(engine::ScreenSize size = {1920, 1080}) : app(size) {}
 
-  void Open(const std::string& scene, int setId, const std::string& category = "memory") {
+  void Open(const std::string& scene, int setId) {
     play = std::make_unique<MemoryPlay>(app, scene);
-    app.gm().SplashScreenFinished();
-    app.gm().CloseHomePanel();
-    if (category == "memory") {
-      app.gm().OpenCategoryMemoryPanel();
-    } else {
-      app.gm().OpenCategoryBodyPartsPanel();
-    }
-    app.gm().singleSetMode = true;
-    app.gm().OpenSetSingleMode(setId, category);
+    app.OpenSet(setId);
     ASSERT_TRUE(app.StepUntil([&] { return play->game() != nullptr; }));
   }
   MemoryCardGame& game() { return *play->game(); }
@@ -260,7 +252,7 @@ TEST_F(MemoryGame, FourPairsMidTurnAndBodyPartsAtAWin) {
     other.Step(0.15);
     other.Screenshot("memory-four-pairs-mid-turn");
   }
-  Open("BodyParts8", 1836, "bodyparts");
+  Open("BodyParts8", 1836);
   play->WaitTakes(0);
   app.Step(1.0);
   for (int c = 0; c < game().cardCount(); ++c) play->TapCard(c);

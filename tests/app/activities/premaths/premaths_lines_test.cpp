@@ -18,7 +18,7 @@ using testing::LinePlay;
 TEST(PreMathsLinesScreen, AFourByThreeScreenScalesBothColumnsAndPlaysThrough) {
   testing::TestApp app({1440, 1080});
   Child child(app);
-  testing::OpenSingleSet(app, 674, "premaths");
+  app.OpenSet(674);
   LinePlay play(app, child, "PreMaths7");
   ASSERT_NO_FATAL_FAILURE(play.WaitForAnswers());
   const float f = 0.75f;
@@ -36,7 +36,7 @@ TEST(PreMathsLinesScreen, AFourByThreeScreenScalesBothColumnsAndPlaysThrough) {
 TEST(PreMathsSizes, EachPictureTakesItsRecordsSizeFactor) {
   testing::TestApp app;
   Child child(app);
-  testing::OpenSingleSet(app, 642, "premaths");
+  app.OpenSet(642);
   LinePlay play(app, child, "PreMaths3");
   ASSERT_NO_FATAL_FAILURE(play.WaitForAnswers());
   auto* scene = static_cast<PreMaths3*>(play.get());

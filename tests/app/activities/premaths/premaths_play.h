@@ -118,13 +118,7 @@ inline long CountOf(const std::vector<std::string>& clips, const std::string& cl
 
 // Opens a set straight from its category menu's controller, as the menu's set button does (for
 // tests of one behaviour; the whole-app tests press the buttons).
-inline void OpenPreMathsSet(TestApp& app, int setId) {
-  app.gm().SplashScreenFinished();
-  app.gm().CloseHomePanel();
-  app.gm().OpenCategoryPreMathsPanel();
-  app.gm().singleSetMode = true;
-  app.gm().OpenSetSingleMode(setId, "premaths");
-}
+inline void OpenPreMathsSet(TestApp& app, int setId) { app.OpenSet(setId); }
 
 // Whether the object's shake moved it off its place within a few frames.
 inline bool Shook(TestApp& app, engine::GameObject& object) {

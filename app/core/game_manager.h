@@ -487,7 +487,9 @@ class GameManager : public ActivityHost {
   engine::Routine MovingToDailyLessons();
 
   // --- Stored file. A save that fails is logged, tried again at the next save point and, the
-  // first time in a run, told to the caregiver in the popup "NotSaved".
+  // first time in a run, told to the caregiver in the popup "NotSaved". A stored file that
+  // cannot be read at start-up is kept aside, and the caregiver is told in the popup
+  // "NotRead" that progress starts afresh, once for that file.
   void SaveData();
   void LoadData();
   void FirstLoadSave();
@@ -639,8 +641,12 @@ class GameManager : public ActivityHost {
   int loginGeneration_ = 0;
   // Whether this run has told that progress cannot be saved.
   bool saveFailureTold_ = false;
-  // Shows the popup "NotSaved" once the shell is in front: no set or lesson open, no splash.
-  engine::Routine TellSaveFailure();
+  // Whether the last LoadData met a stored file it could not read that no earlier read had
+  // kept aside as it is.
+  bool storedFileUnreadable_ = false;
+  // Shows the information popup with the key once the shell is in front (no set or lesson
+  // open, no splash) and no other information popup is up.
+  engine::Routine TellCaregiver(std::string key);
   // Loads a lesson scene as the one open scene; when it does not load, close runs.
   void LoadLesson(const std::string& scene, void (GameManager::*close)(const std::string&));
   // Whether a lesson closer acts: its scene is the one being opened, or it is loaded.

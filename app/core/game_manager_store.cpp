@@ -43,20 +43,23 @@ void GameManager::SaveData() {
   data.myFlashcardsSelected = myFlashcardsSelected;
   if (!SaveSystem::SavePlayer(PlayerFile(), data) && !saveFailureTold_) {
     saveFailureTold_ = true;
-    StartRoutine(TellSaveFailure());
+    StartRoutine(TellCaregiver("NotSaved"));
   }
 }
 
-engine::Routine GameManager::TellSaveFailure() {
+engine::Routine GameManager::TellCaregiver(std::string key) {
   co_await engine::Until([this] {
-    return !SetSceneBusy() && !(splashScreenPanel && splashScreenPanel->activeSelf());
+    return !SetSceneBusy() && !(splashScreenPanel && splashScreenPanel->activeSelf()) &&
+           !(popupPanel && popupPanel->activeSelf());
   });
-  popupInfo = "NotSaved";
+  popupInfo = key;
   OpenPopupPanel(popupInfo);
 }
 
 void GameManager::LoadData() {
-  std::optional<PlayerData> data = SaveSystem::LoadPlayer(PlayerFile());
+  SaveSystem::Unreadable unreadable = SaveSystem::Unreadable::kNo;
+  std::optional<PlayerData> data = SaveSystem::LoadPlayer(PlayerFile(), &unreadable);
+  storedFileUnreadable_ = unreadable == SaveSystem::Unreadable::kNew;
   if (!data) return;
   doneSetIds = data->doneSetIds;
   parentAssignedSetIds = data->parentAssignedSetIds;
@@ -88,6 +91,8 @@ void GameManager::FirstLoadSave() {
   std::error_code ec;
   if (std::filesystem::exists(PlayerFile(), ec)) {
     LoadData();
+    // The defaults stand in for what could not be read: the caregiver is told once.
+    if (storedFileUnreadable_) StartRoutine(TellCaregiver("NotRead"));
   } else {
     SaveData();
   }

@@ -1,6 +1,7 @@
 #include "app/mirror/web_socket_channel.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>  // before Asio: its coroutine header needs std::exchange
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
@@ -9,6 +10,7 @@
 #include <charconv>
 #include <chrono>
 #include <deque>
+#include <list>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -29,7 +31,18 @@ using ErrorCode = beast::error_code;
 namespace {
 
 constexpr auto kHandshakeTime = std::chrono::seconds(5);
-constexpr int kMaxHandshakes = 4;
+// A device sends its whole request at once; a connection that has not sent its request line
+// within this time is holding a slot, not pairing.
+constexpr auto kRequestLineTime = std::chrono::seconds(1);
+// Handshakes waiting for their request at once; when all are taken, a new connection replaces
+// the oldest. Every client may share one address, so no count is kept per address.
+constexpr std::size_t kMaxHandshakes = 32;
+// Connections taken per poll. With kMaxHandshakes four times this, a new connection outlives
+// at least three more polls before newer ones can push it out, time enough for its request.
+constexpr int kAcceptsPerPoll = 8;
+constexpr std::size_t kMaxRequest = 8 * 1024;
+constexpr auto kRefusalWriteTime = std::chrono::seconds(1);
+constexpr auto kRefusalReportEvery = std::chrono::seconds(1);
 constexpr std::size_t kMaxMessage = 4 * 1024;
 constexpr std::size_t kMaxBacklog = 1024 * 1024;
 constexpr std::size_t kMaxUnwritten = 256 * 1024;
@@ -47,6 +60,45 @@ int64_t UnixNow() {
 }
 
 bool Aborted(const ErrorCode& ec) { return ec == net::error::operation_aborted; }
+
+// Why the listener ended a handshake.
+enum class Refusal { kReplaced, kSlow, kMalformed, kNoProof, kBusy, kCount };
+
+// Counts refused handshakes and reports them in one warning at most every second, so that a
+// flood of connections cannot flood the log as well.
+class RefusalReport {
+ public:
+  void Count(Refusal why, std::chrono::steady_clock::time_point now) {
+    ++counts_[static_cast<std::size_t>(why)];
+    Report(now);
+  }
+
+  // Writes the warning when anything is counted and the last one is a second old.
+  void Report(std::chrono::steady_clock::time_point now) {
+    int total = 0;
+    for (int n : counts_) total += n;
+    if (total == 0 || (reported_ && now - last_ < kRefusalReportEvery)) return;
+    static constexpr const char* kWhy[] = {
+        "replaced by newer connections", "too slow", "malformed",
+        "without the pairing token's proof", "while a device is connected"};
+    std::string reasons;
+    for (std::size_t i = 0; i < counts_.size(); ++i) {
+      if (counts_[i] == 0) continue;
+      if (!reasons.empty()) reasons += ", ";
+      reasons += std::to_string(counts_[i]) + " " + kWhy[i];
+    }
+    Log::Warning("mirroring: " + std::to_string(total) +
+                 (total == 1 ? " handshake refused (" : " handshakes refused (") + reasons + ")");
+    counts_.fill(0);
+    last_ = now;
+    reported_ = true;
+  }
+
+ private:
+  std::array<int, static_cast<std::size_t>(Refusal::kCount)> counts_{};
+  std::chrono::steady_clock::time_point last_{};
+  bool reported_ = false;
+};
 
 }  // namespace
 
@@ -86,14 +138,17 @@ struct WebSocketChannel::Impl {
     bool open = false;
   };
 
-  // A connection that has not yet shown its upgrade request; it holds a handshake slot.
+  // A connection that has not yet shown its whole upgrade request; it holds a handshake slot.
   struct Pending {
-    Pending(tcp::socket socket, int& slots) : stream(std::move(socket)), slots(slots) { ++slots; }
-    ~Pending() { --slots; }
+    Pending(tcp::socket socket, std::chrono::steady_clock::time_point at)
+        : stream(std::move(socket)), acceptedAt(at) {
+      parser.header_limit(kMaxRequest);
+    }
     beast::tcp_stream stream;
-    beast::flat_buffer buffer;
+    beast::flat_buffer buffer{kMaxRequest};
     http::request_parser<http::empty_body> parser;
-    int& slots;
+    std::chrono::steady_clock::time_point acceptedAt;
+    bool requestLine = false;  // the request line has arrived whole
   };
 
   struct Received {
@@ -115,7 +170,9 @@ struct WebSocketChannel::Impl {
   MirrorEndpoint endpoint;
   std::string token;
   Receivers receivers;
-  int pendingSlots = 0;
+  RefusalReport refusals;
+  int acceptedThisPoll = 0;
+  bool accepting = false;
   std::map<std::string, int64_t> acceptedKeys;  // Sec-WebSocket-Key -> when accepted
   std::deque<Received> inbox;
   std::size_t backlog = 0;
@@ -130,6 +187,7 @@ struct WebSocketChannel::Impl {
   tcp::resolver resolver;
   std::optional<tcp::acceptor> acceptor;
   std::shared_ptr<Peer> peer;
+  std::list<std::shared_ptr<Pending>> pending;  // oldest first
 
   // --- listening ---
 
@@ -157,34 +215,88 @@ struct WebSocketChannel::Impl {
     Accept();
   }
 
+  // Takes connections until kAcceptsPerPoll have come in this poll; Poll starts it again.
   void Accept() {
+    accepting = true;
     acceptor->async_accept([this](ErrorCode ec, tcp::socket socket) {
+      accepting = false;
       if (Aborted(ec) || stopping) return;
       if (ec) {
         // Out of descriptors and the like: try again shortly rather than spin.
+        accepting = true;
         acceptRetry.expires_after(std::chrono::milliseconds(100));
         acceptRetry.async_wait([this](ErrorCode e) {
+          accepting = false;
           if (!e && !stopping) Accept();
         });
         return;
       }
-      if (pendingSlots >= kMaxHandshakes) {
-        socket.close(ec);
-      } else {
-        ReadRequest(std::make_shared<Pending>(std::move(socket), pendingSlots));
-      }
-      Accept();
+      const auto now = std::chrono::steady_clock::now();
+      if (pending.size() >= kMaxHandshakes) End(pending.front(), Refusal::kReplaced);
+      pending.push_back(std::make_shared<Pending>(std::move(socket), now));
+      ReadRequest(pending.back());
+      if (++acceptedThisPoll < kAcceptsPerPoll) Accept();
     });
   }
 
-  void ReadRequest(const std::shared_ptr<Pending>& pending) {
-    pending->parser.header_limit(8 * 1024);
-    pending->stream.expires_after(kHandshakeTime);
-    http::async_read(pending->stream, pending->buffer, pending->parser,
-                     [this, pending](ErrorCode ec, std::size_t) {
-                       if (ec || stopping) return;
-                       OnRequest(pending);
-                     });
+  // Called once a poll, before the network runs.
+  void ResumeAccepting() {
+    acceptedThisPoll = 0;
+    if (acceptor && !accepting && !stopping) Accept();
+  }
+
+  // Removes a handshake from its slot; false when it had already left it.
+  bool Forget(const std::shared_ptr<Pending>& p) {
+    const auto at = std::find(pending.begin(), pending.end(), p);
+    if (at == pending.end()) return false;
+    pending.erase(at);
+    return true;
+  }
+
+  // Closes a handshake the listener gives up on. `p` is a copy: it may be the list's own
+  // element, which Forget drops.
+  void End(std::shared_ptr<Pending> p, Refusal why) {
+    if (!Forget(p)) return;
+    refusals.Count(why, std::chrono::steady_clock::now());
+    ErrorCode ignored;
+    p->stream.socket().close(ignored);
+  }
+
+  // Ends the handshakes that are too slow: no whole request line within kRequestLineTime, or
+  // no whole request within kHandshakeTime.
+  void EndSlowHandshakes(std::chrono::steady_clock::time_point now) {
+    std::vector<std::shared_ptr<Pending>> slow;
+    for (const auto& p : pending) {
+      const auto age = now - p->acceptedAt;
+      if (age >= kHandshakeTime || (!p->requestLine && age >= kRequestLineTime)) slow.push_back(p);
+    }
+    for (const auto& p : slow) End(p, Refusal::kSlow);
+  }
+
+  // Reads the request as it comes; the parser takes the header only once it is whole.
+  void ReadRequest(const std::shared_ptr<Pending>& p) {
+    const std::size_t room = std::min<std::size_t>(kMaxRequest - p->buffer.size(), 2048);
+    p->stream.socket().async_read_some(
+        p->buffer.prepare(room), [this, p](ErrorCode ec, std::size_t n) {
+          if (Aborted(ec) || stopping) return;
+          if (ec) {  // the other side left
+            Forget(p);
+            return;
+          }
+          p->buffer.commit(n);
+          const std::string_view got(static_cast<const char*>(p->buffer.data().data()),
+                                     p->buffer.size());
+          p->requestLine = p->requestLine || got.find("\r\n") != std::string_view::npos;
+          ErrorCode parsed;
+          p->buffer.consume(p->parser.put(p->buffer.data(), parsed));
+          if (parsed == http::error::need_more && p->buffer.size() < kMaxRequest) {
+            ReadRequest(p);
+          } else if (parsed || !p->parser.is_header_done()) {
+            End(p, Refusal::kMalformed);
+          } else if (Forget(p)) {
+            OnRequest(p);
+          }
+        });
   }
 
   bool ProofChecks(const http::request<http::empty_body>& request, const std::string& key) {
@@ -208,17 +320,14 @@ struct WebSocketChannel::Impl {
     const auto& request = pending->parser.get();
     const std::string key(request[http::field::sec_websocket_key]);
     if (!ProofChecks(request, key)) {
-      Log::Warning("mirroring: a connection without the pairing token's proof was refused");
-      Refuse(pending, http::status::unauthorized);
+      Refuse(pending, http::status::unauthorized, Refusal::kNoProof);
       return;
     }
     if (peer) {
-      Log::Warning("mirroring: a second device was refused; one is connected");
-      Refuse(pending, http::status::conflict);
+      Refuse(pending, http::status::conflict, Refusal::kBusy);
       return;
     }
     acceptedKeys[key] = UnixNow();
-    pending->stream.expires_never();
     auto p = std::make_shared<Peer>(std::move(pending->stream));
     peer = p;
     Configure(*p, std::chrono::duration_cast<std::chrono::seconds>(kHandshakeTime));
@@ -236,7 +345,10 @@ struct WebSocketChannel::Impl {
     });
   }
 
-  void Refuse(const std::shared_ptr<Pending>& pending, http::status status) {
+  // Answers a whole request that is refused, then closes; the request has left its slot.
+  void Refuse(const std::shared_ptr<Pending>& pending, http::status status, Refusal why) {
+    refusals.Count(why, std::chrono::steady_clock::now());
+    pending->stream.expires_after(kRefusalWriteTime);
     auto reply = std::make_shared<http::response<http::string_body>>(status, 11);
     reply->set(http::field::connection, "close");
     reply->body() = std::string(http::obsolete_reason(status)) + "\n";
@@ -506,7 +618,11 @@ void WebSocketChannel::Send(const std::string& text) { impl_->Send(text); }
 
 void WebSocketChannel::Poll() {
   if (impl_->ioc.stopped()) impl_->ioc.restart();
+  impl_->ResumeAccepting();
   impl_->ioc.poll();
+  const auto now = std::chrono::steady_clock::now();
+  impl_->EndSlowHandshakes(now);
+  impl_->refusals.Report(now);
   impl_->Deliver();
 }
 

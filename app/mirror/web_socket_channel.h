@@ -30,6 +30,10 @@ struct MirrorEndpoint {
 // "Authorization: Lumora-Proof <t> <proof>" (t its Unix clock, the proof over t, ":" and its
 // Sec-WebSocket-Key), and the listener's 101 reply carries "Lumora-Proof: <proof>" over its
 // Sec-WebSocket-Accept. One mirroring message is one text frame. The channel is not encrypted.
+// A listener keeps a few handshakes waiting at once and lets a new connection replace the
+// oldest of them, and it ends one that has not sent its request line within a second, so that
+// slow or idle connections cannot keep the real device out; refused handshakes are counted in
+// one warning a second at most.
 class WebSocketChannel : public MirrorChannel {
  public:
   enum class Role { kListen, kConnect };

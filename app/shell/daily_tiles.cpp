@@ -10,8 +10,9 @@
 namespace lumora {
 
 bool DailyTiles::ExercisesOpen(GameManager& gm) {
-  if (gm.assignedTimeIndex == -1) return false;
+  // A plan plays whoever drew it: the one-screen planner draws one without an amount.
   if (!gm.parentAssignedSetIds.empty()) return true;
+  if (gm.assignedTimeIndex == -1) return false;
   if (gm._dailyExercisesDoneDate == TodayStamp()) return false;
   gm.AssignDailyExercises();
   return true;
@@ -26,8 +27,8 @@ bool DailyTiles::LessonsOpen(GameManager& gm) {
 }
 
 const char* DailyTiles::ExercisesPressKey(const GameManager& gm) {
-  if (gm.assignedTimeIndex == -1) return "AssignDailyExercises";
   if (!gm.parentAssignedSetIds.empty()) return nullptr;
+  if (gm.assignedTimeIndex == -1) return "AssignDailyExercises";
   if (gm._dailyExercisesDoneDate == TodayStamp()) return "FinishedDailyActivities";
   return "AssignDailyExercises";
 }

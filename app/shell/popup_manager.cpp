@@ -31,6 +31,10 @@ void PopupManager::OnEnable() {
     infoText->text = "Progress cannot be saved in <br>" +
                      _gameManager->PlayerFile().parent_path().string() +
                      "<br>Finished sets are lost when the app closes.";
+  } else if (_gameManager->popupInfo == "NotRead") {
+    infoText->text = "The saved progress in <br>" +
+                     _gameManager->PlayerFile().parent_path().string() +
+                     "<br>could not be read. Progress starts afresh.";
   }
 }
 
@@ -40,7 +44,7 @@ void PopupManager::Update() {
   if (_gameManager->gorillaIdleAnimation.empty() || _gameManager->cheetahIdleAnimation.empty())
     return;
   const std::string& key = _gameManager->popupInfo;
-  if (key == "ContactUs" || key == "NotSaved") {
+  if (key == "ContactUs" || key == "NotSaved" || key == "NotRead") {
     animator.Step(_gameManager->gorillaIdleAnimation, engine().time().deltaTime);
   } else if (key == "AccountDeleted") {
     animator.Step(_gameManager->cheetahIdleAnimation, engine().time().deltaTime);

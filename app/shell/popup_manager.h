@@ -9,8 +9,8 @@ class Text;
 
 namespace lumora {
 
-// The information popup: how to reach the app's makers, that the account was deleted, or
-// that progress cannot be saved and where.
+// The information popup: how to reach the app's makers, that the account was deleted, that
+// progress cannot be saved and where, or that the saved progress could not be read.
 class PopupManager : public ScreenComponent {
  public:
   engine::Text* infoText = nullptr;

@@ -20,7 +20,10 @@ constexpr std::size_t kMaxLibraries = 4;
 constexpr std::size_t kMaxReferences = 4 * PlayerFileReader::kMaxObjects;
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
-// Replaces each ill-formed UTF-8 sequence by U+FFFD, as the framework's decoder does.
+// Replaces each ill-formed UTF-8 sequence by U+FFFD: one for each longest start of a sequence,
+// and one for each byte that starts none. The .NET formatter does not: its decoder throws on
+// such bytes and the whole file is refused. We read the file all the same, so one bad text
+// does not cost the child's progress.
 std::string ValidUtf8(std::string_view s) {
   std::string out;
   out.reserve(s.size());

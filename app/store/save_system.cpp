@@ -60,8 +60,9 @@ bool SameFile(const std::string& a, const std::string& b) {
 }
 
 // Keeps a stored file that cannot be read beside it, so the next save does not replace the
-// only copy of a child's progress. A copy kept earlier is never replaced.
-void KeepAside(const std::filesystem::path& path) {
+// only copy of a child's progress. A copy kept earlier is never replaced. Says whether this
+// very file was already kept by an earlier read.
+SaveSystem::Unreadable KeepAside(const std::filesystem::path& path) {
   const std::string from = path.string();
   const std::string aside = from + std::string(SaveSystem::kUnreadableSuffix);
   // A second name for the same file; where the file system has none, the file moves.
@@ -79,7 +80,10 @@ void KeepAside(const std::filesystem::path& path) {
   } else if (!SameFile(from, aside)) {
     Log::Error("An earlier unreadable stored file is kept as " + aside +
                "; this one is replaced at the next save");
+  } else {
+    return SaveSystem::Unreadable::kKnown;
   }
+  return SaveSystem::Unreadable::kNew;
 }
 
 // Whether a folder entry is a temporary file of SavePlayer's: the stored file's name, a dot
@@ -130,14 +134,18 @@ bool SaveSystem::SavePlayer(const std::filesystem::path& path, const PlayerData&
   return true;
 }
 
-std::optional<PlayerData> SaveSystem::LoadPlayer(const std::filesystem::path& path) {
+std::optional<PlayerData> SaveSystem::LoadPlayer(const std::filesystem::path& path,
+                                                 Unreadable* unreadable) {
+  Unreadable found = Unreadable::kNo;
+  if (!unreadable) unreadable = &found;
+  *unreadable = Unreadable::kNo;
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT) {
       Log::Error("File not found in " + path.string());
     } else {
       Log::Error("Could not open " + path.string() + ": " + std::strerror(errno));
-      KeepAside(path);
+      *unreadable = KeepAside(path);
     }
     return std::nullopt;
   }
@@ -161,7 +169,7 @@ std::optional<PlayerData> SaveSystem::LoadPlayer(const std::filesystem::path& pa
   ::close(fd);
   if (failed) {
     Log::Error("Could not read " + path.string() + ": " + std::strerror(readError));
-    KeepAside(path);
+    *unreadable = KeepAside(path);
     return std::nullopt;
   }
   std::string reason;
@@ -174,7 +182,7 @@ std::optional<PlayerData> SaveSystem::LoadPlayer(const std::filesystem::path& pa
   }
   if (!data) {
     Log::Error("The stored file " + path.string() + " cannot be read: " + reason);
-    KeepAside(path);
+    *unreadable = KeepAside(path);
     return std::nullopt;
   }
   Log::Debug("RETRIEVED " + std::to_string(data->doneSetIds.size()));

@@ -27,11 +27,20 @@ class SaveSystem {
   // accepts; the previous file then stays as it was.
   static bool SavePlayer(const std::filesystem::path& path, const PlayerData& playerData);
 
+  // Whether a read met a stored file that is there but could not be read.
+  enum class Unreadable {
+    kNo,     // read, or no file at all
+    kNew,    // not read, and not kept aside as it is by an earlier read
+    kKnown,  // not read, and kept aside just as it is by an earlier read
+  };
+
   // The stored record, or none when the file is missing or cannot be read as one. A file that
   // is there but cannot be read, or whose record could not be stored again, is first kept
   // beside it under the name followed by kUnreadableSuffix, so the next save never destroys
-  // it; the first such file is kept, never replaced by a later one.
-  static std::optional<PlayerData> LoadPlayer(const std::filesystem::path& path);
+  // it; the first such file is kept, never replaced by a later one. `unreadable`, when given,
+  // says whether and how the file could not be read.
+  static std::optional<PlayerData> LoadPlayer(const std::filesystem::path& path,
+                                              Unreadable* unreadable = nullptr);
 
   // Removes the temporary files that saves interrupted by a kill left in the data folder:
   // only regular files named as SavePlayer names them ("player.prog." and six letters or

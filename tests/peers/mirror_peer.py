@@ -2,7 +2,7 @@
 """An independent mirroring peer for the channel tests, on python3-websockets.
 
 It proves the pairing token the way the app expects and reports what happens on stdout, one
-line per event ("PORT n", "OPEN", "TEXT <hex>", "BINARY <hex>", "CLOSED <code>",
+line per event ("PORT n", "CONNECTING", "OPEN", "TEXT <hex>", "BINARY <hex>", "CLOSED <code>",
 "REFUSED <status>", "AUTH ok|bad", "PROOF ok|bad|none"); it takes commands on stdin, one per
 line ("SEND <hex>", "SENDFRAG <hex> <hex>...", "BIN <hex>", "BADUTF8", "CLOSE", "QUIT").
 
@@ -168,6 +168,7 @@ async def connect(args):
     ProvingClient.token = TOKEN + args.token_suffix
     ProvingClient.skew = args.skew
     ProvingClient.send_auth = not args.no_auth
+    say("CONNECTING")
     try:
         ws = await websockets.connect(f"ws://127.0.0.1:{args.port}/", create_protocol=ProvingClient,
                                       max_size=None, open_timeout=10)

@@ -87,8 +87,20 @@ std::optional<AnimalGameClass> AnimalGameClassOf(std::string_view scene) {
 }
 
 void AnimalFrame::Praise(engine::Vec3 at, const std::string& completed) const {
-  const bool ownZ = row_.confetti == AnimalGameClass::Confetti::kOutline;
-  scene_.ShowConfetti({at.x, at.y, ownZ ? at.z : 1});
+  switch (row_.confetti) {
+    case F::kOrigin:
+      scene_.ShowConfetti({0, 0, 0});
+      break;
+    case F::kOutline:
+      scene_.ShowConfetti(at);
+      break;
+    case F::kQuestion:
+    case F::kAnswer:
+    case F::kLeftHalf:
+    case F::kQuestionBackground:
+      scene_.ShowConfetti({at.x, at.y, 1});
+      break;
+  }
   if (row_.activityWinClip) scene_.PlayActivityWinAudio();
   if (row_.praise == AnimalGameClass::Praise::kCompleted) {
     scene_.SpeakerPlay(completed);

@@ -44,8 +44,8 @@ class AnimalFrame {
 
   const AnimalGameClass& row() const { return row_; }
 
-  // The first step of every win: the confetti at `at` (z 1; the outline's own z where the
-  // class bursts it at the outline picture), the chime where the class plays
+  // The first step of every win: the confetti level with `at` (z 1), at the outline picture's
+  // own place `at`, or at the origin, as the class bursts it; the chime where the class plays
   // it, and the praise: the completed text spoken, or the clip of the activity's index.
   void Praise(engine::Vec3 at, const std::string& completed) const;
   // The long win, after the praise: the solved picture slides to its win place while the

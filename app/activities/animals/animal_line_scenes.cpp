@@ -90,7 +90,7 @@ void AnimalLineGame<Record>::Bind(engine::Methods& m) {
 template <class Record>
 engine::Routine AnimalLineGame<Record>::ActivityWin() {
   engine::GameObject* question = this->Question(0);
-  engine::Vec3 at{0, 0, 1};
+  engine::Vec3 at{0, 0, 0};
   if (row_.confetti == AnimalGameClass::Confetti::kQuestion && question) {
     at = question->transform().position();
   }

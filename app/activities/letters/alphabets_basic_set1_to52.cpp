@@ -60,6 +60,8 @@ void AlphabetsBasicSet1To52::Activity::Describe(engine::Fields& f) {
 AlphabetsBasicSet1To52::AlphabetsBasicSet1To52()
     : ActivityBase(kSceneName),
       tiles_(*this, round, "Act5Question", kTiles, &correct5, correct5p.data()) {
+  // Any other set ID plays the first list.
+  range.outOfRange = OutOfRangeSet::kFirst;
   round.sendsTexts = false;  // the scene is not mirrored
   RegisterFlagReset(&correct1, [] { ClearFlags(); });
 }

@@ -20,6 +20,8 @@ void AlphabetsIntermediateSet1To32::Activity::Describe(engine::Fields& f) {
 AlphabetsIntermediateSet1To32::AlphabetsIntermediateSet1To32()
     : ActivityBase(kSceneName),
       tiles_(*this, round, "Question", kTiles, &correct, correctN.data()) {
+  // Any other set ID plays the first list.
+  range.outOfRange = OutOfRangeSet::kFirst;
   round.wrongDuringWin = true;  // wrong taps sound and are announced during the win too
   RegisterFlagReset(correctN.data(), [] { correctN.fill(false); });
 }

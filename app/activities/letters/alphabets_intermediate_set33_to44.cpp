@@ -27,6 +27,8 @@ void AlphabetsIntermediateSet33To44::Activity::Describe(engine::Fields& f) {
 }
 
 AlphabetsIntermediateSet33To44::AlphabetsIntermediateSet33To44() : ActivityBase(kSceneName) {
+  // Any other set ID plays the first list.
+  range.outOfRange = OutOfRangeSet::kFirst;
   round.sendsTexts = false;  // the scene is not mirrored
   RegisterFlagReset(&correct, [] { correct = objectClicked = false; });
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -72,6 +73,31 @@ inline void OpenExercisePlanning(TestApp& app, Child& child) {
   ASSERT_TRUE(child.Tap("LibraryPanel/PlanExercises"));
   ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn("AssignCategoryPanel"); }, 2));
   app.Step(0.3);
+}
+
+// From the home screen, on the picker screens: a category, then its levels in the order
+// given, up to the amount screen.
+inline void ChooseUpToTheAmount(TestApp& app, Child& child, int category,
+                                std::initializer_list<int> levels) {
+  OpenExercisePlanning(app, child);
+  TapTile(app, "AssignCategoryPanel", category);
+  ASSERT_TRUE(child.Tap(PanelPath("AssignCategoryPanel") + "/ButtonAssignLevel"));
+  app.Frame();
+  ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn("AssignLevelsPanel"); }, 1));
+  for (int level : levels) TapTile(app, "AssignLevelsPanel", level);
+  ASSERT_TRUE(child.Tap(PanelPath("AssignLevelsPanel") + "/ButtonAssignTime"));
+  app.Frame();
+  ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn("AssignDATimePanel"); }, 1));
+  app.Step(0.3);
+}
+
+// From the home screen: the parents' corner and its "Plan the day", to the one-screen planner.
+inline void OpenOneScreenPlanner(TestApp& app, Child& child) {
+  ASSERT_TRUE(child.Tap("HomePanel/ParentCorner"));
+  app.Step(0.6);
+  ASSERT_TRUE(child.Tap("ParentCornerPanel/PlanTheDay"));
+  ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn("AssignDailyActivitiesPanel"); }, 2));
+  app.Step(0.5);
 }
 
 // From the home screen: the library and its "Plan a daily lesson" control.

@@ -40,15 +40,7 @@ void Press(TestApp& app, Child& child, const std::string& path) {
 
 // Category, two levels (vehicles tapped first) and an amount, up to the amount screen.
 void ChooseUpToTheAmount(TestApp& app, Child& child) {
-  OpenExercisePlanning(app, child);
-  TapTile(app, kCategory, kFindThePicture);
-  Press(app, child, PanelPath(kCategory) + "/ButtonAssignLevel");
-  ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn(kLevels); }, 1));
-  TapTile(app, kLevels, kVehicles);
-  TapTile(app, kLevels, kAnimals);
-  Press(app, child, PanelPath(kLevels) + "/ButtonAssignTime");
-  ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn(kTime); }, 1));
-  app.Step(0.3);
+  testing::ChooseUpToTheAmount(app, child, kFindThePicture, {kVehicles, kAnimals});
 }
 
 TEST_F(CaregiverScreens, APlanMadeByTapsFollowsTheTapOrderIsStoredAndPlaysFromTheLibrary) {

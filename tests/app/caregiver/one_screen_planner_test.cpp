@@ -31,13 +31,7 @@ struct PlannerWay {
 
 void PrintTo(const PlannerWay& w, std::ostream* os) { *os << w.name; }
 
-void FromTheParentsCorner(TestApp& app, Child& child) {
-  ASSERT_TRUE(child.Tap("HomePanel/ParentCorner"));
-  app.Step(0.6);
-  ASSERT_TRUE(child.Tap("ParentCornerPanel/PlanTheDay"));
-  ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn("AssignDailyActivitiesPanel"); }, 2));
-  app.Step(0.5);
-}
+void FromTheParentsCorner(TestApp& app, Child& child) { testing::OpenOneScreenPlanner(app, child); }
 
 // The planner under the lessons' class name, which nothing in the app opens: its fixture scene
 // is loaded over the main scene with home put away, as the planner's opener does.

@@ -1,7 +1,13 @@
 #include "app/mirror/web_socket_channel.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -18,6 +24,90 @@ using testing::Hex;
 using testing::PeerProcess;
 
 const std::string kToken = "a-pairing-token-of-forty-characters-0123";
+using Clock = std::chrono::steady_clock;
+
+// A connection to the listener on loopback, made and driven by hand.
+class RawClient {
+ public:
+  explicit RawClient(uint16_t port) {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(port);
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    // Returns at once on loopback: the kernel completes it before the listener takes it.
+    closed_ = ::connect(fd_, reinterpret_cast<const sockaddr*>(&at), sizeof at) != 0;
+  }
+  ~RawClient() { ::close(fd_); }
+  RawClient(const RawClient&) = delete;
+  RawClient& operator=(const RawClient&) = delete;
+
+  void Send(std::string_view bytes) {
+    if (::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) < 0) closed_ = true;
+  }
+  // Takes what has arrived; true once the listener has closed the connection.
+  bool Closed() {
+    char buffer[512];
+    while (!closed_) {
+      const ssize_t n = ::recv(fd_, buffer, sizeof buffer, MSG_DONTWAIT);
+      if (n > 0) {
+        received_.append(buffer, static_cast<std::size_t>(n));
+      } else if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
+        closed_ = true;
+      } else {
+        break;
+      }
+    }
+    return closed_;
+  }
+  const std::string& received() const { return received_; }
+
+ private:
+  int fd_ = -1;
+  bool closed_ = false;
+  std::string received_;
+};
+
+// An upgrade request that carries no proof of the pairing token.
+const std::string kRequestWithoutProof =
+    "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+    "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+
+// Clients that hold handshakes open the way a hostile one would: half of them send a byte of
+// an upgrade request a second, the others send nothing, and each connects again as soon as the
+// listener closes it.
+class Flood {
+ public:
+  Flood(uint16_t port, int size) : port_(port) {
+    for (int i = 0; i < size; ++i)
+      clients_.push_back({std::make_unique<RawClient>(port), i % 2 == 0, 0, Clock::now()});
+  }
+  void Tick() {
+    const auto now = Clock::now();
+    for (auto& c : clients_) {
+      if (c.client->Closed()) {
+        c = {std::make_unique<RawClient>(port_), c.dripping, 0, now};
+        ++closed_;
+      } else if (c.dripping && now >= c.nextByte) {
+        c.client->Send(kRequestWithoutProof.substr(c.sent++ % kRequestWithoutProof.size(), 1));
+        c.nextByte = now + std::chrono::seconds(1);
+      }
+    }
+  }
+  // How many of its connections the listener has closed.
+  int closed() const { return closed_; }
+
+ private:
+  struct Client {
+    std::unique_ptr<RawClient> client;
+    bool dripping;
+    std::size_t sent;
+    Clock::time_point nextByte;
+  };
+  uint16_t port_;
+  std::vector<Client> clients_;
+  int closed_ = 0;
+};
 
 // A channel, what it delivered, and independent peers on python3-websockets.
 class Channel : public ::testing::Test {
@@ -48,15 +138,18 @@ class Channel : public ::testing::Test {
     args.insert(args.end(), extra.begin(), extra.end());
     return Peer(args);
   }
+  // One round of the network: the flood's clients, if any, then the channel.
+  void Step() {
+    if (flood) flood->Tick();
+    if (channel) channel->Poll();
+  }
   std::function<void()> Poll() {
-    return [this] {
-      if (channel) channel->Poll();
-    };
+    return [this] { Step(); };
   }
   // Polls until `done` or about five seconds have passed.
   bool PollUntil(const std::function<bool()>& done) {
     for (int i = 0; i < 2500 && !done(); ++i) {
-      channel->Poll();
+      Step();
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return done();
@@ -64,12 +157,24 @@ class Channel : public ::testing::Test {
   void PollFor(std::chrono::milliseconds time) {
     const auto end = std::chrono::steady_clock::now() + time;
     while (std::chrono::steady_clock::now() < end) {
-      channel->Poll();
+      Step();
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
   }
+  // The warnings about refused handshakes among the captured lines.
+  static std::vector<std::string> RefusalLines(const testing::LogCapture& log) {
+    std::vector<std::string> out;
+    for (const auto& line : log.lines()) {
+      if (line.find("handshake") != std::string::npos &&
+          line.find("refused") != std::string::npos) {
+        out.push_back(line);
+      }
+    }
+    return out;
+  }
 
   std::unique_ptr<WebSocketChannel> channel;
+  std::unique_ptr<Flood> flood;
   std::vector<std::string> texts, whiteboard, values;
 };
 
@@ -151,6 +256,107 @@ TEST_F(Channel, AStalledHandshakeDoesNotBlockTheRealDevice) {
   auto real = Connecting();
   EXPECT_TRUE(real->WaitFor("OPEN", Poll()));
   EXPECT_TRUE(PollUntil([&] { return channel->connected(); }));
+}
+
+TEST_F(Channel, AHandshakeWithoutAWholeRequestLineWithinASecondIsClosed) {
+  Listen();
+  RawClient idle(channel->listeningPort());
+  RawClient dripping(channel->listeningPort());
+  dripping.Send("GET / HT");
+  RawClient lineSent(channel->listeningPort());
+  lineSent.Send("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+  PollFor(std::chrono::milliseconds(400));
+  EXPECT_FALSE(idle.Closed());
+  PollFor(std::chrono::milliseconds(1100));
+  EXPECT_TRUE(idle.Closed());
+  EXPECT_TRUE(dripping.Closed());
+  EXPECT_FALSE(lineSent.Closed()) << "a whole request line earns the rest of the handshake time";
+}
+
+TEST_F(Channel, TheRealDevicePairsWhileSlowAndIdleConnectionsFloodTheListener) {
+  Listen();
+  for (const int size : {6, 200}) {
+    SCOPED_TRACE(std::to_string(size) + " flooding connections");
+    testing::LogCapture log;
+    const auto start = Clock::now();
+    flood = std::make_unique<Flood>(channel->listeningPort(), size);
+    PollFor(std::chrono::milliseconds(300));  // every slot taken
+    int paired = 0;
+    Clock::duration longest{};
+    for (int attempt = 0; attempt < 10; ++attempt) {
+      auto real = Connecting();
+      ASSERT_TRUE(real->WaitFor("CONNECTING", Poll()));
+      const auto asked = Clock::now();
+      if (real->WaitFor("OPEN", Poll()) && PollUntil([&] { return channel->connected(); })) {
+        ++paired;
+        longest = std::max(longest, Clock::now() - asked);
+      }
+      real->WriteLine("QUIT");
+      ASSERT_TRUE(PollUntil([&] { return !channel->connected(); }));
+    }
+    EXPECT_EQ(paired, 10);
+    EXPECT_GE(flood->closed(), size) << "the flood held the listener";
+    const auto seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const auto refusals = RefusalLines(log);
+    EXPECT_FALSE(refusals.empty());
+    EXPECT_LE(refusals.size(), static_cast<std::size_t>(seconds) + 1) << "at most a line a second";
+    EXPECT_FALSE(log.Contains(kToken));
+    std::printf("under %d flooding connections: %d of 10 paired, the longest in %.0f ms\n", size,
+                paired, std::chrono::duration<double, std::milli>(longest).count());
+    flood.reset();
+  }
+}
+
+TEST_F(Channel, APairedDeviceKeepsItsTextsFlowingDuringAFlood) {
+  Listen();
+  auto peer = Connecting();
+  ASSERT_TRUE(peer->WaitFor("OPEN", Poll()));
+  ASSERT_TRUE(PollUntil([&] { return channel->connected(); }));
+  flood = std::make_unique<Flood>(channel->listeningPort(), 200);
+  std::vector<std::string> sent;
+  for (int i = 0; i < 30; ++i) {
+    const std::string n = std::to_string(i);
+    channel->Send("_State:OpenedLibrary" + n);
+    peer->WriteLine("SEND " + Hex("_OpenMenu" + n));
+    sent.push_back("_OpenMenu" + n);
+    PollFor(std::chrono::milliseconds(50));
+    ASSERT_TRUE(channel->connected()) << "after " << i << " texts";
+  }
+  EXPECT_TRUE(PollUntil([&] { return texts.size() == sent.size(); }));
+  EXPECT_EQ(texts, sent);
+  for (int i = 0; i < 30; ++i) {
+    EXPECT_EQ(peer->WaitFor("TEXT", Poll()),
+              "TEXT " + Hex("_State:OpenedLibrary" + std::to_string(i)));
+  }
+  EXPECT_GT(flood->closed(), 200) << "the flood held the listener";
+}
+
+TEST_F(Channel, RefusedHandshakesAreReportedAtMostOnceASecondWithTheirCount) {
+  testing::LogCapture log;
+  Listen();
+  const auto start = Clock::now();
+  for (int i = 0; i < 20; ++i) {
+    RawClient client(channel->listeningPort());
+    client.Send(kRequestWithoutProof);
+    ASSERT_TRUE(PollUntil([&] { return client.Closed(); }));
+    EXPECT_EQ(client.received().rfind("HTTP/1.1 401", 0), 0u) << client.received();
+  }
+  const auto seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  PollFor(std::chrono::milliseconds(1100));  // what came after the last line is reported
+  const auto refusals = RefusalLines(log);
+  ASSERT_GE(refusals.size(), 2u);
+  EXPECT_LE(refusals.size(), static_cast<std::size_t>(seconds) + 2) << "at most a line a second";
+  EXPECT_NE(
+      refusals[0].find("mirroring: 1 handshake refused (1 without the pairing token's proof)"),
+      std::string::npos)
+      << "the first is told at once: " << refusals[0];
+  int counted = 0;
+  for (const auto& line : refusals) {
+    counted += std::stoi(line.substr(line.find("mirroring: ") + 11));
+    EXPECT_NE(line.find("without the pairing token's proof"), std::string::npos) << line;
+  }
+  EXPECT_EQ(counted, 20);
+  EXPECT_FALSE(log.Contains(kToken));
 }
 
 TEST_F(Channel, BadFramesCloseTheConnectionAndTheNextDeviceIsTaken) {

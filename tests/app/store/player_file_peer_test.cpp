@@ -71,6 +71,26 @@ TEST_P(PlayerFilePeer, LumoraLoadsWhatTheFormatterWrites) {
   }
 }
 
+// A text with bytes that are not UTF-8: the formatter refuses the whole file, Lumora reads it
+// with replacement characters and keeps the rest of the progress.
+TEST(PlayerFilePeerUtf8, AFileTheFormatterRefusesForIllFormedUtf8IsReadWithReplacements) {
+  PlayerData data;
+  data.email =
+      "a\xff"
+      "b";
+  data.doneSetIds = {27, 1201};
+  const std::filesystem::path dir = testing::MakeTempDir();
+  testing::WriteBytes(dir / "player.prog", PlayerFileWriter::Write(data));
+  PlayerPeer peer;
+  EXPECT_EQ(peer.Read(dir / "player.prog"), "");
+  EXPECT_NE(peer.errors().find("DecoderFallbackException"), std::string::npos) << peer.errors();
+  const std::optional<PlayerData> read = SaveSystem::LoadPlayer(dir / "player.prog");
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->email, "a\uFFFDb");
+  EXPECT_EQ(read->doneSetIds, data.doneSetIds);
+  std::filesystem::remove_all(dir);
+}
+
 // Files of earlier versions may hold null texts and lists, and cards with null texts.
 TEST(PlayerFilePeerNulls, NullMembersLoadAsEmptyTextsAndLists) {
   const std::string description =

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "tests/app/activities/choice/choice_play.h"
 #include "tests/app/store/player_peer.h"
+#include "tests/support/child.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/read_only_folder.h"
 #include "tests/support/test_app.h"
@@ -153,6 +154,41 @@ TEST_F(StoredState, AFailedSaveIsToldOnceInAPopupThatNamesTheFolder) {
   for (const auto& line : logs.lines()) failures += line.starts_with("Could not save in ");
   EXPECT_EQ(failures, 2);  // each save point tries again
   EXPECT_EQ(SaveSystem::LoadPlayer(file()), before);
+}
+
+// A stored file that cannot be read: the start keeps it aside, begins from the defaults and
+// tells the caregiver so over home; the next start, on the same file, tells nothing again.
+TEST_F(StoredState, AnUnreadableStoredFileIsToldOnceThatProgressStartsAfresh) {
+  const std::vector<std::uint8_t> garbage = {'n', 'o', 't', ' ', 'a', ' ',  'r',  'e',
+                                             'c', 'o', 'r', 'd', 0,   0xff, 0x01, 0x7f};
+  testing::WriteBytes(file(), garbage);
+  const std::string popupText = "Main:Canvas/PopupPanel/Card/InfoText";
+  {
+    testing::TestApp app({1920, 1080}, dir);
+    testing::Child child(app);
+    child.ReachHome();
+    ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn("PopupPanel"); }, 2));
+    app.Step(0.6);
+    EXPECT_EQ(app.Find(popupText)->Get<engine::Text>()->text,
+              "The saved progress in <br>" + dir.string() +
+                  "<br>could not be read. Progress starts afresh.");
+    app.Screenshot("stored-state-not-read-popup");
+    EXPECT_TRUE(app.gm().doneSetIds.empty());
+    EXPECT_EQ(testing::ReadBytes(dir / "player.prog.unreadable"), garbage);
+    ASSERT_TRUE(child.Tap("PopupPanel/Card/Okay"));
+    app.Step(0.6);
+    EXPECT_FALSE(app.PanelOn("PopupPanel"));
+    EXPECT_TRUE(app.PanelOn("HomePanel"));
+    app.Step(3);
+    EXPECT_FALSE(app.PanelOn("PopupPanel"));
+  }
+  // Nothing was saved in between: the next start meets the same unreadable file.
+  ASSERT_EQ(testing::ReadBytes(file()), garbage);
+  testing::TestApp again({1920, 1080}, dir);
+  testing::Child child(again);
+  child.ReachHome();
+  again.Step(3);
+  EXPECT_FALSE(again.PanelOn("PopupPanel"));
 }
 
 TEST_F(StoredState, AStartRemovesTheTemporariesThatKilledSavesLeft) {

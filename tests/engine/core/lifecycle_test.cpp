@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,21 @@ TEST(RandomDraws, StayInRangeAndRepeatForASeed) {
   }
   for (int c : counts) EXPECT_GT(c, 850);
   EXPECT_EQ(a.Range(0), 0);
+}
+
+// A generator made without a seed takes it from the clock: two made apart draw apart.
+TEST(RandomDraws, UnseededGeneratorsMadeApartDrawApart) {
+  Random a;
+  const auto made = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() == made) {
+  }
+  Random b;
+  std::vector<int> first, second;
+  for (int i = 0; i < 8; ++i) {
+    first.push_back(a.Range(1 << 30));
+    second.push_back(b.Range(1 << 30));
+  }
+  EXPECT_NE(first, second);
 }
 
 }  // namespace

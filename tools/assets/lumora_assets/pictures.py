@@ -153,25 +153,38 @@ def _analog_clock(hour, minute):
     return _picture_doc(analog_clock_body(hour, minute), defs=svg.shadow_filter())
 
 
+# The analog face, on the SIZE square: the rim, the minute ticks just inside it, the numerals
+# on a ring inside the ticks, and hands short enough to pass under no numeral. At this size
+# and radius the numerals stand clear of each other (10, 11 and 12 included) and of the ticks.
+CLOCK_RIM = 216
+CLOCK_NUMERAL_RING = 140
+CLOCK_NUMERAL_SIZE = 44
+CLOCK_HOUR_HAND, CLOCK_MINUTE_HAND = 70, 98
+
+
 def analog_clock_body(hour, minute):
     """The drawing of an analog face on the SIZE square (its shadow uses the soft filter)."""
     c = SIZE / 2
-    r = 216
+    r = CLOCK_RIM
     body = ('<circle cx="%s" cy="%s" r="%s" fill="%s" opacity="0.18" filter="url(#soft)"/>'
             % (fmt(c), fmt(c + 8), fmt(r), svg.SHADOW))
     body += ('<circle cx="%s" cy="%s" r="%s" fill="#FFFFFF" stroke="%s" stroke-width="18"/>'
              % (fmt(c), fmt(c), fmt(r - 9), svg.PRIMARY))
     for m in range(60):
         a = math.radians(m * 6 - 90)
-        inner = r - 34 if m % 5 else r - 44
+        inner = r - 30 if m % 5 else r - 38
         body += ('<line x1="%s" y1="%s" x2="%s" y2="%s" stroke="%s" stroke-width="%s" '
                  'stroke-linecap="round"/>'
                  % (fmt(c + inner * math.cos(a)), fmt(c + inner * math.sin(a)),
-                    fmt(c + (r - 26) * math.cos(a)), fmt(c + (r - 26) * math.sin(a)),
+                    fmt(c + (r - 24) * math.cos(a)), fmt(c + (r - 24) * math.sin(a)),
                     "#B9C3D6" if m % 5 else "#8C98B3", 3 if m % 5 else 6))
+    # The baseline sits below the ring by half the digits' height, so each numeral is centred
+    # on it.
+    ring, size = CLOCK_NUMERAL_RING, CLOCK_NUMERAL_SIZE
     for h in range(1, 13):
         a = math.radians(h * 30 - 90)
-        body += svg.text(c + 128 * math.cos(a), c + 128 * math.sin(a) + 20, 56, str(h))
+        body += svg.text(c + ring * math.cos(a), c + ring * math.sin(a) + 0.36 * size, size,
+                         str(h))
     hour_angle = (hour % 12) * 30 + minute * 0.5
     minute_angle = minute * 6
 
@@ -182,9 +195,9 @@ def analog_clock_body(hour, minute):
                 % (fmt(c - 18 * math.cos(a)), fmt(c - 18 * math.sin(a)),
                    fmt(c + length * math.cos(a)), fmt(c + length * math.sin(a)), colour,
                    fmt(width)))
-    body += hand(hour_angle, 104, 22, svg.INK)
-    body += hand(minute_angle, 158, 14, svg.PRIMARY)
-    body += '<circle cx="%s" cy="%s" r="16" fill="%s"/>' % (fmt(c), fmt(c), svg.INK)
+    body += hand(hour_angle, CLOCK_HOUR_HAND, 20, svg.INK)
+    body += hand(minute_angle, CLOCK_MINUTE_HAND, 12, svg.PRIMARY)
+    body += '<circle cx="%s" cy="%s" r="14" fill="%s"/>' % (fmt(c), fmt(c), svg.INK)
     return body
 
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -197,6 +200,62 @@ TEST_P(DragScene, StaleFlagsAndAStaleNameNeverWin) {
   EXPECT_TRUE(Scene()->waiting());
   EXPECT_TRUE(Obj(c.pieces.front())->activeSelf());
   EXPECT_TRUE(Obj(c.pieces.front())->Get<engine::BoxCollider2D>()->enabled());
+}
+
+// The cards of every activity stand in the scene's start places, shuffled: over the layouts
+// of a level played and replayed by pointer, each card is on a place of its own and the steps
+// come in more than one order, never always in step order.
+TEST(SequenceLayouts, CardsTakeTheShuffledPlacesAndComeInSeveralOrders) {
+  struct Layouts {
+    const char* scene;
+    const char* level;
+    std::size_t leastOrders;  // distinct orders that fifteen fair shuffles all but surely show
+  };
+  for (const Layouts& c :
+       {Layouts{"Sequence2Cards", "Step2", 2}, Layouts{"Sequence3Cards", "Step3", 4}}) {
+    SCOPED_TRACE(c.scene);
+    TestApp app;
+    Child child(app);
+    ParentSet::rng.Seed(31);
+    child.ReachHome();
+    child.OpenCategory("Sequence");
+    child.PlayLevel(c.level);
+    child.WaitForScene(c.scene);
+    auto* s = app.scenes().Get(c.scene)->FindFirst<SequenceCards>();
+    const std::string path = std::string(c.scene) + ":Cards/";
+    // The start places from left to right: a card's place is its step's place in step order.
+    std::vector<engine::Vec3> places(s->optionPos.begin(), s->optionPos.end());
+    std::sort(places.begin(), places.end(),
+              [](engine::Vec3 a, engine::Vec3 b) { return a.x < b.x; });
+    std::set<std::vector<int>> orders;
+    int inStepOrder = 0, layouts = 0;
+    for (int round = 0; round < 3; ++round) {
+      for (int a = 0; a < 5; ++a) {
+        ASSERT_TRUE(app.StepUntil([&] { return s->waiting() && s->currentActivity == a; }, 6));
+        std::vector<int> order;
+        for (int k = 0; k < s->cardCount(); ++k) {
+          const engine::Vec3 at = s->cards[static_cast<std::size_t>(k)]->transform().position();
+          const auto place = std::find_if(places.begin(), places.end(), [&](engine::Vec3 p) {
+            return std::abs(p.x - at.x) < 1e-4f && std::abs(p.y - at.y) < 1e-4f;
+          });
+          ASSERT_NE(place, places.end()) << "card " << k + 1 << " stands in no start place";
+          order.push_back(static_cast<int>(place - places.begin()));
+        }
+        ASSERT_EQ(std::set<int>(order.begin(), order.end()).size(), order.size());
+        inStepOrder += std::is_sorted(order.begin(), order.end()) ? 1 : 0;
+        orders.insert(order);
+        ++layouts;
+        for (int k = 1; k <= s->cardCount(); ++k) {
+          const std::string n = std::to_string(k);
+          ASSERT_TRUE(child.Drag(path + "Option" + n, path + "Option" + n + "Bg"));
+        }
+      }
+      ASSERT_TRUE(app.StepUntil([&] { return s->finishPanel->activeSelf(); }, 8));
+      ASSERT_TRUE(child.Tap(std::string(c.scene) + ":Frame/FinishPanel/Card/Replay"));
+    }
+    EXPECT_GE(orders.size(), c.leastOrders);
+    EXPECT_LT(inStepOrder, layouts);
+  }
 }
 
 // Each scene mid-drag and at a won activity.

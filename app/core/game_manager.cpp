@@ -206,6 +206,8 @@ void GameManager::MarkDoneSets() {
 void GameManager::SplashScreenFinished() {
   ShowPanel(splashScreenPanel, false);
   OpenHome();
+  // A press made while the splash was still on screen was not aimed at home's tiles.
+  engine().input().IgnorePressesUntilShown();
 }
 
 void GameManager::ShowPanel(engine::GameObject* panel, bool on) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/activities/common/activity_host.h"
@@ -319,6 +320,11 @@ class GameManager : public ActivityHost {
   void CloseAssignDailyActivitiesPanel();
   void CloseAssignDailyLessonsPanel();
   void OpenHome();
+  // Every screen of the shell off (home, the library, the parents' corner and the screens
+  // behind it, the pickers, the category and lesson menus, the video library); the overlays
+  // and the splash keep their state. A set opened next shows with nothing of the shell over
+  // it, and its return shows its own category menu alone.
+  void PutAwayScreens();
   // The one-screen planner that is shown, in any scene, or nullptr.
   AssignDailyActivitiesManager* OpenPlanner() const;
 
@@ -380,7 +386,14 @@ class GameManager : public ActivityHost {
   void OpenCategorySocialNarrativesPanel();
   void CloseCategorySocialNarrativesPanel();
   void OpenCategorySpinnersPanel();
+  // The library's spinners tile: the menu in the library's place, and back to the library.
+  void OpenCategorySpinnersPanelFromLibrary();
   void CloseCategorySpinnersPanel();
+  // A lesson menu shown in place of the screen it is opened from, which it remembers.
+  void OpenLessonMenu(engine::GameObject* menu, engine::GameObject* from);
+  // The menu off and the screen it was opened from on; `usual` when it was not opened through
+  // OpenLessonMenu.
+  void CloseLessonMenu(engine::GameObject* menu, engine::GameObject* usual);
 
   // --- Video library and other switches.
   void ShowCategories();
@@ -637,6 +650,8 @@ class GameManager : public ActivityHost {
 
   // The scene of the set being opened or played, until it is asked to unload.
   std::string openSetScene_;
+  // Each open lesson menu with the screen it was opened from.
+  std::vector<std::pair<engine::GameObject*, engine::GameObject*>> lessonMenuFrom_;
   // Counts interactive logins; a silent login's replies count only while it is unchanged.
   int loginGeneration_ = 0;
   // Whether this run has told that progress cannot be saved.

@@ -1,4 +1,6 @@
 // GameManager: switching the shell's panels, and the state texts some switches announce.
+#include <vector>
+
 #include "app/caregiver/assign_daily_activities_manager.h"
 #include "app/core/game_manager.h"
 #include "app/mirror/message_grammar.h"
@@ -285,33 +287,93 @@ void GameManager::SwapPanels(engine::GameObject* off, engine::GameObject* on) {
   ShowPanel(on, true);
 }
 
-void GameManager::OpenCategorySlideshowPanel() { SwapPanels(libraryPanel, categorySlideShowPanel); }
+// A lesson menu takes the place of the screen it is opened from, and its closer brings that
+// screen back: the spinners menu opens from the parents' corner and from the library, and the
+// library must neither stay on beneath the menu and its lesson nor lose its place to the corner.
+void GameManager::OpenLessonMenu(engine::GameObject* menu, engine::GameObject* from) {
+  if (!menu) return;
+  std::erase_if(lessonMenuFrom_, [menu](const auto& entry) { return entry.first == menu; });
+  lessonMenuFrom_.emplace_back(menu, from);
+  SwapPanels(from, menu);
+}
+
+void GameManager::CloseLessonMenu(engine::GameObject* menu, engine::GameObject* usual) {
+  engine::GameObject* back = usual;
+  for (const auto& [shown, from] : lessonMenuFrom_) {
+    if (shown == menu && from) back = from;
+  }
+  std::erase_if(lessonMenuFrom_, [menu](const auto& entry) { return entry.first == menu; });
+  SwapPanels(menu, back);
+}
+
+void GameManager::OpenCategorySlideshowPanel() {
+  OpenLessonMenu(categorySlideShowPanel, libraryPanel);
+}
 void GameManager::CloseCategorySlideshowPanel() {
-  SwapPanels(categorySlideShowPanel, libraryPanel);
+  CloseLessonMenu(categorySlideShowPanel, libraryPanel);
 }
 void GameManager::OpenCategoryGoodMannersHabitsPanel() {
-  SwapPanels(libraryPanel, categoryGoodMannersHabitsPanel);
+  OpenLessonMenu(categoryGoodMannersHabitsPanel, libraryPanel);
 }
 void GameManager::CloseCategoryGoodMannersHabitsPanel() {
-  SwapPanels(categoryGoodMannersHabitsPanel, libraryPanel);
+  CloseLessonMenu(categoryGoodMannersHabitsPanel, libraryPanel);
 }
 void GameManager::OpenCategoryArticulationPanel() {
-  SwapPanels(libraryPanel, categoryArticulationPanel);
+  OpenLessonMenu(categoryArticulationPanel, libraryPanel);
 }
 void GameManager::CloseCategoryArticulationPanel() {
-  SwapPanels(categoryArticulationPanel, libraryPanel);
+  CloseLessonMenu(categoryArticulationPanel, libraryPanel);
 }
 void GameManager::OpenCategorySocialNarrativesPanel() {
-  SwapPanels(parentCornerPanel, categorySocialNarrativesPanel);
+  OpenLessonMenu(categorySocialNarrativesPanel, parentCornerPanel);
 }
 void GameManager::CloseCategorySocialNarrativesPanel() {
-  SwapPanels(categorySocialNarrativesPanel, parentCornerPanel);
+  CloseLessonMenu(categorySocialNarrativesPanel, parentCornerPanel);
 }
 void GameManager::OpenCategorySpinnersPanel() {
-  SwapPanels(parentCornerPanel, categorySpinnersPanel);
+  OpenLessonMenu(categorySpinnersPanel, parentCornerPanel);
+}
+void GameManager::OpenCategorySpinnersPanelFromLibrary() {
+  OpenLessonMenu(categorySpinnersPanel, libraryPanel);
 }
 void GameManager::CloseCategorySpinnersPanel() {
-  SwapPanels(categorySpinnersPanel, parentCornerPanel);
+  CloseLessonMenu(categorySpinnersPanel, parentCornerPanel);
+}
+
+void GameManager::PutAwayScreens() {
+  engine::GameObject* const screens[] = {homePanel,
+                                         libraryPanel,
+                                         parentCornerPanel,
+                                         servicesPanel,
+                                         dmListPanel,
+                                         dmVideoPanel,
+                                         assignCategoryPanel,
+                                         assignLevelsPanel,
+                                         assignDATimePanel,
+                                         assignLessonsCategoryPanel,
+                                         assignLessonsLevelPanel,
+                                         assignDailyActivitiesPanel,
+                                         categoryAlphabetsPanel,
+                                         categorySpellingsPanel,
+                                         categoryPreMathsPanel,
+                                         categoryMathsPanel,
+                                         categoryIdentifyNounsPanel,
+                                         categoryMemoryPanel,
+                                         categoryMatchingPanel,
+                                         categoryBodyPartsPanel,
+                                         categoryTimePanel,
+                                         categoryYesNoPanel,
+                                         categorySequencePanel,
+                                         categorySlideShowPanel,
+                                         categoryGoodMannersHabitsPanel,
+                                         categoryArticulationPanel,
+                                         categorySocialNarrativesPanel,
+                                         categorySpinnersPanel,
+                                         categoryPanel,
+                                         objectsPanel,
+                                         levelPanel};
+  for (engine::GameObject* screen : screens) ShowPanel(screen, false);
+  lessonMenuFrom_.clear();  // the lesson menus went with the rest
 }
 
 // --- Video library and other switches ------------------------------------------------------------

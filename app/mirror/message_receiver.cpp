@@ -230,7 +230,12 @@ void MessageReceiver::ReceiveSetId(WebSocketsManager& manager, const std::string
   }
   const int menu = MenuOfSet(*setId);
   if (menu < 0) return;
-  if (CategoryMenu* c = manager.categoryMenus[static_cast<std::size_t>(menu)]) c->OpenSet(*setId);
+  CategoryMenu* c = manager.categoryMenus[static_cast<std::size_t>(menu)];
+  if (!c) return;
+  // Opened as the child's own way to it would: whatever screen this device shows goes, so the
+  // set is not hidden beneath it, and the set's menu is the screen it returns to.
+  if (manager._gameManager) manager._gameManager->PutAwayScreens();
+  c->OpenSet(*setId);
 }
 
 void MessageReceiver::ReceiveCoordinates(const std::string& text) {

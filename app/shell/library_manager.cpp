@@ -56,7 +56,8 @@ constexpr NamedOp kOpeners[] = {
     {"OpenCategorySlideshowPanel", &GameManager::OpenCategorySlideshowPanel},
     {"OpenCategoryGoodMannersHabitsPanel", &GameManager::OpenCategoryGoodMannersHabitsPanel},
     {"OpenCategoryArticulationPanel", &GameManager::OpenCategoryArticulationPanel},
-    {"OpenCategorySpinnersPanel", &GameManager::OpenCategorySpinnersPanel},
+    // The spinners menu belongs to the parents' corner; opened here, it returns here.
+    {"OpenCategorySpinnersPanel", &GameManager::OpenCategorySpinnersPanelFromLibrary},
 };
 constexpr NamedOp kClosers[] = {
     {"CloseCategoryAlphabetsPanel", &GameManager::CloseCategoryAlphabetsPanel},

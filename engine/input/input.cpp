@@ -2,15 +2,18 @@
 
 namespace lumora::engine {
 
-void Input::QueuePointerDown(Vec2 p) { queue_.push_back({Event::Kind::kDown, p}); }
-void Input::QueuePointerMove(Vec2 p) { queue_.push_back({Event::Kind::kMove, p}); }
-void Input::QueuePointerUp(Vec2 p) { queue_.push_back({Event::Kind::kUp, p}); }
-void Input::QueueBack() { queue_.push_back({Event::Kind::kBack}); }
-void Input::QueueText(std::string text) {
-  queue_.push_back({Event::Kind::kText, {}, std::move(text)});
+void Input::Queue(Event e) {
+  e.picture = picture_;
+  queue_.push_back(std::move(e));
 }
-void Input::QueueKey(int key) { queue_.push_back({Event::Kind::kKey, {}, {}, key}); }
-void Input::QueueWheel(float dy) { queue_.push_back({Event::Kind::kWheel, {}, {}, 0, dy}); }
+
+void Input::QueuePointerDown(Vec2 p) { Queue({Event::Kind::kDown, p}); }
+void Input::QueuePointerMove(Vec2 p) { Queue({Event::Kind::kMove, p}); }
+void Input::QueuePointerUp(Vec2 p) { Queue({Event::Kind::kUp, p}); }
+void Input::QueueBack() { Queue({Event::Kind::kBack}); }
+void Input::QueueText(std::string text) { Queue({Event::Kind::kText, {}, std::move(text)}); }
+void Input::QueueKey(int key) { Queue({Event::Kind::kKey, {}, {}, key}); }
+void Input::QueueWheel(float dy) { Queue({Event::Kind::kWheel, {}, {}, 0, dy}); }
 
 void Input::BeginFrame() {
   wentDown_ = false;
@@ -27,6 +30,12 @@ void Input::BeginFrame() {
       case Event::Kind::kDown:
         if (held_) {  // a second press without a release: take it as a move
           moved_ = moved_ || !(position_ == e.position);
+          position_ = e.position;
+          break;
+        }
+        if (e.picture < firstPicture_) {
+          // Aimed at a picture since replaced: dropped, so its release comes with nothing
+          // held and is passed over like any such release.
           position_ = e.position;
           break;
         }

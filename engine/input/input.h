@@ -13,6 +13,8 @@ enum class TouchPhase { kNone, kBegan, kMoved, kStationary, kEnded };
 // The primary pointer (mouse or first touch), the back key and text entry, as seen by this
 // frame. Backends queue raw events; each frame takes at most one press or release, so a down
 // and an up are never folded into one frame. Screen points are in pixels from the top left.
+// Each event is stamped with the picture on screen when it was queued (the engine counts the
+// pictures), so a press aimed at what the screen showed before a change can be told apart.
 class Input {
  public:
   // Raw events, queued by backends and by tests.
@@ -26,6 +28,12 @@ class Input {
 
   // Applies queued events up to (and including) the next press or release.
   void BeginFrame();
+
+  // The frame just built is on screen: later events are stamped with the next picture.
+  void PictureShown() { ++picture_; }
+  // Drops every press made before the frame now being built is on screen, with its release:
+  // what it was aimed at is no longer where it was. A press already taken goes on as it was.
+  void IgnorePressesUntilShown() { firstPicture_ = picture_ + 1; }
 
   bool pointerWentDown() const { return wentDown_; }
   // True while the pointer is pressed, including the frame of the press.
@@ -47,7 +55,10 @@ class Input {
     std::string text;
     int key = 0;
     float wheel = 0;
+    long picture = 0;  // the picture on screen when it was queued
   };
+
+  void Queue(Event e);
 
   std::deque<Event> queue_;
   bool wentDown_ = false;
@@ -59,6 +70,8 @@ class Input {
   std::string text_;
   std::string keys_;
   float wheel_ = 0;
+  long picture_ = 0;       // pictures shown so far
+  long firstPicture_ = 0;  // presses made on an earlier picture are dropped
 };
 
 }  // namespace lumora::engine

@@ -61,6 +61,7 @@ void Engine::Frame() {
   tweens_.Update();
   scenes_->EndOfFrame();
   backend_->Present(*this);
+  input_.PictureShown();
 }
 
 void Engine::Run(std::optional<double> maxSeconds) {

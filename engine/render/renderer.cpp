@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <optional>
 #include <vector>
 
 #include "engine/assets/texture.h"
@@ -25,12 +27,19 @@ Uint8 Channel(float v) {
   return static_cast<Uint8>(std::lround(std::min(v, 1.0f) * 255));
 }
 
+// How far from the screen a coordinate is kept: well within the reach of int, and far past
+// any screen.
+constexpr float kFar = 1e7f;
+
+// A screen coordinate kept within kFar of the origin (NaN gives 0).
+float Near(float v) { return std::isnan(v) ? 0 : std::clamp(v, -kFar, kFar); }
+
 // An upright rectangle on whole pixels: each edge rounded on its own, so two parts that share
 // an edge (the nine parts of a sliced image, tiles side by side) meet without a gap or a
 // doubled line whatever the scale. SDL would otherwise truncate the corner and the size apart.
 SDL_FRect OnPixels(const SDL_FRect& r) {
-  const float x0 = std::round(r.x), y0 = std::round(r.y);
-  float x1 = std::round(r.x + r.w), y1 = std::round(r.y + r.h);
+  const float x0 = Near(std::round(r.x)), y0 = Near(std::round(r.y));
+  float x1 = Near(std::round(r.x + r.w)), y1 = Near(std::round(r.y + r.h));
   if (r.w > 0 && x1 == x0) x1 = x0 + 1;  // a sliver still shows as one pixel
   if (r.h > 0 && y1 == y0) y1 = y0 + 1;
   return {x0, y0, x1 - x0, y1 - y0};
@@ -48,9 +57,45 @@ bool Finite(const ScreenQuad& q) {
 }
 
 // A screen coordinate as a whole pixel, kept within reach of int (NaN gives 0).
-int Pixel(float v) {
-  constexpr float kFar = 1e7f;
-  return std::isnan(v) ? 0 : static_cast<int>(std::clamp(v, -kFar, kFar));
+int Pixel(float v) { return static_cast<int>(Near(v)); }
+
+// A quad with a corner further than kFar from the origin (a line to a point far off).
+bool Far(const ScreenQuad& q) {
+  return std::max(std::abs(q.center.x), std::abs(q.center.y)) +
+             std::max(std::abs(q.size.x), std::abs(q.size.y)) >
+         kFar;
+}
+
+// A quad cut, along its own axes, to the part that can reach the target: for a quad of one
+// colour the same pixels there, in sizes that drawing it takes. Nothing when no part can reach
+// the target.
+std::optional<ScreenQuad> CutTo(const ScreenQuad& q, const Rect& target) {
+  const double rad = static_cast<double>(q.angle) * std::numbers::pi / 180;
+  const double ux = std::cos(rad), uy = std::sin(rad);  // the quad's x axis on the screen
+  double lo[2] = {INFINITY, INFINITY}, hi[2] = {-INFINITY, -INFINITY};
+  for (const Vec2 corner : {target.min, Vec2{target.max.x, target.min.y}, target.max,
+                            Vec2{target.min.x, target.max.y}}) {
+    const double dx = static_cast<double>(corner.x) - q.center.x;
+    const double dy = static_cast<double>(corner.y) - q.center.y;
+    const double along[2] = {dx * ux + dy * uy, dy * ux - dx * uy};
+    for (int k = 0; k < 2; ++k) {
+      lo[k] = std::min(lo[k], along[k]);
+      hi[k] = std::max(hi[k], along[k]);
+    }
+  }
+  const double half[2] = {std::abs(q.size.x) * 0.5, std::abs(q.size.y) * 0.5};
+  double from[2], to[2];
+  for (int k = 0; k < 2; ++k) {
+    from[k] = std::max(-half[k], lo[k]);
+    to[k] = std::min(half[k], hi[k]);
+    if (!(from[k] < to[k])) return std::nullopt;
+  }
+  const double mx = (from[0] + to[0]) * 0.5, my = (from[1] + to[1]) * 0.5;
+  ScreenQuad cut = q;
+  cut.center = {static_cast<float>(q.center.x + mx * ux - my * uy),
+                static_cast<float>(q.center.y + mx * uy + my * ux)};
+  cut.size = {static_cast<float>(to[0] - from[0]), static_cast<float>(to[1] - from[1])};
+  return cut;
 }
 
 // The whole pixels that a rectangle touches (none when it is empty).
@@ -239,6 +284,12 @@ void Renderer::DropUnused() {
 
 void Renderer::Draw(const DrawList& list, const Rect* area) {
   if (++frames_ % kSweepFrames == 0) DropUnused();
+  int width = 0, height = 0;
+  SDL_RenderGetLogicalSize(renderer_, &width, &height);
+  if (width <= 0 || height <= 0) SDL_GetRendererOutputSize(renderer_, &width, &height);
+  // The whole target (also when only an area is drawn, so that a quad is cut the same in
+  // every frame), with a margin all round that the smoothing of edges does not cross.
+  const Rect screen{{-4, -4}, {static_cast<float>(width) + 4, static_cast<float>(height) + 4}};
   SDL_RenderSetClipRect(renderer_, nullptr);
   const Color cc = list.clearColor;
   SDL_SetRenderDrawColor(renderer_, Channel(cc.r), Channel(cc.g), Channel(cc.b), 255);
@@ -269,7 +320,18 @@ void Renderer::Draw(const DrawList& list, const Rect* area) {
       }
     }
     if (clippedAway || !Finite(item.quad)) continue;
-    const ScreenQuad& q = item.quad;
+    ScreenQuad q = item.quad;
+    // Drawing a scaled or turned quad can take a picture of its whole size. A quad of one
+    // colour that runs far out, or turned and longer than the screen is wide and high (a line
+    // to a point far off), is cut to the part that can reach the screen; a picture that runs
+    // far out, a smear of a few of its pixels at most, is not drawn.
+    const float reach = screen.max.x - screen.min.x + screen.max.y - screen.min.y;
+    if (Far(q) || (!item.texture && q.angle != 0 &&
+                   std::max(std::abs(q.size.x), std::abs(q.size.y)) > reach)) {
+      const std::optional<ScreenQuad> cut = CutTo(q, screen);
+      if (!cut || item.texture) continue;
+      q = *cut;
+    }
     const SDL_FRect dst{q.center.x - q.size.x * 0.5f, q.center.y - q.size.y * 0.5f, q.size.x,
                         q.size.y};
     const Color tint = item.greyed ? GreyOf(item.color) : item.color;
@@ -292,12 +354,10 @@ void Renderer::Draw(const DrawList& list, const Rect* area) {
     // Software renderers get the look baked into a copy; others modulate the tint.
     Key key{item.texture.get(), kWhite, item.greyed};
     // The whole pixels the quad is put on.
-    const SDL_Rect at{static_cast<int>(snapped.x), static_cast<int>(snapped.y),
-                      static_cast<int>(snapped.w), static_cast<int>(snapped.h)};
-    const SDL_Rect src{static_cast<int>(std::lround(item.u0 * tw)),
-                       static_cast<int>(std::lround(item.v0 * th)),
-                       std::max(1, static_cast<int>(std::lround((item.u1 - item.u0) * tw))),
-                       std::max(1, static_cast<int>(std::lround((item.v1 - item.v0) * th)))};
+    const SDL_Rect at{Pixel(snapped.x), Pixel(snapped.y), Pixel(snapped.w), Pixel(snapped.h)};
+    const SDL_Rect src{Pixel(std::round(item.u0 * tw)), Pixel(std::round(item.v0 * th)),
+                       std::max(1, Pixel(std::round((item.u1 - item.u0) * tw))),
+                       std::max(1, Pixel(std::round((item.v1 - item.v0) * th)))};
     if (software_ && item.texture) {
       key.tint = Pack(tint);
       const bool whole = src.x == 0 && src.y == 0 && src.w == tw && src.h == th;

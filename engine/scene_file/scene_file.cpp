@@ -399,7 +399,8 @@ Json ReadJsonFile(const std::filesystem::path& file, const std::string& displayN
   ss << in.rdbuf();
   try {
     return Json::parse(ss.str());
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {
+    // A grammar fault, or a number beyond the range of a double: the file is refused.
     throw SceneFileError(displayName + ": bad JSON: " + e.what());
   }
 }

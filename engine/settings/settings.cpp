@@ -1,13 +1,14 @@
 #include "engine/settings/settings.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 
 #include "engine/core/log.h"
 #include "engine/json/json_fields.h"
@@ -52,6 +53,33 @@ std::string Where(const std::string& text, std::size_t byte) {
 std::string Reason(const std::string& what) {
   const std::size_t colon = what.find(": ");
   return colon == std::string::npos ? what : what.substr(colon + 2);
+}
+
+// The reason of another failure of the parser, without its "[json.exception...] " tag.
+std::string Tagless(const std::string& what) {
+  const std::size_t end = what.starts_with('[') ? what.find("] ") : std::string::npos;
+  return end == std::string::npos ? what : what.substr(end + 2);
+}
+
+// The whole file into text; the error number when it cannot be opened or read, else 0.
+int ReadWhole(const std::filesystem::path& file, std::string& text) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  int error = 0;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n > 0) {
+      text.append(buffer, static_cast<std::size_t>(n));
+    } else if (n == 0) {
+      break;
+    } else if (errno != EINTR) {
+      error = errno;
+      break;
+    }
+  }
+  ::close(fd);
+  return error;
 }
 
 }  // namespace
@@ -109,20 +137,27 @@ const std::vector<Settings::Key>& Settings::Keys() {
 }
 
 void Settings::ReadFile(const std::filesystem::path& file, bool warnIfMissing) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::string content;
+  if (const int error = ReadWhole(file, content); error == ENOENT) {
     if (warnIfMissing) Log::Warning("settings: no " + file.string() + "; built-in defaults used");
     return;
+  } else if (error != 0) {
+    Log::Warning("settings: " + file.string() + " cannot be read (" + std::strerror(error) +
+                 "); ignored");
+    return;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string content = text.str();
+  // Whatever stops the file being read (its grammar, or a number beyond the range of a
+  // double) makes it a bad file: the values of the files before it stay.
   Json doc;
   try {
     doc = Json::parse(content);
   } catch (const Json::parse_error& e) {
     Log::Warning("settings: " + file.string() + " is not valid JSON (" +
                  Where(content, e.byte) + ": " + Reason(e.what()) + "); ignored");
+    return;
+  } catch (const Json::exception& e) {
+    Log::Warning("settings: " + file.string() + " cannot be read (" + Tagless(e.what()) +
+                 "); ignored");
     return;
   }
   if (!doc.is_object()) {
@@ -212,7 +247,8 @@ std::string Settings::DebugDump() const {
     }
     out[e.name] = std::move(value);
   }
-  return out.dump();
+  // An environment value need not be UTF-8: its bad bytes are shown replaced.
+  return out.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace lumora::engine

@@ -16,7 +16,8 @@ void Image::Describe(Fields& f) {
       .Field("fillAmount", fillAmount)
       .Field("preserveAspect", preserveAspect)
       .Field("sliceBorder", sliceBorder)
-      .Field("cornerSize", cornerSize);
+      .Field("cornerSize", cornerSize)
+      .Field("coverAspect", coverAspect);
 }
 
 void Image::SetFillAmount(float amount) {
@@ -38,6 +39,21 @@ void Image::Render(const UiNode& node, DrawList& list) {
     r = {c - fit * 0.5f, c + fit * 0.5f};
   }
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  if (coverAspect && type == kSimple && sprite && sprite->width > 0 && sprite->height > 0 &&
+      r.size().x > 0 && r.size().y > 0) {
+    // The middle of the sprite with the rectangle's shape.
+    const float aspect = static_cast<float>(sprite->width) / static_cast<float>(sprite->height);
+    const float shape = r.size().x / r.size().y;
+    if (shape > aspect) {
+      const float cut = (1 - aspect / shape) / 2;
+      v0 = cut;
+      v1 = 1 - cut;
+    } else {
+      const float cut = (1 - shape / aspect) / 2;
+      u0 = cut;
+      u1 = 1 - cut;
+    }
+  }
   if (type == kFilled) {
     if (!(fillAmount > 0)) return;  // empty, or not a number
     const float amount = std::min(fillAmount, 1.0f);

@@ -24,13 +24,16 @@ class Image : public Graphic {
   int32_t fillOrigin = kLeftOrBottom;  // FillOrigin, when filled
   float fillAmount = 1;                // 0..1; values outside are clamped
   bool preserveAspect = false;         // fit the sprite inside the rectangle, keeping its shape
+  // Cover the whole rectangle with the sprite, keeping its shape: what reaches past the
+  // rectangle is cut (full-screen backgrounds on a screen of another shape). Simple images.
+  bool coverAspect = false;
   // Sliced: the sprite's corners (sliceBorder of its side) keep cornerSize canvas units
   // whatever the rectangle's shape; edges and middle stretch. Rounded panels use it.
   float sliceBorder = 0.25f;
   float cornerSize = 48;
 
   // sprite, color, raycastTarget, greyed, type, fillMethod, fillOrigin, fillAmount,
-  // preserveAspect, sliceBorder, cornerSize
+  // preserveAspect, sliceBorder, cornerSize, coverAspect
   void Describe(Fields& f) override;
   void Render(const UiNode& node, DrawList& list) override;
 

@@ -13,6 +13,7 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/main/engine.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/frame_builder.h"
 #include "engine/render/renderer.h"
@@ -316,6 +317,9 @@ void SdlBackend::Present(Engine& engine) {
   }
   windowStale_ = false;
   Draw(damage);
+  // What came while this frame was made came while the last one was still on screen: it is
+  // queued now, so it carries that picture's stamp.
+  PollEvents(engine.input());
   SDL_RenderPresent(renderer_);
   ++presented_;
 }

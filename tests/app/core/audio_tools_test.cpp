@@ -28,10 +28,12 @@ TEST_P(IncreaseVolume, ScalesEverySampleInPlaceByTheGain) {
   }
 }
 
-// A multiplier of 0 or less has no decibel value: the samples stay as they are, not NaN.
+// A multiplier of 0 or less is minus infinity decibels: silence. NaN and infinity have no gain
+// to apply: the samples stay as they are, not NaN.
 INSTANTIATE_TEST_SUITE_P(Multipliers, IncreaseVolume,
                          ::testing::Values(GainCase{1, 1}, GainCase{2, 2}, GainCase{0.5f, 0.5f},
-                                           GainCase{0, 1}, GainCase{-1, 1},
+                                           GainCase{0, 0}, GainCase{-0.0f, 0}, GainCase{-1, 0},
+                                           GainCase{-std::numeric_limits<float>::infinity(), 0},
                                            GainCase{std::numeric_limits<float>::quiet_NaN(), 1},
                                            GainCase{std::numeric_limits<float>::infinity(), 1}));
 

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 
+#include "app/activities/lines/line_matcher.h"
 #include "app/core/parent_set.h"
 #include "app/core/set_table.h"
+#include "app/mirror/message_grammar.h"
 #include "app/shell/category_menu.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "tests/support/child.h"
 #include "tests/support/log_capture.h"
 
@@ -287,6 +290,33 @@ TEST_F(Receiver, CoordinateTextsReachOnlyTheRunningClassWithTheirFirstTwoNumbers
   EXPECT_FLOAT_EQ(points[1].x, 3.0f);
   EXPECT_FLOAT_EQ(points[1].y, 4.0f);
   EXPECT_FLOAT_EQ(points[2].x, 1e-05f);
+}
+
+// A proven peer may end a line as far off as a float reaches: the point is taken as it reads,
+// nothing clamped, and the frames with that line in them are drawn without fault.
+TEST_F(Receiver, ALineDrawnToAFarPointIsTakenAsItReadsAndItsFramesAreDrawn) {
+  const std::string scene = "MathsAddition4";
+  child.OpenSetFromHome("Maths", "AdditionUsingObjects", 946);
+  child.WaitForScene(scene);
+  auto* lines = app.scenes().Get(scene)->FindFirst<LineMatcher>();
+  ASSERT_TRUE(lines);
+  const engine::Vec3 from = lines->Question(0)->transform().position();
+  Receive(mirror::CoordinateText(scene, "Line1Start", from.x, from.y));
+  const struct {
+    const char* point;
+    engine::Vec2 read;
+  } cases[] = {{"1e20,5", {1e20f, 5}},
+               {"-1e20,5", {-1e20f, 5}},
+               {"3,-1e20", {3, -1e20f}},
+               {"1e20,1e20", {1e20f, 1e20f}},
+               {"-3e38,3e38", {-3e38f, 3e38f}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.point);
+    Receive("_Playing:" + scene + "_Line1Draw:" + c.point);
+    EXPECT_EQ(lines->Point(0, 1), (engine::Vec3{c.read.x, c.read.y, 0}));
+    app.Frame();
+    EXPECT_FALSE(app.Screenshot("FarLineEnd").empty());
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "engine/video/video_player.h"
+#include "tests/support/child.h"
 #include "tests/support/test_app.h"
 
 namespace lumora {
@@ -32,7 +33,8 @@ TEST(Splash, HomeAppearsOnlyWhenTheSplashVideoEnds) {
   testing::TestApp app;
   auto* video = app.Find("Main:Canvas/SplashScreenPanel/Video")->Get<engine::VideoPlayer>();
   ASSERT_TRUE(video);
-  app.Step(1.0);
+  // Well into the video (its fifth picture of ten), everything else is ready long since.
+  ASSERT_TRUE(app.StepUntil([&] { return video->frame() >= 4; }, 6));
   EXPECT_TRUE(app.PanelOn("SplashScreenPanel"));
   EXPECT_FALSE(app.PanelOn("HomePanel"));
   int ends = 0;
@@ -40,6 +42,34 @@ TEST(Splash, HomeAppearsOnlyWhenTheSplashVideoEnds) {
   ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn("HomePanel"); }, 6));
   EXPECT_FALSE(app.PanelOn("SplashScreenPanel"));
   EXPECT_EQ(ends, 1);
+}
+
+// A child presses where the Today tile is about to appear, while the splash still plays, and
+// lets go once home shows: home takes no press made before it was on screen, and a fresh tap
+// on the same tile works. The late press comes while the frame that opens home is being made,
+// as when that first, slow frame of home keeps the splash on screen a moment longer.
+TEST(Splash, APressMadeOnTheSplashOpensNothingOnHome) {
+  for (const bool asTheSplashEnds : {false, true}) {
+    SCOPED_TRACE(asTheSplashEnds ? "pressed as the splash ends" : "pressed early in the splash");
+    testing::TestApp app;
+    testing::Child child(app);
+    engine::GameObject* video = app.Find("Main:Canvas/SplashScreenPanel/Video");
+    const engine::Vec2 at = *app.ScreenPointOf(*video);
+    if (asTheSplashEnds) {
+      video->Get<engine::VideoPlayer>()->loopPointReached.AddListener([&] { app.PointerDown(at); });
+    } else {
+      ASSERT_TRUE(child.Press("SplashScreenPanel/Video"));
+    }
+    child.ReachHome();
+    app.Step(0.5);
+    app.PointerUp(at);
+    app.Step(1.0);
+    EXPECT_FALSE(app.PanelOn("AssignDailyExercisesPopupPanel"));
+    EXPECT_FALSE(app.PanelOn("LibraryPanel"));
+    EXPECT_FALSE(app.PanelOn("ParentCornerPanel"));
+    ASSERT_TRUE(child.Tap("HomePanel/DailyActivities"));
+    EXPECT_TRUE(app.StepUntil([&] { return app.PanelOn("AssignDailyExercisesPopupPanel"); }, 2));
+  }
 }
 
 // The app on its home screen, past the splash.

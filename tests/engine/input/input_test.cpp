@@ -50,5 +50,26 @@ TEST(Pointer, PhasesOverADragCarryThePositionOnEveryFrame) {
   EXPECT_EQ(frames, expected);
 }
 
+// The screen changes under a press made on the picture before: that press and its release are
+// dropped; a press made once the new picture shows is taken, and one already taken goes on.
+TEST(Pointer, PressesMadeBeforeTheNextPictureShowsCanBeDropped) {
+  Input in;
+  in.QueuePointerDown({10, 10});
+  in.IgnorePressesUntilShown();
+  in.QueuePointerUp({10, 10});
+  in.BeginFrame();
+  EXPECT_EQ(Look(in), (Seen{false, false, false, TouchPhase::kNone, {10, 10}}));
+  in.BeginFrame();
+  EXPECT_FALSE(in.pointerWentUp());
+  in.PictureShown();
+  in.QueuePointerDown({20, 20});
+  in.BeginFrame();
+  EXPECT_EQ(Look(in), (Seen{true, true, false, TouchPhase::kBegan, {20, 20}}));
+  in.IgnorePressesUntilShown();
+  in.QueuePointerUp({30, 30});
+  in.BeginFrame();
+  EXPECT_EQ(Look(in), (Seen{false, false, true, TouchPhase::kEnded, {30, 30}}));
+}
+
 }  // namespace
 }  // namespace lumora::engine

@@ -170,5 +170,99 @@ TEST(DamageDrawing, AFrameDrawnWhereItChangedMatchesItDrawnWhole) {
   }
 }
 
+// Quads that reach past the range of int (a peer's line end may lie 1e20 pixels off) are drawn
+// without a conversion that overflows, in each way the renderer draws: plain and textured,
+// upright and turned, under a clip, whole and in a damaged part. Those that lie off the screen
+// change no pixel, and what comes after them is still drawn.
+TEST(FarQuads, AreDrawnWithoutFaultAndThoseOffTheScreenChangeNothing) {
+  Scene s;
+  DrawList off = s.list, across = s.list;
+  across.clips.push_back({{-1e20f, -1e20f}, {1e20f, 1e20f}});
+  for (float far : {1e20f, -1e20f, 3e38f}) {
+    for (const std::shared_ptr<Texture>& texture : {std::shared_ptr<Texture>(), s.photo}) {
+      for (float angle : {0.0f, 30.0f}) {
+        DrawItem away = Quad(texture, {far, far}, {40, 20});
+        DrawItem line = Quad(texture, {far * 0.5f, 90}, {std::abs(far), 6});  // on screen to far
+        DrawItem wide = Quad(texture, {160, 90}, {far, far});
+        wide.clip = 0;
+        for (DrawItem* item : {&away, &line, &wide}) item->quad.angle = angle;
+        off.items.push_back(away);
+        across.items.push_back(line);
+        across.items.push_back(wide);
+      }
+    }
+  }
+  const DrawItem marker = Quad(nullptr, {20, 20}, {10, 10}, Color::Rgb255(255, 0, 0));
+  off.items.push_back(marker);
+  across.items.push_back(marker);
+  DrawList near = s.list;
+  near.items.push_back(marker);
+  Target expected;
+  expected.Draw(near);
+
+  const auto markerShown = [](const std::vector<uint8_t>& px) {
+    const std::size_t at = (20 * static_cast<std::size_t>(kScreen.x) + 20) * 4;
+    return px[at] == 255 && px[at + 1] == 0 && px[at + 2] == 0;
+  };
+  for (const std::optional<Rect>& area :
+       {std::optional<Rect>(), std::optional<Rect>(Rect{{0, 0}, {160, 90}})}) {
+    SCOPED_TRACE(area ? "a damaged part" : "whole");
+    Target window;
+    window.Draw(near);  // what the screen showed before
+    window.Draw(off, area);
+    EXPECT_EQ(Differing(window.Pixels(), expected.Pixels()), 0);
+    window.Draw(across, area);
+    EXPECT_TRUE(markerShown(window.Pixels()));
+  }
+}
+
+// A line that runs from the screen far past its edge is drawn cut to the screen: its part on
+// the screen shows where that of a line that just passes the edge does, within a pixel, and
+// the same in every frame, whether drawn whole or in a part.
+TEST(FarQuads, ALineRunningFarOffShowsItsPartOnTheScreen) {
+  const Vec2 start{40, 60};
+  const float angle = 12;
+  const Vec2 along{std::cos(angle * kDegToRad), std::sin(angle * kDegToRad)};
+  // The frame of a line, drawn whole, then again in a part when asked.
+  const auto line = [&](float length, std::optional<Rect> part = std::nullopt) {
+    DrawList list;
+    DrawItem item =
+        Quad(nullptr, start + along * (length * 0.5f), {length, 6}, Color::Rgb255(0, 160, 0));
+    item.quad.angle = angle;
+    list.items.push_back(item);
+    Target target;
+    target.Draw(list);
+    if (part) target.Draw(list, part);
+    return target.Pixels();
+  };
+  const std::vector<uint8_t> passing = line(400), farOff = line(1e6f);
+  EXPECT_EQ(Differing(line(1e6f, Rect{{100, 60}, {200, 120}}), farOff), 0)
+      << "drawn again in a part of the screen, it is cut as when drawn whole";
+  const int w = static_cast<int>(kScreen.x), h = static_cast<int>(kScreen.y);
+  const auto green = [&](const std::vector<uint8_t>& px, int x, int y) {
+    return x >= 0 && y >= 0 && x < w && y < h &&
+           px[(static_cast<std::size_t>(y) * w + x) * 4] < 100;
+  };
+  // Each line pixel of one has a line pixel of the other next to it.
+  const auto near = [&](const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    int lone = 0, shown = 0;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        if (!green(a, x, y)) continue;
+        ++shown;
+        bool close = false;
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) close = close || green(b, x + dx, y + dy);
+        }
+        lone += close ? 0 : 1;
+      }
+    }
+    EXPECT_GT(shown, 5 * 280);  // across the screen, some six pixels thick
+    return lone;
+  };
+  EXPECT_EQ(near(farOff, passing), 0);
+  EXPECT_EQ(near(passing, farOff), 0);
+}
+
 }  // namespace
 }  // namespace lumora::engine

@@ -84,10 +84,15 @@ TEST(SceneFile, LoadsDumpsAndLoadsAgainToTheSameTree) {
 // A content folder with one scene file written by the test.
 class BadScene : public ::testing::Test {
  protected:
-  std::string Load(const std::string& text) {
+  // The loader's reason for refusing the scene file (and the prefab "Part", when given).
+  std::string Load(const std::string& text, const std::string& prefab = "") {
     dir_ = testing::MakeTempDir();
     std::filesystem::create_directories(dir_ / "scenes");
     std::ofstream(dir_ / "scenes" / "Bad.json") << text;
+    if (!prefab.empty()) {
+      std::filesystem::create_directories(dir_ / "prefabs");
+      std::ofstream(dir_ / "prefabs" / "Part.json") << prefab;
+    }
     SceneFileLoader loader(t_.engine().registry(), dir_);
     Scene scene(t_.engine(), "Bad");
     try {
@@ -129,6 +134,34 @@ TEST_F(BadScene, ErrorsNameTheFileTheObjectAndTheField) {
   for (const Case& c : cases) {
     const std::string error = Load(c.text);
     ASSERT_FALSE(error.empty()) << c.text;
+    for (const std::string& m : c.mentions) EXPECT_NE(error.find(m), std::string::npos) << error;
+  }
+}
+
+// A number beyond the range of a double stops a file being read: the loader refuses it with
+// that reason, as it does any bad file, whether it is the scene's own file or a prefab it uses.
+TEST_F(BadScene, ANumberBeyondTheRangeOfADoubleRefusesTheFileWithThatReason) {
+  const struct {
+    const char* scene;
+    const char* prefab;
+    std::vector<std::string> mentions;
+  } cases[] = {
+      {R"({"objects": [{"name": "A", "position": [1e400, 0, 0]}]})",
+       "",
+       {"scenes/Bad.json", "bad JSON", "number overflow parsing '1e400'"}},
+      {R"({"objects": [{"name": "A", "components": [{"type": "FixtureAll", "fields": {"ratio": -1e400}}]}]})",
+       "",
+       {"scenes/Bad.json", "number overflow parsing '-1e400'"}},
+      {R"({"scene": "Bad", "objects": [{"name": "A"}], "note": [1E+999]})",
+       "",
+       {"scenes/Bad.json", "number overflow parsing '1E+999'"}},
+      {R"({"objects": [{"prefab": "Part"}]})",
+       R"({"object": {"name": "P", "scale": [1, 1e400, 1]}})",
+       {"scenes/Bad.json", "prefabs/Part.json", "bad JSON", "number overflow parsing '1e400'"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scene);
+    const std::string error = Load(c.scene, c.prefab);
     for (const std::string& m : c.mentions) EXPECT_NE(error.find(m), std::string::npos) << error;
   }
 }

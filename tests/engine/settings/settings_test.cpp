@@ -89,6 +89,67 @@ TEST_F(SettingsTest, AFileThatIsNotJsonIsReportedWithItsLineAndColumn) {
   }
 }
 
+// Whatever stops the user's file being read makes it a bad file: one warning naming the file
+// and the reason, and none of its values (the defaults stay). A value of the wrong type is a
+// bad value: that key alone is ignored, with a warning, and the file's other keys hold.
+TEST_F(SettingsTest, AFileThatCannotBeReadLeavesTheDefaultsAndABadValueOnlyItsKey) {
+  const auto defaults = Write("defaults.json", R"({"storeUrl":"https://store.example/",
+      "contactPhone":"+1","httpTimeoutSeconds":20})");
+  const std::string mine = R"("storeUrl": "https://mine.example/")";
+  const struct {
+    std::string text;  // the user's file
+    const char* warning;
+    bool keysHold;  // the file's good keys are taken
+  } cases[] = {
+      {"{" + mine + R"(, "httpTimeoutSeconds": 1e400})",
+       "user.json cannot be read (number overflow parsing '1e400'); ignored", false},
+      {"{" + mine + R"(, "contactPhone": -1e400})", "number overflow parsing '-1e400'", false},
+      {R"({"unknown": [1, 2, 1E+999], )" + mine + "}", "number overflow parsing '1E+999'", false},
+      {"{" + mine + ", \"contactPhone\": \"\xff\"}", "user.json is not valid JSON (", false},
+      {"", "user.json is not valid JSON (line 1, column 1: ", false},
+      {"{" + mine + R"(, "httpTimeoutSeconds": "20"})",
+       "user.json: httpTimeoutSeconds ignored (expected a number)", true},
+      {"{" + mine + R"(, "httpTimeoutSeconds": true})", "httpTimeoutSeconds ignored", true},
+      {"{" + mine + R"(, "httpTimeoutSeconds": [20]})", "httpTimeoutSeconds ignored", true},
+      {"{" + mine + R"(, "contactPhone": 5})",
+       "user.json: contactPhone ignored (expected a string)", true},
+      {"{" + mine + R"(, "contactPhone": 123456789012345678901234567890})",
+       "contactPhone ignored (expected a string)", true},
+      {"{" + mine + R"(, "contactPhone": {"number": "+2"}})", "contactPhone ignored", true},
+      {"{" + mine + R"(, "mirrorToken": 1e300})", "mirrorToken ignored (expected a string)", true},
+      {"{" + mine + R"(, "httpTimeoutSeconds": 1e308})", "httpTimeoutSeconds must be above 0",
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    testing::LogCapture logs;
+    const Settings s = Load(defaults, Write("user.json", c.text));
+    EXPECT_EQ(s.storeUrl, c.keysHold ? "https://mine.example/" : "https://store.example/");
+    EXPECT_EQ(s.contactPhone, "+1");
+    EXPECT_EQ(s.httpTimeoutSeconds, 20);
+    EXPECT_EQ(s.mirrorToken, "");
+    EXPECT_TRUE(logs.Contains(c.warning)) << ::testing::PrintToString(logs.lines());
+  }
+
+  // A folder where the file should be cannot be read either.
+  testing::LogCapture logs;
+  std::filesystem::create_directory(dir / "folder.json");
+  const Settings s = Load(defaults, dir / "folder.json");
+  EXPECT_EQ(s.storeUrl, "https://store.example/");
+  EXPECT_TRUE(logs.Contains("folder.json cannot be read (Is a directory); ignored"))
+      << ::testing::PrintToString(logs.lines());
+}
+
+// The environment holds bytes, not necessarily UTF-8: such a value is taken as it stands and
+// the settings' log line shows it replaced, rather than stopping the program.
+TEST_F(SettingsTest, AnEnvironmentValueThatIsNotUtf8IsTakenAsItStands) {
+  env["LUMORA_STORE_URL"] = "https://store.example/\xff";
+  const Settings s = Load(Write("defaults.json", "{}"), dir / "missing.json");
+  EXPECT_EQ(s.storeUrl, "https://store.example/\xff");
+  EXPECT_NE(s.DebugDump().find("\"storeUrl\":\"https://store.example/\xef\xbf\xbd\""),
+            std::string::npos);
+}
+
 TEST_F(SettingsTest, SecretsNeverReachTheLog) {
   testing::LogCapture logs;
   const auto user = Write("user.json", R"({"videoToken":"0123456789abcdef0123456789abcdef",

@@ -389,6 +389,10 @@ def icons(cat):
     tabs(cat)
     for key, body in ICONS.items():
         cat.svg_picture(key, "icons", svg.doc(ICON, ICON, body), ICON, ICON, ["Icons"])
+    # The marker at each end of a drawn line: a white ring (tinted with the line's colour)
+    # that leaves the letter or picture under it in view. 128 px, as the built-in circle.
+    ring = '<circle cx="64" cy="64" r="53" fill="none" stroke="#FFFFFF" stroke-width="18"/>'
+    cat.svg_picture("line_marker", "icons", svg.doc(128, 128, ring), 128, 128, ["Icons"])
 
 
 def write(cat, content_dir):

@@ -8,27 +8,29 @@ from .svg import ease_in_out, ease_out_back, fmt, phase
 
 WIDTH, HEIGHT = 1280, 720
 FPS = 25
-SECONDS = 1.48  # the home screen is usable within 2 s of launch
+# Short, so that home is usable (shown, its menu slid in) within 1.1 s of launch: the window's
+# first frame, the video's start and the menu's 0.25 s slide come on top of it.
+SECONDS = 0.4
 FRAMES_DIR = "video/splash_frames"
 ENCODE = ["-c:v", "libx264", "-preset", "medium", "-crf", "20", "-pix_fmt", "yuv420p",
           "-g", str(FPS), "-movflags", "+faststart"]
 
 
-def splash_frame(n, count):
-    t = n / float(count)
+def splash_frame(n):
+    s = n / float(FPS)  # seconds into the clip
     body = '<rect width="%d" height="%d" fill="%s"/>' % (WIDTH, HEIGHT, svg.CREAM)
     for colour, x, y, r in (("#FFE3B3", 90, 90, 190), ("#FFD9C7", 1200, 100, 160),
                             ("#E1F1DA", 80, 660, 170), ("#DDEBFA", 1190, 650, 200)):
         body += '<circle cx="%d" cy="%d" r="%d" fill="%s" opacity="0.7"/>' % (x, y, r, colour)
     # The penguin pops up, then waves (a gentle tilt) for the rest of the clip.
-    rise = ease_out_back(phase(t, 0.0, 0.25))
-    wave = 9 * math.sin(2 * math.pi * max(0.0, t - 0.2) * 1.4) * phase(t, 0.2, 0.3)
+    rise = ease_out_back(phase(s, 0.0, 0.16))
+    wave = 9 * math.sin(2 * math.pi * max(0.0, s - 0.12) * 2.5) * phase(s, 0.12, 0.2)
     size = 300 * (0.6 + 0.4 * rise)
     body += ('<ellipse cx="640" cy="470" rx="%s" ry="18" fill="%s" opacity="0.16"/>'
              % (fmt(120 * (0.6 + 0.4 * rise)), svg.SHADOW))
     body += svg.emoji("1f427", 640, 470, size, rotate=wave, opacity=min(1.0, rise * 1.5 + 0.01))
-    # The name fades in below it.
-    k = ease_in_out(phase(t, 0.3, 0.55))
+    # The name fades in below it and stands whole for the last frames.
+    k = ease_in_out(phase(s, 0.08, 0.24))
     body += svg.text(640, 600 + 12 * (1 - k), 112, "Lumora", fill=svg.INK, weight="bold",
                      opacity=max(0.0, k))
     return svg.doc(WIDTH, HEIGHT, body)
@@ -39,7 +41,7 @@ def write(cat, out_dir_rel="video"):
     frames = []
     for n in range(count):
         frame = "%s/f%03d.png" % (FRAMES_DIR, n + 1)
-        cat.job(Job(output=frame, kind="svg", svg=splash_frame(n, count), width=WIDTH,
+        cat.job(Job(output=frame, kind="svg", svg=splash_frame(n), width=WIDTH,
                     height=HEIGHT))
         frames.append(frame)
     out = "video/splash.mp4"

@@ -16,14 +16,16 @@ CORNER = (180, 180)
 
 
 def write_prefab(writer):
+    # Three buttons 40 apart, each wide enough for its icon and its word side by side.
+    finish_button = (320, 200)
     finish_card = ui.card("Card", (1100, 700), children=[
         ui.text("Title", "Well done!", 96, ui.INK, pos=(0, 210), box=(1000, 160)),
-        ui.button("Replay", (-330, -130), (280, 200), icon="icon_replay", caption="Again",
+        ui.button("Replay", (-360, -130), finish_button, icon="icon_replay", caption="Again",
                   color=ui.SUNFLOWER, caption_color=ui.INK, caption_size=44),
         # Child 2: its first child is the picture of the Next icon.
-        ui.button("Next", (0, -130), (280, 200), icon="icon_next", caption="Next",
+        ui.button("Next", (0, -130), finish_button, icon="icon_next", caption="Next",
                   color=ui.GREEN, caption_color=ui.INK, caption_size=44),
-        ui.button("Home", (330, -130), (280, 200), icon="icon_home", caption="Menu",
+        ui.button("Home", (360, -130), finish_button, icon="icon_home", caption="Menu",
                   color=ui.SKY, caption_color=ui.INK, caption_size=44),
     ])
     instruction_card = ui.card("Card", (1200, 800), children=[

@@ -165,20 +165,35 @@ PLANNER_GROUPS = [
 ]
 PLANNER_AMOUNTS = [1, 2, 3, 5]
 PLANNER_SELECTED = "tile_premaths"
-PLANNER_TILE = (340, 120)
-PLANNER_STEP = 380
+# Categories and levels three to a row, wide enough for the longest level name on one line;
+# the amounts four to a row. Tiles stand 40 apart.
+PLANNER_WIDE, PLANNER_NARROW, PLANNER_H, PLANNER_GAP = 560, 400, 120, 40
+PLANNER_CORNER = 48
 
 
-def _planner_tile(name, caption, pos, on_click=()):
-    return obj(name, rect=rect(pos=pos, size=PLANNER_TILE, anchor_min=(0.5, 1),
+def _planner_tile(name, caption, pos, width, on_click=()):
+    # Sliced, so the tile's rounded card keeps its corners at any width.
+    return obj(name, rect=rect(pos=pos, size=(width, PLANNER_H), anchor_min=(0.5, 1),
                                anchor_max=(0.5, 1)), components=[
-        comp("Image", sprite=PLAIN_TILE),
+        comp("Image", sprite=PLAIN_TILE, type=ui.SLICED, cornerSize=PLANNER_CORNER),
         comp("Button", onClick=list(on_click)),
-    ], children=[ui.text("Label", caption, 34, [0, 0, 0, 1], box=(310, 100), font=ui.DEJAVU)])
+    ], children=[ui.text("Label", caption, 32, [0, 0, 0, 1], box=(width - 60, 80),
+                         font=ui.DEJAVU, wrap=False)])
 
 
-def _row_x(i, count):
-    return (i - (count - 1) / 2) * PLANNER_STEP
+def _row_x(i, count, width):
+    return (i - (count - 1) / 2) * (width + PLANNER_GAP)
+
+
+def _planner_rows(items, columns, width, y, make):
+    """Tiles in rows of columns, from y down; the tiles and the y under the last row."""
+    tiles = []
+    for start in range(0, len(items), columns):
+        chunk = items[start:start + columns]
+        for i, item in enumerate(chunk):
+            tiles.append(make(start + i, item, (_row_x(i, len(chunk), width), y - 60)))
+        y -= PLANNER_H + PLANNER_GAP
+    return tiles, y
 
 
 def assign_daily_activities(data, name="AssignDailyActivitiesPanel",
@@ -197,32 +212,31 @@ def assign_daily_activities(data, name="AssignDailyActivitiesPanel",
         y -= 100
 
     heading("CategoriesTitle", "Whole categories")
-    cats = [_planner_tile("Category%d" % i, names[key], (_row_x(i, len(PLANNER_GROUPS)), y - 60))
-            for i, (key, _) in enumerate(PLANNER_GROUPS)]
+    cats, y = _planner_rows(PLANNER_GROUPS, 3, PLANNER_WIDE, y, lambda i, group, at:
+                            _planner_tile("Category%d" % i, names[group[0]], at, PLANNER_WIDE))
     rows += cats
-    y -= 180
+    y -= 20
     heading("LevelsTitle", "Or single levels")
-    levels, keywords, index = [], [], 0
+    levels, keywords = [], []
     for key, group in PLANNER_GROUPS:
         rows.append(ui.text("Group_" + key, names[key], 36, ui.SOFT_INK, pos=(0, y),
                             box=(1600, 60), place=ui.TOP, font=ui.DEJAVU))
         y -= 70
-        for start in range(0, len(group), 4):
-            chunk = group[start:start + 4]
-            for i, level in enumerate(chunk):
-                levels.append(_planner_tile("Level%d" % index, level_names[level],
-                                            (_row_x(i, len(chunk)), y - 60)))
-                keywords.append(level.lower())
-                index += 1
-            y -= 150
+        first = len(levels)
+        tiles, y = _planner_rows(group, 3, PLANNER_WIDE, y, lambda i, level, at:
+                                 _planner_tile("Level%d" % (first + i), level_names[level], at,
+                                               PLANNER_WIDE))
+        levels += tiles
+        keywords += [level.lower() for level in group]
     rows += levels
     heading("AmountTitle", "How many sets a day?")
-    amounts = [_planner_tile("Amount%d" % i, "%d %s" % (n, "set" if n == 1 else "sets"),
-                             (_row_x(i, len(PLANNER_AMOUNTS)), y - 60),
-                             [ui.binding(path, "SetsCountOption", n)])
-               for i, n in enumerate(PLANNER_AMOUNTS)]
+    amounts, y = _planner_rows(PLANNER_AMOUNTS, 4, PLANNER_NARROW, y, lambda i, n, at:
+                               _planner_tile("Amount%d" % i, "%d %s" % (n, "set" if n == 1
+                                                                       else "sets"),
+                                             at, PLANNER_NARROW,
+                                             [ui.binding(path, "SetsCountOption", n)]))
     rows += amounts
-    y -= 200
+    y -= 40
     content_h = -y + 60
     back_in, back_out = (130, -130), (130, 260)
     assign_in, assign_out = (-220, 120), (-220, -260)

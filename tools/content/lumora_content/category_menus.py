@@ -119,9 +119,13 @@ SET_TILE_COLOURS = dict(ui.CATEGORY_COLOURS, identifynouns=ui.rgb("#1C7F47"),
 SOFT_WHITE = [1, 1, 1, 0.22]
 
 # Layout at the 1920x1080 reference, canvas origin at the centre.
-PANE_Y, PANE_H = -105, 830          # the rows' list and the set panels, one beside the other
+BANNER_W, BANNER_H, BANNER_TOP = 1160, 120, 30   # the title's card, 30 from the screen's top
+PANE_Y, PANE_H = -82, 896           # the set panels, under the banner
+LIST_Y, LIST_H = -115, 830          # the rows' list beside them, under the back button
 ROWS_X, ROW_W, ROW_H, ROW_GAP = -470, 900, 244, 26
 CARD_H = 200                        # the row's card; the bar shows in the strip below it
+PLAY = 180                          # the play button, inside the row's card
+PLAY_COLOUR = ui.rgb("#219653")     # a deep green that the white arrow reads clearly on
 SETS_X, SETS_W = 480, 920
 # Set buttons: child-sized targets 40 apart, four whole columns in view at the start.
 SET_TILE, SET_STEP, SET_ROWS = 180, 220, 3
@@ -133,6 +137,31 @@ PANEL_OUT_Y = -1300                 # level panels wait below the screen
 def tile_rect_size(w, h):
     """The rectangle a baked tile needs for its card to show at w x h."""
     return (round(w * TILE_SCALE_X), round(h * TILE_SCALE_Y))
+
+
+# A baked tile drawn sliced keeps its corners and border at any size: its card shows inside
+# margins of SLICED_CORNER * 24/128 (36/128 under it, the shadow), the card's corner radius
+# is SLICED_CORNER / 2.
+SLICED_CORNER = 64
+SLICED_SIDE, SLICED_BOTTOM = SLICED_CORNER * 24 / 128, SLICED_CORNER * 36 / 128
+
+
+def sliced_tile(name, pos, size, sprite="tile_white", color=ui.WHITE, *, place=ui.CENTER,
+                raycast=True, extra=(), children=(), active=True):
+    """A baked tile whose card shows at size, centred at pos, drawn sliced."""
+    w, h = size
+    at = (pos[0], pos[1] - (SLICED_BOTTOM - SLICED_SIDE) / 2)
+    return obj(name, active=active, rect=rect(pos=at, size=(w + 2 * SLICED_SIDE,
+                                                            h + SLICED_SIDE + SLICED_BOTTOM),
+                                              **place),
+               components=[comp("Image", sprite=sprite, color=color, raycastTarget=raycast,
+                                type=ui.SLICED, cornerSize=SLICED_CORNER), *extra],
+               children=children)
+
+
+def on_card(pos=(0, 0)):
+    """Where a child centred on a sliced tile's card stands in the tile's rectangle."""
+    return (pos[0], pos[1] + (SLICED_BOTTOM - SLICED_SIDE) / 2)
 
 
 def tile(name, pos, size, sprite="tile_white", color=ui.WHITE, **kw):
@@ -166,12 +195,16 @@ def short_colour(colour):
 
 
 def background():
-    return [comp("Image", sprite="bg_child", color=ui.WHITE, raycastTarget=True)]
+    return [comp("Image", sprite="bg_child", color=ui.WHITE, raycastTarget=True,
+                 coverAspect=True)]
 
 
 def title_banner(caption, colour_sprite):
-    return tile("Title", (0, -125), (820, 140), sprite=colour_sprite, place=ui.TOP,
-                raycast=False, children=[ui.text("Caption", caption, 72, ui.WHITE)])
+    """The menu's title on one card, wide enough for the longest title on one line."""
+    return sliced_tile("Title", (0, -BANNER_TOP - BANNER_H / 2), (BANNER_W, BANNER_H),
+                       sprite=colour_sprite, place=ui.TOP, raycast=False, children=[
+                           ui.text("Caption", caption, 72, ui.WHITE, pos=on_card(),
+                                   box=(BANNER_W - 80, BANNER_H), wrap=False)])
 
 
 def back_button(panel_path):
@@ -198,7 +231,7 @@ def level_row(index, stem, level, category, panel_path):
     colour = ui.CATEGORY_COLOURS[category]
     y = -index * (ROW_H + ROW_GAP) - ROW_H / 2
     card_y = (ROW_H - CARD_H) / 2
-    toggle = obj("Toggle", rect=rect(pos=(130, card_y), size=tile_rect_size(200, 160)),
+    toggle = obj("Toggle", rect=rect(pos=(100, card_y), size=tile_rect_size(200, 160)),
                  components=[comp("Image", sprite="tile_" + category, color=ui.WHITE),
                              comp("Button", onClick=[
                                  ui.binding(panel_path, "Open" + stem + "Panel")])],
@@ -216,10 +249,12 @@ def level_row(index, stem, level, category, panel_path):
                             color=colour, raycast=False, fill=0),
                    tile("Background", (0, card_y), (ROW_W, CARD_H), raycast=False),
                    picture("Picture", LEVEL_PICTURES[level["key"]], (-362, card_y), (136, 136)),
-                   ui.text("Name", level["name"], 40, ui.INK, pos=(-126, card_y),
-                           box=(300, 180), align=ui.MIDDLE_LEFT),
-                   ui.button("Play", (352, card_y), (184, 184), icon="icon_play",
-                             color=ui.GREEN, sprite=ui.CIRCLE,
+                   ui.text("Name", level["name"], 40, ui.INK, pos=(-152, card_y),
+                           box=(252, 180), align=ui.MIDDLE_LEFT),
+                   # 18 in from the card's right end, 40 from the toggle; the baked card sits
+                   # a little above the middle of its rectangle.
+                   ui.button("Play", (ROW_W / 2 - 18 - PLAY / 2, card_y + 3), (PLAY, PLAY),
+                             icon="icon_play", color=PLAY_COLOUR, sprite=ui.CIRCLE,
                              on_click=[ui.binding(panel_path, "OpenSetLibrary", level["key"])]),
                    toggle,
                ])
@@ -256,25 +291,34 @@ def level_panel(stem, level, category, panel_path, set_paths):
     content = obj("Content", rect=rect(pos=(0, 0), size=(width, SETS_VIEW[1]),
                                        anchor_min=(0, 0.5), anchor_max=(0, 0.5),
                                        pivot=(0, 0.5)), children=buttons)
-    viewport = obj("Viewport", rect=rect(pos=(0, -70), size=SETS_VIEW), components=[
+    # The title row (the title and the close button, 16 from the card's top), then the set
+    # rows 40 under the close button and 40 clear of the card's bottom; the rows stand 20
+    # inside the viewport.
+    row_y = PANE_H / 2 - 16 - 90
+    top = row_y - 90 - 40 + 20
+    viewport = obj("Viewport", rect=rect(pos=on_card((0, top - SETS_VIEW[1] / 2)),
+                                         size=SETS_VIEW), components=[
         comp("Image", sprite=ui.SQUARE, color=[1, 1, 1, 0]), comp("RectMask2D")],
         children=[content])
-    in_pos, out_pos = (SETS_X, PANE_Y), (SETS_X, PANEL_OUT_Y)
-    return obj("Level" + stem + "Panel", active=False,
-               rect=rect(pos=out_pos, size=tile_rect_size(SETS_W, PANE_H)),
-               components=[
-                   comp("Image", sprite="tile_white", color=ui.WHITE),
-                   comp("MovingUI", moveInTo=list(in_pos), moveOutTo=list(out_pos)),
-                   comp("ScrollRect", content=ref(path + "/Viewport/Content"),
-                        viewport=ref(path + "/Viewport"), horizontal=True, vertical=False),
-               ],
-               children=[
-                   ui.text("Title", level["name"], 52, ui.INK, pos=(-80, 336), box=(660, 100)),
-                   ui.button("Close", (376, 350), (180, 180), icon="icon_close",
-                             color=ui.SAND, on_click=[
-                                 ui.binding(panel_path, "Close" + stem + "Panel")]),
-                   viewport,
-               ])
+    in_pos = (SETS_X, PANE_Y - (SLICED_BOTTOM - SLICED_SIDE) / 2)  # the card at PANE_Y
+    out_pos = (SETS_X, PANEL_OUT_Y)
+    panel = sliced_tile("Level" + stem + "Panel", out_pos, (SETS_W, PANE_H), active=False,
+                        extra=[
+                            comp("MovingUI", moveInTo=list(in_pos), moveOutTo=list(out_pos)),
+                            comp("ScrollRect", content=ref(path + "/Viewport/Content"),
+                                 viewport=ref(path + "/Viewport"), horizontal=True,
+                                 vertical=False),
+                        ], children=[
+                            ui.text("Title", level["name"], 52, ui.INK,
+                                    pos=on_card((-90, row_y)), box=(600, 100)),
+                            ui.button("Close", on_card((SETS_W / 2 - 20 - 90, row_y)),
+                                      (180, 180), icon="icon_close", color=ui.SAND, on_click=[
+                                          ui.binding(panel_path, "Close" + stem + "Panel")]),
+                            viewport,
+                        ])
+    # The panel slides between its places; the rectangle's own offset is in them.
+    panel["rect"]["pos"] = list(out_pos)
+    return panel
 
 
 def exercise_menu(category, data, set_paths):
@@ -289,9 +333,9 @@ def exercise_menu(category, data, set_paths):
     rows = [level_row(i, stem, level, category, panel_path)
             for i, (stem, level) in enumerate(levels)]
     content_h = len(rows) * (ROW_H + ROW_GAP) - ROW_GAP
-    rows_list = vertical_list(panel_path + "/Levels", (ROWS_X, PANE_Y),
-                              (tile_rect_size(ROW_W, 0)[0], PANE_H), content_h + 30, rows)
-    hint = tile("Hint", (SETS_X, PANE_Y), (SETS_W, PANE_H), raycast=False, children=[
+    rows_list = vertical_list(panel_path + "/Levels", (ROWS_X, LIST_Y),
+                              (tile_rect_size(ROW_W, 0)[0], LIST_H), content_h + 30, rows)
+    hint = sliced_tile("Hint", (SETS_X, PANE_Y), (SETS_W, PANE_H), raycast=False, children=[
         picture("Mascot", "penguin", (0, 110), (320, 320)),
         ui.text("Text", "Tap the numbers of a level to choose a set,<br>or the green button "
                 "to play the whole level.", 50, ui.SOFT_INK, pos=(0, -200), box=(780, 260)),
@@ -390,8 +434,9 @@ def lesson_tiles(kind, narratives=(), spinners=()):
     if len(titles) != NARRATIVES:
         raise SystemExit("narratives: %d stories, the menu has %d" % (len(titles), NARRATIVES))
     return [("narrative%d" % n, "Tile_narrative%d" % n, [
-        picture("Picture", "sn%d_icon" % n, (0, 40), (130, 130)),
-        ui.text("Caption", title, 30, ui.INK, pos=(0, -78), box=(236, 84)),
+        # Two lines of title fit above the card's bottom edge.
+        picture("Picture", "sn%d_icon" % n, (0, 50), (110, 110)),
+        ui.text("Caption", title, 28, ui.INK, pos=(0, -62), box=(222, 100)),
         ui.text("Number", str(n), 30, ui.SOFT_INK, pos=(-96, 100), box=(60, 40), wrap=False),
     ]) for n, title in enumerate(titles, start=1)]
 
@@ -404,7 +449,7 @@ def lesson_menu(kind, narratives=(), spinners=()):
              for i, (category, name, children) in enumerate(entries)]
     rows = (len(tiles) + LESSON_COLUMNS - 1) // LESSON_COLUMNS
     content_h = rows * (LESSON_TILE + LESSON_GAP) + 40
-    grid = vertical_list(panel_path + "/Tiles", (0, -115), (1860, 860), content_h, tiles)
+    grid = vertical_list(panel_path + "/Tiles", (0, LIST_Y), (1860, LIST_H), content_h, tiles)
     fields = dict(buttonBack=ref(panel_path + "/ButtonBack"))
     if kind == "narratives":
         fields["uiNarratives"] = [ref(panel_path + "/Tiles/Content/" + name)

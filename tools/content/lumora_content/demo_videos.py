@@ -40,16 +40,17 @@ def _back(controller):
 
 def dm_list(videos):
     path = CANVAS + "DMListPanel"
+    # Rows of three tiles under the hint, 40 apart; each title fits its tile on one line.
     columns = 3
     tiles = []
     for i, video in enumerate(videos):
         row, col = divmod(i, columns)
         count = min(columns, len(videos) - row * columns)
-        x = (col - (count - 1) / 2) * 460
-        y = 150 - row * 400
+        x = (col - (count - 1) / 2) * 520
+        y = 100 - row * 400
         tiles.append(shell_screens._tile(
             "Video_" + video["id"], (x, y), "demo_%s_picture" % video["id"], video["title"],
-            ui.PRIMARY, [ui.binding(path, "OpenVideo", video["path"])], size=(420, 360),
+            ui.PRIMARY, [ui.binding(path, "OpenVideo", video["path"])], size=(480, 360),
             caption_size=38))
     children = [
         ui.text("Title", "Videos for grown-ups", 72, ui.INK, pos=(0, -110), box=(1400, 110),

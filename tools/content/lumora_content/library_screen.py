@@ -5,19 +5,20 @@ from .scene import comp, obj, rect, ref, stretch
 
 PATH = "Canvas/LibraryPanel"
 
-# The exercise tiles in the library's order: field, category key, name, picture, opener.
+# The exercise tiles in the library's order: field, category key, picture, opener. Each
+# tile shows its category's name from content/levels.json, as every other screen does.
 EXERCISES = [
-    ("uiAlphabets", "alphabets", "Letters", "a", "OpenCategoryAlphabetsPanel"),
-    ("uiSpellings", "spellings", "Spelling", "pencil", "OpenCategorySpellingsPanel"),
-    ("uiIdentifyNouns", "identifynouns", "Find it", "lion", "OpenCategoryIdentifyNounsPanel"),
-    ("uiMemory", "memory", "Memory", "cardBack", "OpenCategoryMemoryPanel"),
-    ("uiMatching", "matching", "Matching", "puzzle", "OpenCategoryMatchingPanel"),
-    ("uiBodyParts", "bodyparts", "My body", "hand", "OpenCategoryBodyPartsPanel"),
-    ("uiPreMaths", "premaths", "Shapes & more", "shape_circle_red", "OpenCategoryPreMathsPanel"),
-    ("uiMaths", "maths", "Numbers", "num_5", "OpenCategoryMathsPanel"),
-    ("uiTime", "time", "Time", "clock_3_00", "OpenCategoryTimePanel"),
-    ("uiYesNo", "yesno", "Yes or no", "picture_yesno", "OpenCategoryYesNoPanel"),
-    ("uiSequence", "sequence", "What's next", "picture_sequence", "OpenCategorySequencePanel"),
+    ("uiAlphabets", "alphabets", "a", "OpenCategoryAlphabetsPanel"),
+    ("uiSpellings", "spellings", "pencil", "OpenCategorySpellingsPanel"),
+    ("uiIdentifyNouns", "identifynouns", "lion", "OpenCategoryIdentifyNounsPanel"),
+    ("uiMemory", "memory", "cardBack", "OpenCategoryMemoryPanel"),
+    ("uiMatching", "matching", "puzzle", "OpenCategoryMatchingPanel"),
+    ("uiBodyParts", "bodyparts", "hand", "OpenCategoryBodyPartsPanel"),
+    ("uiPreMaths", "premaths", "shape_circle_red", "OpenCategoryPreMathsPanel"),
+    ("uiMaths", "maths", "num_5", "OpenCategoryMathsPanel"),
+    ("uiTime", "time", "clock_3_00", "OpenCategoryTimePanel"),
+    ("uiYesNo", "yesno", "picture_yesno", "OpenCategoryYesNoPanel"),
+    ("uiSequence", "sequence", "picture_sequence", "OpenCategorySequencePanel"),
 ]
 
 LESSONS = [
@@ -95,11 +96,12 @@ def _daily_tile(name, pos, picture, caption, colour, op):
     ])
 
 
-def panel():
+def panel(data):
+    names = {c["key"]: c["name"] for c in data["categories"]}
     exercise_tiles = [
-        _category_tile(field[2:], caption, picture, ui.CATEGORY_COLOURS[key],
+        _category_tile(field[2:], names[key], picture, ui.CATEGORY_COLOURS[key],
                        GAP + i * (TILE[0] + GAP), opener)
-        for i, (field, key, caption, picture, opener) in enumerate(EXERCISES)]
+        for i, (field, key, picture, opener) in enumerate(EXERCISES)]
     lesson_tiles = [_lesson_tile(name, caption, picture, colour, GAP + i * (TILE[0] + GAP), op)
                     for i, (name, caption, picture, op, colour) in enumerate(LESSONS)]
     back_in, back_out = (130, -130), (130, 260)
@@ -114,7 +116,7 @@ def panel():
     ])
     children = [
         ui.image("Background", sprite="bg_child", size=(0, 0),
-                 place=dict(anchor_min=(0, 0), anchor_max=(1, 1))),
+                 place=dict(anchor_min=(0, 0), anchor_max=(1, 1)), cover=True),
         ui.button("ButtonBack", back_in, (180, 180), icon="icon_back", color=ui.PRIMARY,
                   place=ui.TOP_LEFT, moving=(back_in, back_out),
                   on_click=[ui.binding(PATH, "Back")]),

@@ -58,7 +58,7 @@ def line_objects(count):
         for end in ("A", "B"):
             objects.append(obj(f"Line{k}{end}", active=False, position=(0, 0, 0),
                                scale=(MARKER, MARKER, 1),
-                               components=[comp("SpriteRenderer", sprite="builtin/circle",
+                               components=[comp("SpriteRenderer", sprite="line_marker",
                                                 color=BLUE, sortingOrder=21)]))
     return objects
 

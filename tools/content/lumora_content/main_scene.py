@@ -1,6 +1,6 @@
 """The main scene: the central controller, the mirroring component and the shell's panels."""
 from . import account_panels, caregiver_screens, category_menus, shell_screens, sources, video_library
-from . import demo_videos
+from . import demo_videos, library_screen
 from .scene import comp, obj, ref, stretch
 
 # Every panel of the main scene, in drawing order (later ones draw over earlier ones), with
@@ -122,7 +122,8 @@ def panels(data, set_paths, content_dir):
     builders = {**shell_screens.BUILDERS, **account_panels.BUILDERS,
                 **category_menus.builders(data, set_paths, content_dir),
                 **video_library.BUILDERS, **caregiver_screens.builders(data),
-                **demo_videos.builders(content_dir)}
+                **demo_videos.builders(content_dir),
+                "LibraryPanel": lambda: library_screen.panel(data)}
     out = []
     for name, _ in PANELS:
         panel = builders[name]() if name in builders else obj(name, rect=stretch())

@@ -1,7 +1,7 @@
 """The shell's own screens in the main scene: the splash, home, the side menu, the information
 popup, the how-to-use pages, the parental gate, the daily-plan popups and the parents' corner.
 Each builder returns the panel object named as main_scene.PANELS names it."""
-from . import library_screen, ui
+from . import ui
 from .scene import comp, obj, rect, ref, stretch
 
 CANVAS = "Canvas/"
@@ -11,7 +11,7 @@ def _panel(name, children, components=(), background="bg_child", active=False):
     kids = []
     if background:
         kids.append(ui.image("Background", sprite=background, size=(0, 0), raycast=True,
-                             place=dict(anchor_min=(0, 0), anchor_max=(1, 1))))
+                             place=dict(anchor_min=(0, 0), anchor_max=(1, 1)), cover=True))
     kids.extend(children)
     return obj(name, active=active, rect=stretch(), components=list(components), children=kids)
 
@@ -20,7 +20,7 @@ def _tile(name, pos, picture, caption, colour, on_click, size=(440, 460), captio
     """A big square tile: coloured, a picture on a white disc, a caption under it. The caption
     sits inside the tile's bottom edge and the disc fills the space above it."""
     w, h = size
-    caption_h = round(caption_size * 1.5)
+    caption_h = round(caption_size * 1.7)  # an Andika line is about 1.65 of its size
     caption_y = -h / 2 + 16 + caption_h / 2
     disc_top, disc_bottom = h / 2 - 20, caption_y + caption_h / 2 + 10
     disc = min(300, w - 60, disc_top - disc_bottom)
@@ -55,10 +55,12 @@ def home():
                         comp("ImageRotation")]),
     ]
     children = [
+        # The penguin and the name, 40 apart, centred as one group: "Lumora" at 120 px
+        # Andika is about 417 units wide.
         obj("Title", rect=rect(pos=(0, -150), size=(900, 180), **ui.TOP), children=[
-            ui.image("Mascot", pos=(-300, 0), size=(170, 170), sprite="penguin", raycast=False,
+            ui.image("Mascot", pos=(-228, 0), size=(170, 170), sprite="penguin", raycast=False,
                      preserve=True),
-            ui.text("Name", "Lumora", 120, ui.PRIMARY, pos=(60, 0), box=(600, 170)),
+            ui.text("Name", "Lumora", 120, ui.PRIMARY, pos=(105, 0), box=(460, 170)),
         ]),
         _tile("Library", (-540, -40), "tile_library", "Play", ui.rgb("#27AE60"),
               [ui.binding(path, "OpenLibrary")]),
@@ -200,11 +202,13 @@ def parent_lock():
         answers.append(ui.button(name, (0, -170), (240, 160), caption="0", color=ui.WHITE,
                                  caption_color=[0, 0, 0, 1], caption_size=72,
                                  on_click=[ui.binding(path, "CheckAnswer", arg)]))
-    content = _overlay_card("Card", (1100, 760), [
-        _anim((-400, 230), (200, 200)),
-        ui.text("InfoText", "For grown-ups: answer the question", 40, ui.SOFT_INK, pos=(80, 250),
-                box=(760, 100), font=ui.DEJAVU),
-        ui.text("Question", "", 96, ui.INK, pos=(0, 60), box=(900, 160)),
+    # Low enough that the title of the screen under it stays whole; the question's text keeps
+    # clear of the close button.
+    content = _overlay_card("Card", (1100, 680), [
+        _anim((-400, 200), (180, 180)),
+        ui.text("InfoText", "For grown-ups: answer the question", 40, ui.SOFT_INK, pos=(50, 220),
+                box=(660, 120), font=ui.DEJAVU),
+        ui.text("Question", "", 96, ui.INK, pos=(0, 40), box=(900, 160)),
         *answers,
         _close(path),
     ], colour=ui.CAREGIVER_BG)
@@ -310,5 +314,4 @@ BUILDERS = {
         "Choose a daily lesson for your child"),
     "ParentCornerPanel": parent_corner,
     "Loading": loading,
-    "LibraryPanel": library_screen.panel,
 }

@@ -49,7 +49,9 @@ CENTER = dict(anchor_min=(0.5, 0.5), anchor_max=(0.5, 0.5))
 
 
 def image(name, pos=(0, 0), size=(100, 100), sprite=ROUNDED, color=WHITE, *, place=CENTER,
-          raycast=True, active=True, children=(), extra=(), preserve=False, fill=None):
+          raycast=True, active=True, children=(), extra=(), preserve=False, fill=None,
+          cover=False):
+    """cover: the sprite keeps its shape and covers the whole rectangle (backgrounds)."""
     fields = dict(color=color, raycastTarget=raycast)
     if sprite:
         fields["sprite"] = sprite
@@ -57,6 +59,8 @@ def image(name, pos=(0, 0), size=(100, 100), sprite=ROUNDED, color=WHITE, *, pla
             fields.update(type=SLICED, cornerSize=min(48, min(size) / 2) if min(size) > 0 else 48)
     if preserve:
         fields["preserveAspect"] = True
+    if cover:
+        fields["coverAspect"] = True
     if fill is not None:
         fields.update(type=FILLED, fillMethod=HORIZONTAL, fillAmount=fill)
     return obj(name, active=active, rect=rect(pos=pos, size=size, **place),

@@ -33,7 +33,7 @@ def _path(panel, *parts):
 
 def _background(name="Background", sprite="bg_child", color=ui.WHITE, active=True):
     return obj(name, active=active, rect=stretch(), components=[
-        comp("Image", sprite=sprite, color=color, raycastTarget=False)])
+        comp("Image", sprite=sprite, color=color, raycastTarget=False, coverAspect=True)])
 
 
 def _title(content, color=ui.INK):

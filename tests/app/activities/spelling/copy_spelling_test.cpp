@@ -40,6 +40,8 @@ class CopySpelling : public ::testing::TestWithParam<CopyCase> {
     child.OpenSetFromHome("Spellings", "CopySpelling", setId);
     play.WaitFor(0);
     ASSERT_TRUE(app.StepUntil([&] { return play.board()->alphabetsPronunciation.done(); }, 10));
+    // The letters' frames load in the background from launch; the held-tile look needs them.
+    ASSERT_TRUE(app.StepUntil([&] { return app.gm().alphabetsAnimLoaded; }, 20));
   }
 
   testing::TestApp app;

@@ -40,6 +40,8 @@ class FillSpelling : public ::testing::TestWithParam<FillCase> {
     child.OpenSetFromHome("Spellings", GetParam().level, setId);
     play.WaitFor(0);
     ASSERT_TRUE(app.StepUntil([&] { return play.board()->alphabetsPronunciation.done(); }, 10));
+    // The letters' frames load in the background from launch; the held-tile look needs them.
+    ASSERT_TRUE(app.StepUntil([&] { return app.gm().alphabetsAnimLoaded; }, 20));
   }
   // The slots of the word on show that stand filled from the start.
   std::vector<int> Prefilled() {

@@ -7,6 +7,13 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "app/activities/matching/unopened_matching.h"
+#include "app/caregiver/parent_lock_manager.h"
+#include "app/core/game_manager.h"
+#include "app/core/parent_set.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/world2d/confetti.h"
 #include "tests/support/test_engine.h"
 
 namespace lumora::testing {
@@ -36,6 +43,13 @@ void Outline(ScreenImage& image, int x0, int y0, int x1, int y1) {
     std::copy(magenta, magenta + 3, image.at(x0, y));
     std::copy(magenta, magenta + 3, image.at(x1 - 1, y));
   }
+}
+
+void SeedConfetti(engine::GameObject& go) {
+  for (const auto& c : go.components()) {
+    if (auto* confetti = dynamic_cast<engine::Confetti*>(c.get())) confetti->random().Seed(5);
+  }
+  for (const auto& child : go.children()) SeedConfetti(*child);
 }
 
 bool UpdatingReferences() {
@@ -131,6 +145,16 @@ ScreenDifference CompareScreens(const ScreenImage& expected, const ScreenImage& 
   return d;
 }
 
+void SeedDraws(TestEngine& app) {
+  GameManager::rng.Seed(1);
+  ParentSet::rng.Seed(2);
+  ParentLockManager::rng.Seed(3);
+  Matching4::random.Seed(4);
+  for (const auto& scene : app.scenes().scenes()) {
+    for (const auto& root : scene->roots()) SeedConfetti(*root);
+  }
+}
+
 std::filesystem::path ScreenReference(const std::string& name, int screenWidth, int screenHeight) {
   return std::filesystem::path(LUMORA_TEST_FIXTURES_DIR) / "screens" /
          (name + "-" + std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + ".png");
@@ -138,6 +162,7 @@ std::filesystem::path ScreenReference(const std::string& name, int screenWidth, 
 
 ::testing::AssertionResult ScreenMatches(TestEngine& app, const std::string& name) {
   app.backend().DrawFrame(app.engine());
+  SeedDraws(app);
   const SDL_Surface* frame = app.backend().surface();
   if (!frame) return ::testing::AssertionFailure() << "no frame was drawn for " << name;
   const ScreenImage actual = ReduceFrame(*frame);

@@ -52,10 +52,15 @@ ScreenDifference CompareScreens(const ScreenImage& expected, const ScreenImage& 
 // Where the references live: tests/fixtures/screens/<name>-<w>x<h>.png.
 std::filesystem::path ScreenReference(const std::string& name, int screenWidth, int screenHeight);
 
+// Seeds the app's generators (the shuffles, the gate's sums) and the confetti of every object
+// loaded now, so that what is drawn from here on is the same on every run.
+void SeedDraws(TestEngine& app);
+
 // Draws the scenes as they stand and compares the frame with the reference of this name at the
 // engine's screen size. On a difference it writes <name>-<w>x<h>.actual.png and .diff.png
 // under the build's test output and names them. With LUMORA_SCREENS_UPDATE=1 in the
 // environment (scripts/screens) it writes the reference instead: nothing else writes them.
+// It seeds the draws again (SeedDraws) once it has drawn, for the screens that follow.
 ::testing::AssertionResult ScreenMatches(TestEngine& app, const std::string& name);
 
 }  // namespace lumora::testing

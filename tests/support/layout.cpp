@@ -11,6 +11,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walker.h"
 #include "engine/ui/text.h"
+#include "engine/world2d/box_collider_2d.h"
+#include "engine/world2d/physics_2d.h"
 
 namespace lumora::testing {
 
@@ -169,6 +171,23 @@ namespace {
     }
   }
   return ::testing::AssertionSuccess();
+}
+
+std::optional<ScreenBox> ColliderBoxOf(TestEngine& app, engine::GameObject& object) {
+  const auto* box = object.Get<engine::BoxCollider2D>();
+  if (!box) return std::nullopt;
+  ScreenBox out{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+  for (const float sx : {-0.5f, 0.5f}) {
+    for (const float sy : {-0.5f, 0.5f}) {
+      const engine::Vec3 world = object.transform().TransformPoint(
+          {box->offset.x + box->size.x * sx, box->offset.y + box->size.y * sy, 0});
+      const auto at = engine::Physics2D::WorldToScreen(app.engine(), world);
+      if (!at) return std::nullopt;
+      out.min = {std::min(out.min.x, at->x), std::min(out.min.y, at->y)};
+      out.max = {std::max(out.max.x, at->x), std::max(out.max.y, at->y)};
+    }
+  }
+  return out;
 }
 
 float ScreenScale(TestEngine& app) { return engine::Canvas::ScaleFor(app.engine().screenSize()); }

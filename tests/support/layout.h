@@ -30,6 +30,10 @@ struct TextBlock {
 };
 std::optional<TextBlock> TextBlockOf(TestEngine& app, engine::GameObject& label);
 
+// The screen rectangle of a world object's collider (the drawn area of its picture), through
+// the active camera; nothing without a collider or a camera.
+std::optional<ScreenBox> ColliderBoxOf(TestEngine& app, engine::GameObject& object);
+
 // The same by path ("Scene:Path"); a failure is recorded for a path that is not found or not
 // laid out.
 std::optional<ScreenBox> ScreenRectAt(TestEngine& app, const std::string& path);

@@ -12,15 +12,17 @@ Z = identify_scenes.Z
 PICTURE_COLLIDER = [4.6, 4.6]  # a 512-pixel picture's drawn area, in its own units
 
 # PreMaths1: the scene sets each option's scale to 1.75 times its size factor; the options
-# stand in a group drawn at this scale, so a factor of 1 shows about 320 pixels.
-SIZES_GROUP = 0.36
+# stand in a group drawn at this scale, so a factor of 1 shows about 450 pixels and the
+# smallest (0.4) a child's target of 180.
+SIZES_GROUP = 0.56
 SIZES_POS = [[-4.6, -0.6, Z], [4.6, -0.6, Z]]
 SIZES_FOCUS = [0, -0.6, Z]
 
 # PreMaths2: slots (1.5 times the pair's factor) in a row above, pictures (the factor) below.
-BOXES_GROUP = 0.4
-SLOTS_AT = [[-5.6, 1.2, Z + 1], [0, 1.2, Z + 1], [5.6, 1.2, Z + 1]]
-PIECES_POS = [[-5.6, -2.7, 0], [0, -2.7, 0], [5.6, -2.7, 0]]
+# The group's scale makes the smallest piece (0.6) a child's target of 180 pixels.
+BOXES_GROUP = 0.652
+SLOTS_AT = [[-5.6, 1.45, Z + 1], [0, 1.45, Z + 1], [5.6, 1.45, Z + 1]]
+PIECES_POS = [[-5.6, -2.75, 0], [0, -2.75, 0], [5.6, -2.75, 0]]
 
 # PreMaths4: three pictures in a row.
 THREE_POS = [[-6.0, -0.6, Z], [0, -0.6, Z], [6.0, -0.6, Z]]

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "bench/bench_main_scene.h"
+#include "bench/bench_app.h"
 #include "bench/line_bench.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -17,10 +17,10 @@
 namespace lumora::bench {
 
 template <class Game>
-struct AnimalMainScene : BenchMainScene {
-  AnimalMainScene() : BenchMainScene("animals") { engine->Frame(); }
+struct AnimalMainScene : App {
+  AnimalMainScene() { Frame(); }
   Game* scene() {
-    engine::Scene* s = engine->scenes().Get(Game::kSceneName);
+    engine::Scene* s = engine().scenes().Get(Game::kSceneName);
     return s ? s->template FindFirst<Game>() : nullptr;
   }
   bool waiting() {
@@ -33,18 +33,18 @@ struct AnimalMainScene : BenchMainScene {
 template <class Game>
 void AnimalGameOpens(benchmark::State& state, int number) {
   AnimalMainScene<Game> app;
-  LineFrames run{*app.engine};
-  app.gm->OpenAnimalGame(number);
+  LineFrames run{app.engine()};
+  app.gm().OpenAnimalGame(number);
   if (!run.UntilWaiting([&] { return app.waiting(); })) state.SkipWithError("never waited");
   for (auto _ : state) {
     state.PauseTiming();
     app.scene()->Back();
-    for (int i = 0; i < 600 && app.engine->scenes().IsLoaded(Game::kSceneName); ++i) {
-      app.engine->Frame();
+    for (int i = 0; i < 600 && app.engine().scenes().IsLoaded(Game::kSceneName); ++i) {
+      app.engine().Frame();
     }
     run.frames = 0;
     state.ResumeTiming();
-    app.gm->OpenAnimalGame(number);
+    app.gm().OpenAnimalGame(number);
     if (!run.UntilWaiting([&] { return app.waiting(); })) state.SkipWithError("never waited");
   }
   state.counters["frames"] = run.frames;
@@ -60,8 +60,8 @@ void AnimalGamePlayedPerFrame(benchmark::State& state, int number,
   for (auto _ : state) {
     state.PauseTiming();
     auto app = std::make_unique<AnimalMainScene<Game>>();
-    LineFrames run{*app->engine};
-    app->gm->OpenAnimalGame(number);
+    LineFrames run{app->engine()};
+    app->gm().OpenAnimalGame(number);
     run.UntilWaiting([&] { return app->waiting(); });
     run.frames = 0;
     state.ResumeTiming();
@@ -69,7 +69,7 @@ void AnimalGamePlayedPerFrame(benchmark::State& state, int number,
       if (a >= s->ActivityCount() || !run.UntilWaiting([&] { return app->waiting(); })) break;
       play(run, *s);
     }
-    while (app->engine->scenes().IsLoaded(Game::kSceneName) && run.frames < 20000) run.Frame();
+    while (app->engine().scenes().IsLoaded(Game::kSceneName) && run.frames < 20000) run.Frame();
     state.PauseTiming();
     played = run.frames;
     app.reset();

@@ -9,7 +9,7 @@
 #include "app/activities/choice/identify_scenes.h"
 #include "app/core/game_manager.h"
 #include "app/core/levels.h"
-#include "bench/headless_app.h"
+#include "bench/bench_app.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/main/engine.h"
@@ -27,13 +27,13 @@ void BM_DoneCountersFrom1551Ids(benchmark::State& state) {
   for (const LevelRange& l : kLevels) {
     for (int id = l.first; id <= l.last && ids.size() < 1551; ++id) ids.push_back(id);
   }
-  app.gm->doneSetIds = ids;
+  app.gm().doneSetIds = ids;
   for (auto _ : state) {
-#define LUMORA_ZERO(key, prefix, lo, hi, cat) app.gm->prefix##Done = 0;
+#define LUMORA_ZERO(key, prefix, lo, hi, cat) app.gm().prefix##Done = 0;
     LUMORA_LEVELS(LUMORA_ZERO)
 #undef LUMORA_ZERO
-    app.gm->GetDoneSetsCountForLevels();
-    benchmark::DoNotOptimize(app.gm->inAnimalsDone);
+    app.gm().GetDoneSetsCountForLevels();
+    benchmark::DoNotOptimize(app.gm().inAnimalsDone);
   }
 }
 BENCHMARK(BM_DoneCountersFrom1551Ids)->Unit(benchmark::kMicrosecond);
@@ -41,14 +41,14 @@ BENCHMARK(BM_DoneCountersFrom1551Ids)->Unit(benchmark::kMicrosecond);
 void BM_WholePreload(benchmark::State& state) {
   for (auto _ : state) {
     App app;
-    app.StepUntil([&] { return app.gm->downloadedAnimations && app.gm->alphabetsAnimLoaded; });
-    benchmark::DoNotOptimize(app.gm->counter);
+    app.FramesUntil([&] { return app.gm().downloadedAnimations && app.gm().alphabetsAnimLoaded; });
+    benchmark::DoNotOptimize(app.gm().counter);
   }
 }
 BENCHMARK(BM_WholePreload)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 IdentifyAnimals1* Controller(App& app) {
-  engine::Scene* s = app.engine->scenes().Get("IdentifyAnimals1");
+  engine::Scene* s = app.engine().scenes().Get("IdentifyAnimals1");
   return s ? s->FindFirst<IdentifyAnimals1>() : nullptr;
 }
 

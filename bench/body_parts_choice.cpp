@@ -1,9 +1,10 @@
 // The body-parts choice with the most pictures, headless on the virtual clock: a five-part set
 // (BodyParts4, two right parts an activity) opened to its first activity and played whole.
+#include "app/activities/bodyparts/body_parts_choice.h"
+
 #include <benchmark/benchmark.h>
 
-#include "app/activities/bodyparts/body_parts_choice.h"
-#include "bench/headless_app.h"
+#include "bench/bench_app.h"
 #include "engine/core/scene.h"
 
 namespace {
@@ -15,7 +16,7 @@ constexpr const char* kScene = "BodyParts4";
 constexpr int kSet = 1818;
 
 BodyParts4* Controller(App& app) {
-  engine::Scene* s = app.engine->scenes().Get(kScene);
+  engine::Scene* s = app.engine().scenes().Get(kScene);
   return s ? s->FindFirst<BodyParts4>() : nullptr;
 }
 

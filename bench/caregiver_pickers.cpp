@@ -3,14 +3,11 @@
 // frame of each picker and of the one-screen planner.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "bench/main_scene_bench.h"
-#include "app/app.h"
 #include "app/core/game_manager.h"
-#include "engine/backend/headless/headless_backend.h"
+#include "bench/bench_app.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -22,10 +19,8 @@ namespace {
 
 using namespace lumora;
 
-struct MainScene : bench::MainScene {
-  MainScene() : bench::MainScene("caregiver") {
-    for (int i = 0; i < 60; ++i) engine->Frame();
-  }
+struct MainScene : bench::App {
+  MainScene() { Step(1); }
 };
 
 // The category with the most levels.
@@ -44,28 +39,28 @@ int LargestCategory(const GameManager& gm) {
 void MeasureOpening(benchmark::State& state, MainScene& scene, engine::GameObject* panel) {
   for (auto _ : state) {
     panel->SetActive(true);
-    scene.engine->Frame();
-    scene.backend->DrawFrame(*scene.engine);
+    scene.engine().Frame();
+    scene.backend().DrawFrame(scene.engine());
     state.PauseTiming();
     panel->SetActive(false);
-    scene.engine->Frame();  // the old tiles go at the end of this frame
+    scene.engine().Frame();  // the old tiles go at the end of this frame
     state.ResumeTiming();
   }
 }
 
 void BM_OpenLargestLevelPicker(benchmark::State& state) {
   MainScene scene;
-  scene.gm->assignedCategoryIndex = LargestCategory(*scene.gm);
+  scene.gm().assignedCategoryIndex = LargestCategory(scene.gm());
   state.counters["tiles"] = static_cast<double>(
-      scene.gm->categoryLevelsInfoList[scene.gm->assignedCategoryIndex].levels.size());
-  MeasureOpening(state, scene, scene.gm->assignLevelsPanel);
+      scene.gm().categoryLevelsInfoList[scene.gm().assignedCategoryIndex].levels.size());
+  MeasureOpening(state, scene, scene.gm().assignLevelsPanel);
 }
 BENCHMARK(BM_OpenLargestLevelPicker)->Unit(benchmark::kMillisecond);
 
 void BM_OpenLessonLevelPicker(benchmark::State& state) {
   MainScene scene;
-  scene.gm->assignedLessonsCategoryIndex = 0;  // the picture slideshows, the longer list
-  MeasureOpening(state, scene, scene.gm->assignLessonsLevelPanel);
+  scene.gm().assignedLessonsCategoryIndex = 0;  // the picture slideshows, the longer list
+  MeasureOpening(state, scene, scene.gm().assignLessonsLevelPanel);
 }
 BENCHMARK(BM_OpenLessonLevelPicker)->Unit(benchmark::kMillisecond);
 
@@ -76,17 +71,14 @@ void MeasureFrames(benchmark::State& state, MainScene& scene, engine::GameObject
 
 void BM_PickerFrame(benchmark::State& state) {
   MainScene scene;
-  GameManager& gm = *scene.gm;
+  GameManager& gm = scene.gm();
   gm.assignedCategoryIndex = LargestCategory(gm);
   gm.assignedLessonsCategoryIndex = 0;
-  engine::GameObject* panels[] = {gm.assignCategoryPanel,        gm.assignLevelsPanel,
-                                  gm.assignDATimePanel,          gm.assignLessonsCategoryPanel,
-                                  gm.assignLessonsLevelPanel,    gm.assignDailyActivitiesPanel};
+  engine::GameObject* panels[] = {gm.assignCategoryPanel,     gm.assignLevelsPanel,
+                                  gm.assignDATimePanel,       gm.assignLessonsCategoryPanel,
+                                  gm.assignLessonsLevelPanel, gm.assignDailyActivitiesPanel};
   MeasureFrames(state, scene, panels[state.range(0)]);
 }
-BENCHMARK(BM_PickerFrame)
-    ->ArgName("panel")
-    ->DenseRange(0, 5)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PickerFrame)->ArgName("panel")->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "app/caregiver/video/dm_list_manager.h"
 #include "app/caregiver/video/dm_video_manager.h"
 #include "app/core/game_manager.h"
-#include "bench/main_scene_bench.h"
+#include "bench/bench_app.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/settings/settings.h"
@@ -28,15 +28,15 @@ using testing::StandInVideoHost;
 
 struct Videos {
   StandInVideoHost host{StandInVideoHost::BakedMedia(DefaultAssetsDir())};
-  bench::MainScene scene{"videos"};
-  Videos() { host.Configure(scene.engine->service<engine::Settings>()); }
+  bench::App scene;
+  Videos() { host.Configure(scene.engine().service<engine::Settings>()); }
   template <class Pred>
   void FramesUntil(Pred pred, int most = 20000) {
-    for (int i = 0; i < most && !pred(); ++i) scene.engine->Frame();
+    for (int i = 0; i < most && !pred(); ++i) scene.engine().Frame();
     if (!pred()) throw std::runtime_error("never happened");
   }
   engine::GameObject* Find(const std::string& path) {
-    return scene.engine->scenes().Get(kMainSceneName)->Find(path);
+    return scene.engine().scenes().Get(kMainSceneName)->Find(path);
   }
   DMListManager& list() { return *Find("Canvas/DMListPanel")->Get<DMListManager>(); }
   DMVideoManager& player() { return *Find("Canvas/DMVideoPanel/Player")->Get<DMVideoManager>(); }
@@ -45,7 +45,7 @@ struct Videos {
     return p && p->isPlaying() && p->texture() != nullptr;
   }
   void OpenList() {
-    scene.gm->OpenDMList();
+    scene.gm().OpenDMList();
     FramesUntil([&] { return Find("Canvas/DMListPanel")->activeInHierarchy(); });
   }
   void BackToList() {
@@ -59,7 +59,7 @@ void BM_DemoVideoFrame(benchmark::State& state) {
   v.OpenList();
   v.list().OpenVideo("videos/plan_the_day");
   v.FramesUntil([&] { return v.PictureShown(); });
-  for (auto _ : state) v.scene.engine->Frame();
+  for (auto _ : state) v.scene.engine().Frame();
 }
 // 10 s of frames: the clip lasts 16 s.
 BENCHMARK(BM_DemoVideoFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
@@ -82,14 +82,14 @@ BENCHMARK(BM_DemoVideoOpenToFirstPicture)
 
 void BM_GoodMannersVideoFrame(benchmark::State& state) {
   Videos v;
-  v.scene.gm->OpenGoodMannersHabits("gmhlevel1");
+  v.scene.gm().OpenGoodMannersHabits("gmhlevel1");
   GoodMannersHabits* lesson = nullptr;
   v.FramesUntil([&] {
-    engine::Scene* s = v.scene.engine->scenes().Get(GoodMannersHabits::kSceneName);
+    engine::Scene* s = v.scene.engine().scenes().Get(GoodMannersHabits::kSceneName);
     lesson = s ? s->FindFirst<GoodMannersHabits>() : nullptr;
     return lesson && lesson->player()->isPlaying() && lesson->image()->enabled();
   });
-  for (auto _ : state) v.scene.engine->Frame();
+  for (auto _ : state) v.scene.engine().Frame();
 }
 // 8 s of frames: the clip lasts 12 s.
 BENCHMARK(BM_GoodMannersVideoFrame)->Unit(benchmark::kMicrosecond)->Iterations(480);

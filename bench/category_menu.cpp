@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/core/game_manager.h"
-#include "bench/bench_main_scene.h"
+#include "bench/bench_app.h"
 #include "engine/core/scene_manager.h"
 #include "engine/main/engine.h"
 #include "engine/render/draw_list.h"
@@ -18,17 +18,17 @@ namespace {
 using namespace lumora;
 
 // The main scene on the headless engine, at the library.
-struct MainScene : bench::BenchMainScene {
-  MainScene() : BenchMainScene("menu") {
-    gm->OpenLibrary();
-    engine->Frame();
+struct MainScene : bench::App {
+  MainScene() {
+    gm().OpenLibrary();
+    Frame();
   }
 };
 
 // The frame's CPU work: the engine's step and the draw list the window's renderer is handed.
 void OpenAndDraw(MainScene& app, engine::FrameBuilder& builder, engine::DrawList& list) {
-  app.gm->OpenCategoryMathsPanel();
-  app.engine->Frame();
+  app.gm().OpenCategoryMathsPanel();
+  app.engine().Frame();
   builder.Build(list);
   benchmark::DoNotOptimize(list.items.data());
 }
@@ -41,7 +41,7 @@ void BM_MathsMenuFirstOpening(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto app = std::make_unique<MainScene>();
-    engine::FrameBuilder builder(*app->engine);
+    engine::FrameBuilder builder(app->engine());
     engine::DrawList list;
     state.ResumeTiming();
     OpenAndDraw(*app, builder, list);
@@ -57,13 +57,13 @@ BENCHMARK(BM_MathsMenuFirstOpening)->Unit(benchmark::kMillisecond)->Iterations(1
 // A later opening: back from the library to the menu.
 void BM_MathsMenuReopening(benchmark::State& state) {
   MainScene app;
-  engine::FrameBuilder builder(*app.engine);
+  engine::FrameBuilder builder(app.engine());
   engine::DrawList list;
   OpenAndDraw(app, builder, list);
   for (auto _ : state) {
     state.PauseTiming();
-    app.gm->CloseCategoryMathsPanel();
-    app.engine->Frame();
+    app.gm().CloseCategoryMathsPanel();
+    app.engine().Frame();
     state.ResumeTiming();
     OpenAndDraw(app, builder, list);
   }
@@ -77,13 +77,13 @@ void BM_MathsMenuFirstExpand(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto app = std::make_unique<MainScene>();
-    engine::FrameBuilder builder(*app->engine);
+    engine::FrameBuilder builder(app->engine());
     engine::DrawList list;
     OpenAndDraw(*app, builder, list);
-    auto* menu = app->engine->scenes().FindFirst<CategoryMathsManager>();
+    auto* menu = app->engine().scenes().FindFirst<CategoryMathsManager>();
     state.ResumeTiming();
     menu->OpenLevelPanel(std::size_t{0});
-    while (!menu->levelPanels[0]->activeSelf()) app->engine->Frame();
+    while (!menu->levelPanels[0]->activeSelf()) app->engine().Frame();
     builder.Build(list);
     benchmark::DoNotOptimize(list.items.data());
     state.PauseTiming();

@@ -21,8 +21,8 @@
 #include "app/caregiver/lessons/social_narratives.h"
 #include "app/caregiver/lessons/spinners.h"
 #include "app/core/game_manager.h"
+#include "bench/bench_app.h"
 #include "engine/audio/microphone.h"
-#include "engine/backend/headless/headless_backend.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/main/engine.h"
@@ -33,58 +33,20 @@ namespace {
 
 using namespace lumora;
 
-// The main scene on the headless engine, at home, with a data folder of its own.
-struct App {
-  std::filesystem::path dataDir;
-  std::unique_ptr<engine::Engine> engine;
-  GameManager* gm = nullptr;
-
-  App() {
-    dataDir = std::filesystem::temp_directory_path() /
-              ("lumora-bench-lessons-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    std::filesystem::create_directories(dataDir);
-    engine = std::make_unique<engine::Engine>(
-        std::make_unique<engine::HeadlessBackend>(engine::ScreenSize{1920, 1080}),
-        engine::EngineOptions{.contentDir = DefaultContentDir(),
-                              .assetsDir = DefaultAssetsDir(),
-                              .dataDir = dataDir,
-                              .configDir = dataDir,
-                              .headless = true});
-    RegisterAppComponents(engine->registry());
-    auto load = engine->scenes().LoadAdditive(kMainSceneName);
-    engine->Frame();
-    if (!load->succeeded()) throw std::runtime_error("the main scene did not load");
-    engine->Frame();
-    gm = engine->scenes().FindFirst<GameManager>();
-    gm->SplashScreenFinished();
-    engine->Frame();
-  }
-  ~App() {
-    engine.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir, ec);
-  }
-  template <class T>
-  T* Find() {
-    engine::Scene* s = engine->scenes().Get(T::kSceneName);
-    return s ? s->FindFirst<T>() : nullptr;
-  }
-  template <class Pred>
-  void FramesUntil(Pred pred, int most = 100000) {
-    for (int i = 0; i < most && !pred(); ++i) engine->Frame();
-    if (!pred()) throw std::runtime_error("never happened");
-  }
+// The main scene at home.
+struct App : bench::App {
+  App() { Frame(); }
   Slideshow* OpenSlideshow(const std::string& category) {
-    gm->OpenSlideshow(category);
+    gm().OpenSlideshow(category);
     FramesUntil([&] {
-      Slideshow* s = Find<Slideshow>();
+      Slideshow* s = SceneOf<Slideshow>();
       return s && s->timerIsRunning;
     });
-    return Find<Slideshow>();
+    return SceneOf<Slideshow>();
   }
   void CloseSlideshow() {
-    Find<Slideshow>()->Back();
-    FramesUntil([&] { return !engine->scenes().IsLoaded(Slideshow::kSceneName); });
+    SceneOf<Slideshow>()->Back();
+    FramesUntil([&] { return !scenes().IsLoaded(Slideshow::kSceneName); });
   }
 };
 
@@ -108,7 +70,7 @@ void BM_SlideshowFrame(benchmark::State& state) {
   App app;
   Slideshow* show = app.OpenSlideshow("animals");
   for (auto _ : state) {
-    app.engine->Frame();
+    app.engine().Frame();
     if (show->timeRemaining < 1) {
       state.PauseTiming();
       show->timeRemaining = 10;
@@ -124,18 +86,18 @@ BENCHMARK(BM_SlideshowFrame)->Unit(benchmark::kMicrosecond);
 void BM_OfflineCheckStopToAnswer(benchmark::State& state) {
   App app;
   Slideshow* show = app.OpenSlideshow("fruits");
-  app.engine->service<engine::Microphone>().SetFakeInput(
+  app.engine().service<engine::Microphone>().SetFakeInput(
       std::filesystem::path(DefaultAssetsDir()) / "sounds/lessons/ss_apple_word.wav");
   auto check = [&](bool timed, double& longest) {
     if (timed) state.PauseTiming();
     show->resultImage->SetActive(false);
     show->StartRecording();
-    for (int i = 0; i < 90; ++i) app.engine->Frame();  // 1.5 s of speech
+    for (int i = 0; i < 90; ++i) app.engine().Frame();  // 1.5 s of speech
     if (timed) state.ResumeTiming();
     show->StopRecording();
     while (!show->resultImage->activeSelf()) {
       const auto start = std::chrono::steady_clock::now();
-      app.engine->Frame();
+      app.engine().Frame();
       longest = std::max(longest, std::chrono::duration<double, std::milli>(
                                       std::chrono::steady_clock::now() - start)
                                       .count());
@@ -170,12 +132,12 @@ void CycleCards(benchmark::State& state, App& app, Lesson& lesson, Shown shown) 
 // A card change of the speech-sound cards with its assets cached: Next to the card shown.
 void BM_ArticulationCardChange(benchmark::State& state) {
   App app;
-  app.gm->OpenArticulation("k");
+  app.gm().OpenArticulation("k");
   app.FramesUntil([&] {
-    Articulation* a = app.Find<Articulation>();
+    Articulation* a = app.SceneOf<Articulation>();
     return a && a->audioSource && a->audioSource->isPlaying();
   });
-  Articulation* a = app.Find<Articulation>();
+  Articulation* a = app.SceneOf<Articulation>();
   auto shown = [&] {
     const auto& sprite = a->picture->Get<engine::SpriteRenderer>()->sprite;
     return sprite && sprite->key == a->_filteredActivities[a->currentActivity].picture &&
@@ -189,51 +151,54 @@ BENCHMARK(BM_ArticulationCardChange)->Unit(benchmark::kMillisecond);
 // One frame while a card shows.
 void BM_ArticulationFrame(benchmark::State& state) {
   App app;
-  app.gm->OpenArticulation("s");
+  app.gm().OpenArticulation("s");
   app.FramesUntil([&] {
-    Articulation* a = app.Find<Articulation>();
+    Articulation* a = app.SceneOf<Articulation>();
     return a && a->audioSource && a->audioSource->isPlaying();
   });
-  for (auto _ : state) app.engine->Frame();
+  for (auto _ : state) app.engine().Frame();
 }
 BENCHMARK(BM_ArticulationFrame)->Unit(benchmark::kMicrosecond);
 
 // A narrative page change with its assets cached, and a frame while a page shows.
 void BM_NarrativePageChange(benchmark::State& state) {
   App app;
-  app.gm->OpenSocialNarratives("narrative11");
+  app.gm().OpenSocialNarratives("narrative11");
   app.FramesUntil([&] {
-    SocialNarratives* s = app.Find<SocialNarratives>();
+    SocialNarratives* s = app.SceneOf<SocialNarratives>();
     return s && s->audioSource && s->audioSource->isPlaying();
   });
-  SocialNarratives* s = app.Find<SocialNarratives>();
+  SocialNarratives* s = app.SceneOf<SocialNarratives>();
   const int count = s->ItemCount();
   auto playing = [&] { return s->audioSource->isPlaying(); };
   for (int i = 1; i < count; ++i) {
     s->Next();
-    app.FramesUntil([&] { return s->audioSource->clip && playing() && s->closing() == false &&
-                                 s->audioSource->clip->name() ==
-                                     s->_activities[0].activities[s->currentActivity].audio; });
+    app.FramesUntil([&] {
+      return s->audioSource->clip && playing() && s->closing() == false &&
+             s->audioSource->clip->name() == s->_activities[0].activities[s->currentActivity].audio;
+    });
   }
   int step = -1;
   for (auto _ : state) {
     if (s->currentActivity == 0) step = 1;
     if (s->currentActivity == count - 1) step = -1;
     step > 0 ? s->Next() : s->Previous();
-    app.FramesUntil([&] { return playing() && s->audioSource->clip->name() ==
-                                 s->_activities[0].activities[s->currentActivity].audio; });
+    app.FramesUntil([&] {
+      return playing() &&
+             s->audioSource->clip->name() == s->_activities[0].activities[s->currentActivity].audio;
+    });
   }
 }
 BENCHMARK(BM_NarrativePageChange)->Unit(benchmark::kMillisecond);
 
 void BM_NarrativeFrame(benchmark::State& state) {
   App app;
-  app.gm->OpenSocialNarratives("narrative3");
+  app.gm().OpenSocialNarratives("narrative3");
   app.FramesUntil([&] {
-    SocialNarratives* s = app.Find<SocialNarratives>();
+    SocialNarratives* s = app.SceneOf<SocialNarratives>();
     return s && s->audioSource && s->audioSource->isPlaying();
   });
-  for (auto _ : state) app.engine->Frame();
+  for (auto _ : state) app.engine().Frame();
 }
 BENCHMARK(BM_NarrativeFrame)->Unit(benchmark::kMicrosecond);
 
@@ -242,15 +207,15 @@ BENCHMARK(BM_NarrativeFrame)->Unit(benchmark::kMicrosecond);
 void BM_SpinnerOpensToItsReadyWheel(benchmark::State& state) {
   App app;
   auto open = [&] {
-    app.gm->OpenSpinners("spinner4");
+    app.gm().OpenSpinners("spinner4");
     app.FramesUntil([&] {
-      Spinners* s = app.Find<Spinners>();
+      Spinners* s = app.SceneOf<Spinners>();
       return s && s->ready();
     });
   };
   auto close = [&] {
-    app.Find<Spinners>()->Back();
-    app.FramesUntil([&] { return !app.engine->scenes().IsLoaded(Spinners::kSceneName); });
+    app.SceneOf<Spinners>()->Back();
+    app.FramesUntil([&] { return !app.engine().scenes().IsLoaded(Spinners::kSceneName); });
   };
   open();
   close();
@@ -266,12 +231,12 @@ BENCHMARK(BM_SpinnerOpensToItsReadyWheel)->Unit(benchmark::kMillisecond);
 // One frame while the wheel turns (a new spin whenever it stops, untimed).
 void BM_SpinnerFrameWhileTurning(benchmark::State& state) {
   App app;
-  app.gm->OpenSpinners("spinner1");
+  app.gm().OpenSpinners("spinner1");
   app.FramesUntil([&] {
-    Spinners* s = app.Find<Spinners>();
+    Spinners* s = app.SceneOf<Spinners>();
     return s && s->ready();
   });
-  Spinners* s = app.Find<Spinners>();
+  Spinners* s = app.SceneOf<Spinners>();
   for (auto _ : state) {
     if (!s->isSpinning) {
       state.PauseTiming();
@@ -282,7 +247,7 @@ void BM_SpinnerFrameWhileTurning(benchmark::State& state) {
       s->rotSpeed = 15;
       state.ResumeTiming();
     }
-    app.engine->Frame();
+    app.engine().Frame();
   }
 }
 BENCHMARK(BM_SpinnerFrameWhileTurning)->Unit(benchmark::kMicrosecond);
@@ -291,13 +256,13 @@ BENCHMARK(BM_SpinnerFrameWhileTurning)->Unit(benchmark::kMicrosecond);
 template <class T>
 void BM_CornerPageFrame(benchmark::State& state, void (GameManager::*open)()) {
   App app;
-  (app.gm->*open)();
+  (app.gm().*open)();
   app.FramesUntil([&] {
-    T* t = app.Find<T>();
+    T* t = app.SceneOf<T>();
     return t && t->audioSource && t->audioSource->isPlaying();
   });
-  for (int i = 0; i < 60; ++i) app.engine->Frame();
-  for (auto _ : state) app.engine->Frame();
+  for (int i = 0; i < 60; ++i) app.engine().Frame();
+  for (auto _ : state) app.engine().Frame();
 }
 void BM_AffirmationsFrame(benchmark::State& state) {
   BM_CornerPageFrame<Affirmations>(state, &GameManager::OpenAffirmations);
@@ -312,18 +277,18 @@ BENCHMARK(BM_PositiveQuotesFrame)->Unit(benchmark::kMicrosecond);
 // --- Flashcards --------------------------------------------------------------------------------
 
 MyFlashcards* OpenFlashcards(App& app) {
-  app.gm->OpenMyFlashcards();
+  app.gm().OpenMyFlashcards();
   app.FramesUntil([&] {
-    MyFlashcards* f = app.Find<MyFlashcards>();
+    MyFlashcards* f = app.SceneOf<MyFlashcards>();
     return f && (f->playing() ? f->timerIsRunning : !f->_goCategories.empty());
   });
-  return app.Find<MyFlashcards>();
+  return app.SceneOf<MyFlashcards>();
 }
 
 void CloseFlashcards(App& app) {
-  app.Find<MyFlashcards>()->Back();
-  app.FramesUntil([&] { return !app.engine->scenes().IsLoaded(MyFlashcards::kSceneName); });
-  app.engine->Frame();
+  app.SceneOf<MyFlashcards>()->Back();
+  app.FramesUntil([&] { return !app.engine().scenes().IsLoaded(MyFlashcards::kSceneName); });
+  app.engine().Frame();
 }
 
 // The picker from the scene's opening to its first frame drawn with every category built.
@@ -333,7 +298,7 @@ void BM_FlashcardsPickerOpensAndDraws(benchmark::State& state) {
   CloseFlashcards(app);
   for (auto _ : state) {
     OpenFlashcards(app);
-    app.engine->Frame();
+    app.engine().Frame();
     state.PauseTiming();
     CloseFlashcards(app);
     state.ResumeTiming();
@@ -347,8 +312,8 @@ void BM_FlashcardsPickerFrame(benchmark::State& state) {
   MyFlashcards* f = OpenFlashcards(app);
   f->CategoryItemClicked(0);
   for (int i = 0; i < 10; ++i) f->OptionItemClicked(i);
-  for (int i = 0; i < 30; ++i) app.engine->Frame();
-  for (auto _ : state) app.engine->Frame();
+  for (int i = 0; i < 30; ++i) app.engine().Frame();
+  for (auto _ : state) app.engine().Frame();
 }
 BENCHMARK(BM_FlashcardsPickerFrame)->Unit(benchmark::kMicrosecond);
 
@@ -366,7 +331,7 @@ void BM_FlashcardsPlaylistFrame(benchmark::State& state) {
   App app;
   MyFlashcards* f = OpenPlaylist(app);
   for (auto _ : state) {
-    app.engine->Frame();
+    app.engine().Frame();
     if (f->timeRemaining < 1) {
       state.PauseTiming();
       f->timeRemaining = MyFlashcards::kCardSeconds;

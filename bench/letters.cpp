@@ -10,7 +10,7 @@
 #include "app/activities/letters/alphabets_basic_set1_to52.h"
 #include "app/activities/letters/alphabets_intermediate_set1_to32.h"
 #include "app/activities/letters/alphabets_intermediate_set33_to44.h"
-#include "bench/headless_app.h"
+#include "bench/bench_app.h"
 #include "bench/line_bench.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -30,15 +30,8 @@ using TapAll = AlphabetsAdvancedSet25To40;
 
 using bench::App;
 
-// The scene's controller, or nullptr while it is not loaded.
-template <class T>
-T* SceneOf(App& app) {
-  engine::Scene* s = app.engine->scenes().Get(T::kSceneName);
-  return s ? s->template FindFirst<T>() : nullptr;
-}
-
 engine::Vec2 ScreenOf(App& app, engine::GameObject* go) {
-  return *engine::Physics2D::WorldToScreen(*app.engine, go->transform().position());
+  return *engine::Physics2D::WorldToScreen(app.engine(), go->transform().position());
 }
 
 // A set of scene T opened to its first activity.
@@ -46,7 +39,7 @@ template <class T>
 void OpensToItsFirstActivity(benchmark::State& state, int setId) {
   App app;
   bench::OpenSetsToFirstActivity(state, app, setId, "alphabets", T::kSceneName, [&] {
-    T* c = SceneOf<T>(app);
+    T* c = app.SceneOf<T>();
     return c && c->waiting();
   });
 }
@@ -57,24 +50,19 @@ template <class T, class Answer>
 void WholeSetPlayed(benchmark::State& state, int setId, Answer answer) {
   App app;
   bench::PlaySets(state, app, setId, "alphabets", T::kSceneName, [&]() -> long {
-    T* c = SceneOf<T>(app);
+    T* c = app.SceneOf<T>();
     if (!c || !c->waiting() || c->currentActivity >= c->ActivityCount()) return 0;
     return answer(app, *c);
   });
 }
 
-void Tap(App& app, engine::GameObject* go) {
-  app.engine->input().QueuePointerDown(ScreenOf(app, go));
-  app.engine->input().QueuePointerUp(ScreenOf(app, go));
-}
-
 // A drag over three frames (press, move, release); the frames it stepped.
 int Drag(App& app, engine::GameObject* from, engine::GameObject* to) {
-  auto& input = app.engine->input();
+  auto& input = app.engine().input();
   input.QueuePointerDown(ScreenOf(app, from));
-  app.engine->Frame();
+  app.engine().Frame();
   input.QueuePointerMove(ScreenOf(app, to));
-  app.engine->Frame();
+  app.engine().Frame();
   input.QueuePointerUp(ScreenOf(app, to));
   return 2;
 }
@@ -82,20 +70,20 @@ int Drag(App& app, engine::GameObject* from, engine::GameObject* to) {
 int AnswerSpot(App& app, Spot& c) {
   switch (c.currentActivity) {
     case 0:
-      Tap(app, c.act1answer);
+      app.QueueTap(*c.act1answer);
       return 0;
     case 1:
-      Tap(app, c.act2answer);
+      app.QueueTap(*c.act2answer);
       return 0;
     case 2:
       return Drag(app, c.act3bubbles[0], c.act3question);
     case 3:
-      Tap(app, c.act4answer);
+      app.QueueTap(*c.act4answer);
       return 0;
     default:
       for (std::size_t k = 0; k < Spot::kTiles; ++k) {
         if (!Spot::correct5p[k]) {
-          Tap(app, c.act5question[k]);
+          app.QueueTap(*c.act5question[k]);
           break;
         }
       }
@@ -120,7 +108,7 @@ int AnswerWords(App& app, Words& c) {
   for (std::size_t k = 0; k < Words::kTiles; ++k) {
     engine::GameObject* tile = c.allQuestions[k];
     if (a.questionAns[k] && !Words::correctN[k] && tile->activeSelf()) {
-      Tap(app, tile);
+      app.QueueTap(*tile);
       break;
     }
   }
@@ -139,7 +127,7 @@ int AnswerTapAll(App& app, TapAll& c) {
   const auto& a = c._activities[static_cast<std::size_t>(c.currentActivity)];
   for (int k = 0; k < TapAll::kLetters; ++k) {
     if (a.Answer(k) && !TapAll::corrects[static_cast<std::size_t>(k)]) {
-      Tap(app, c.options[static_cast<std::size_t>(k)]);
+      app.QueueTap(*c.options[static_cast<std::size_t>(k)]);
       break;
     }
   }
@@ -189,20 +177,20 @@ BENCHMARK(BM_WholeLetterPairsSetPlayedCpuPerFrame)->Unit(benchmark::kMillisecond
 // One frame, built for drawing, while the child holds a line half drawn between two letters.
 void BM_LetterPairsFrameWhileALineIsDrawn(benchmark::State& state) {
   App app;
-  app.gm->singleSetMode = true;
-  app.gm->OpenSetSingleMode(97, "alphabets");
-  bench::LineFrames frames{*app.engine};
+  app.gm().singleSetMode = true;
+  app.gm().OpenSetSingleMode(97, "alphabets");
+  bench::LineFrames frames{app.engine()};
   if (!frames.UntilWaiting([&] {
-        Pairs* c = SceneOf<Pairs>(app);
+        Pairs* c = app.SceneOf<Pairs>();
         return c && c->waiting();
       })) {
     state.SkipWithError("the set never waited");
     return;
   }
-  Pairs* c = SceneOf<Pairs>(app);
+  Pairs* c = app.SceneOf<Pairs>();
   const engine::Vec2 from = frames.Screen(c->Question(0));
   const engine::Vec2 to = frames.Screen(c->Answer(1));
-  auto& input = app.engine->input();
+  auto& input = app.engine().input();
   input.QueuePointerDown(from);
   frames.Frame();
   int i = 0;

@@ -9,7 +9,7 @@
 
 #include "app/activities/matching/matching_scenes.h"
 #include "app/activities/premaths/premaths_line_scenes.h"
-#include "bench/bench_main_scene.h"
+#include "bench/bench_app.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -25,37 +25,37 @@ namespace {
 using namespace lumora;
 
 template <class Scene>
-struct MainScene : bench::BenchMainScene {
+struct MainScene : bench::App {
   std::string category;
-  MainScene(std::string categoryKey) : BenchMainScene("lines"), category(std::move(categoryKey)) {
-    gm->CloseHomePanel();
+  MainScene(std::string categoryKey) : category(std::move(categoryKey)) {
+    gm().CloseHomePanel();
     if (category == "premaths") {
-      gm->OpenCategoryPreMathsPanel();
+      gm().OpenCategoryPreMathsPanel();
     } else {
-      gm->OpenCategoryMatchingPanel();
+      gm().OpenCategoryMatchingPanel();
     }
-    engine->Frame();
+    engine().Frame();
   }
   Scene* scene() {
-    engine::Scene* s = engine->scenes().Get(Scene::kSceneName);
+    engine::Scene* s = engine().scenes().Get(Scene::kSceneName);
     return s ? s->template FindFirst<Scene>() : nullptr;
   }
   void OpenSet(int setId) {
-    gm->singleSetMode = true;
-    gm->OpenSetSingleMode(setId, category);
+    gm().singleSetMode = true;
+    gm().OpenSetSingleMode(setId, category);
   }
   // Frames until the scene's activity waits for answers; false after a minute of app time.
   bool FramesUntilWaiting(engine::FrameBuilder& builder, engine::DrawList& list, int& frames) {
     for (int i = 0; i < 3600; ++i) {
       if (Scene* s = scene(); s && s->waiting()) return true;
-      engine->Frame();
+      engine().Frame();
       builder.Build(list);
       ++frames;
     }
     return false;
   }
   engine::Vec2 Screen(engine::GameObject* go) {
-    return *engine::Physics2D::WorldToScreen(*engine, go->transform().position());
+    return *engine::Physics2D::WorldToScreen(engine(), go->transform().position());
   }
 };
 
@@ -63,7 +63,7 @@ struct MainScene : bench::BenchMainScene {
 template <class Scene>
 void SetOpens(benchmark::State& state, const char* category, int setId) {
   MainScene<Scene> app(category);
-  engine::FrameBuilder builder(*app.engine);
+  engine::FrameBuilder builder(app.engine());
   engine::DrawList list;
   int frames = 0;
   app.OpenSet(setId);
@@ -71,10 +71,10 @@ void SetOpens(benchmark::State& state, const char* category, int setId) {
   for (auto _ : state) {
     state.PauseTiming();
     app.scene()->Back();
-    for (int i = 0; i < 600 && app.engine->scenes().IsLoaded(Scene::kSceneName); ++i) {
-      app.engine->Frame();
+    for (int i = 0; i < 600 && app.engine().scenes().IsLoaded(Scene::kSceneName); ++i) {
+      app.engine().Frame();
     }
-    app.engine->Frame();
+    app.engine().Frame();
     frames = 0;
     state.ResumeTiming();
     app.OpenSet(setId);
@@ -95,14 +95,14 @@ void SetPlayed(benchmark::State& state, const char* category, int setId) {
   for (auto _ : state) {
     state.PauseTiming();
     auto app = std::make_unique<MainScene<Scene>>(category);
-    engine::FrameBuilder builder(*app->engine);
+    engine::FrameBuilder builder(app->engine());
     engine::DrawList list;
     int frames = 0;
     app->OpenSet(setId);
     app->FramesUntilWaiting(builder, list, frames);
     frames = 0;
     state.ResumeTiming();
-    auto& input = app->engine->input();
+    auto& input = app->engine().input();
     const int activities = app->scene() ? app->scene()->ActivityCount() : 0;
     for (int a = 0; a < activities; ++a) {
       if (!app->FramesUntilWaiting(builder, list, frames)) break;
@@ -111,21 +111,21 @@ void SetPlayed(benchmark::State& state, const char* category, int setId) {
         const engine::Vec2 from = app->Screen(s->Question(k));
         const engine::Vec2 to = app->Screen(s->Answer(k));
         input.QueuePointerDown(from);
-        app->engine->Frame();
+        app->engine().Frame();
         builder.Build(list);
         for (int i = 1; i <= 12; ++i) {
           input.QueuePointerMove(from + (to - from) * (static_cast<float>(i) / 12));
-          app->engine->Frame();
+          app->engine().Frame();
           builder.Build(list);
         }
         input.QueuePointerUp(to);
-        app->engine->Frame();
+        app->engine().Frame();
         builder.Build(list);
         frames += 14;
       }
     }
-    while (app->engine->scenes().IsLoaded(Scene::kSceneName) && frames < 20000) {
-      app->engine->Frame();
+    while (app->engine().scenes().IsLoaded(Scene::kSceneName) && frames < 20000) {
+      app->engine().Frame();
       builder.Build(list);
       ++frames;
     }
@@ -135,8 +135,12 @@ void SetPlayed(benchmark::State& state, const char* category, int setId) {
     state.ResumeTiming();
   }
 }
-void BM_PreMaths7SetPlayed(benchmark::State& state) { SetPlayed<PreMaths7>(state, "premaths", 672); }
-void BM_Matching3SetPlayed(benchmark::State& state) { SetPlayed<Matching3>(state, "matching", 1562); }
+void BM_PreMaths7SetPlayed(benchmark::State& state) {
+  SetPlayed<PreMaths7>(state, "premaths", 672);
+}
+void BM_Matching3SetPlayed(benchmark::State& state) {
+  SetPlayed<Matching3>(state, "matching", 1562);
+}
 BENCHMARK(BM_PreMaths7SetPlayed)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Matching3SetPlayed)->Unit(benchmark::kMillisecond)->Iterations(3);
 

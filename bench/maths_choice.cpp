@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/activities/maths/maths_choice_scenes.h"
-#include "bench/headless_app.h"
+#include "bench/bench_app.h"
 #include "engine/core/scene.h"
 
 namespace {
@@ -15,7 +15,7 @@ constexpr const char* kScene = "MathsAddition6";
 constexpr int kSet = 1036;
 
 MathsChoice* Controller(App& app) {
-  engine::Scene* s = app.engine->scenes().Get(kScene);
+  engine::Scene* s = app.engine().scenes().Get(kScene);
   return s ? s->FindFirst<MathsChoice>() : nullptr;
 }
 

@@ -7,7 +7,7 @@
 #include <ctime>
 
 #include "app/activities/maths/maths_line_scenes.h"
-#include "bench/headless_app.h"
+#include "bench/bench_app.h"
 #include "bench/line_bench.h"
 #include "engine/core/scene.h"
 
@@ -20,7 +20,7 @@ constexpr const char* kScene = "MathsAddition7";
 constexpr int kSet = 1060;
 
 MathsAddition7* Controller(App& app) {
-  engine::Scene* s = app.engine->scenes().Get(kScene);
+  engine::Scene* s = app.engine().scenes().Get(kScene);
   return s ? s->FindFirst<MathsAddition7>() : nullptr;
 }
 
@@ -31,8 +31,8 @@ bool Waiting(App& app) {
 
 void BM_MathsLinesSetOpensToItsFirstActivity(benchmark::State& state) {
   App app;
-  app.gm->CloseHomePanel();
-  app.gm->OpenCategoryMathsPanel();
+  app.gm().CloseHomePanel();
+  app.gm().OpenCategoryMathsPanel();
   bench::OpenSetsToFirstActivity(state, app, kSet, "maths", kScene, [&] { return Waiting(app); });
 }
 BENCHMARK(BM_MathsLinesSetOpensToItsFirstActivity)->Unit(benchmark::kMillisecond);
@@ -44,19 +44,19 @@ void BM_MathsLinesWholeSetPlayedCpuPerFrame(benchmark::State& state) {
     state.PauseTiming();
     {
       App app;
-      app.gm->CloseHomePanel();
-      app.gm->OpenCategoryMathsPanel();
-      bench::LineFrames draw{*app.engine};
+      app.gm().CloseHomePanel();
+      app.gm().OpenCategoryMathsPanel();
+      bench::LineFrames draw{app.engine()};
       state.ResumeTiming();
       const std::clock_t start = std::clock();
-      app.gm->singleSetMode = true;
-      app.gm->OpenSetSingleMode(kSet, "maths");
+      app.gm().singleSetMode = true;
+      app.gm().OpenSetSingleMode(kSet, "maths");
       for (int a = 0; a < 5; ++a) {
         if (!draw.UntilWaiting([&] { return Waiting(app); })) break;
         MathsAddition7* c = Controller(app);
         for (int k = 0; k < c->lineCount(); ++k) draw.DrawLine(c->Question(k), c->Answer(k));
       }
-      for (int i = 0; i < 20000 && app.engine->scenes().IsLoaded(kScene); ++i) draw.Frame();
+      for (int i = 0; i < 20000 && app.engine().scenes().IsLoaded(kScene); ++i) draw.Frame();
       cpu += static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
       frames += draw.frames;
       state.PauseTiming();

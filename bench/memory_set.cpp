@@ -11,7 +11,7 @@
 
 #include "app/activities/memory/memory_card_game.h"
 #include "app/core/game_manager.h"
-#include "bench/bench_main_scene.h"
+#include "bench/bench_app.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -32,9 +32,9 @@ double CpuSeconds() {
 
 // The main scene at the memory menu, with a data folder of its own.
 struct MemoryApp {
-  bench::BenchMainScene main{"memory"};
-  engine::Engine* engine = main.engine.get();
-  GameManager* gm = main.gm;
+  bench::App main;
+  engine::Engine* engine = &main.engine();
+  GameManager* gm = &main.gm();
   std::unique_ptr<engine::FrameBuilder> builder;
   engine::DrawList list;
 
@@ -87,7 +87,8 @@ struct Case {
   const char* scene;
   int setId;
 };
-constexpr Case kCases[] = {{"Memory16", 2258}, {"Memory1", 2101}, {"Memory4", 2141}, {"Memory8", 2211}};
+constexpr Case kCases[] = {
+    {"Memory16", 2258}, {"Memory1", 2101}, {"Memory4", 2141}, {"Memory8", 2211}};
 
 // From the press on the set button to the frame in which the first activity takes taps: the
 // scene loads, its first deal loads the faces (or clips) and the back one after another.

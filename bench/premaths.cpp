@@ -3,19 +3,15 @@
 // and each played whole.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-#include <filesystem>
 #include <array>
 #include <functional>
 #include <memory>
-#include <unistd.h>
 
 #include "app/activities/bodyparts/body_parts_sorting.h"
 #include "app/activities/matching/sequence_scenes.h"
 #include "app/activities/premaths/premaths_scenes.h"
-#include "app/app.h"
 #include "app/core/game_manager.h"
-#include "engine/backend/headless/headless_backend.h"
+#include "bench/bench_app.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -27,60 +23,19 @@ namespace {
 
 using namespace lumora;
 
-struct App {
-  App() {
-    data = std::filesystem::temp_directory_path() /
-           ("lumora-bench-premaths-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(data);
-    engine =
-        std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>(),
-                                         engine::EngineOptions{.contentDir = DefaultContentDir(),
-                                                               .assetsDir = DefaultAssetsDir(),
-                                                               .dataDir = data,
-                                                               .configDir = data,
-                                                               .headless = true});
-    RegisterAppComponents(engine->registry());
-    engine->scenes().LoadAdditive(kMainSceneName);
-    engine->Frame();
-    engine->Frame();
-    gm = engine->scenes().FindFirst<GameManager>();
-  }
-  ~App() {
-    engine.reset();
-    std::filesystem::remove_all(data);
-  }
-  template <class T>
-  T* Scene() {
-    engine::Scene* s = engine->scenes().Get(T::kSceneName);
-    return s ? s->FindFirst<T>() : nullptr;
-  }
-  template <class F>
-  void StepUntil(F done, int maxFrames = 100000) {
-    for (int i = 0; i < maxFrames && !done(); ++i) engine->Frame();
-  }
+// The main scene at home.
+struct App : bench::App {
   engine::Vec2 ScreenOf(engine::GameObject* go) {
-    return *engine::Physics2D::WorldToScreen(*engine, go->transform().position());
+    return *engine::Physics2D::WorldToScreen(engine(), go->transform().position());
   }
-  std::filesystem::path data;
-  std::unique_ptr<engine::Engine> engine;
-  GameManager* gm = nullptr;
 };
 
 template <class T>
 void OpensToItsFirstActivity(benchmark::State& state, int setId,
                              const char* category = "premaths") {
   App app;
-  for (auto _ : state) {
-    state.PauseTiming();
-    app.gm->singleSetMode = true;
-    state.ResumeTiming();
-    app.gm->OpenSetSingleMode(setId, category);
-    app.StepUntil([&] { return app.Scene<T>() && app.Scene<T>()->waiting(); });
-    state.PauseTiming();
-    app.gm->CloseActivitySet(T::kSceneName);
-    app.StepUntil([&] { return !app.engine->scenes().Get(T::kSceneName); });
-    state.ResumeTiming();
-  }
+  bench::OpenSetsToFirstActivity(state, app, setId, category, T::kSceneName,
+                                 [&] { return app.SceneOf<T>() && app.SceneOf<T>()->waiting(); });
 }
 
 void BM_TapAllSetOpens(benchmark::State& state) { OpensToItsFirstActivity<PreMaths6>(state, 663); }
@@ -96,25 +51,10 @@ void PlayedCpuPerFrame(benchmark::State& state, int setId,
                        const std::function<int(App&, T&)>& answer,
                        const char* category = "premaths") {
   App app;
-  long frames = 0;
-  double cpu = 0;
-  for (auto _ : state) {
-    app.gm->singleSetMode = true;
-    app.gm->OpenSetSingleMode(setId, category);
-    const auto start = std::clock();
-    long f = 0;
-    while (app.engine->scenes().IsLoading(T::kSceneName) ||
-           app.engine->scenes().IsLoaded(T::kSceneName)) {
-      if (T* scene = app.Scene<T>(); scene && scene->waiting()) f += answer(app, *scene);
-      app.engine->Frame();
-      ++f;
-    }
-    cpu += static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-    frames += f;
-  }
-  state.counters["cpu_ms_per_frame"] = frames ? cpu * 1000.0 / static_cast<double>(frames) : 0;
-  state.counters["frames_per_set"] =
-      static_cast<double>(frames) / static_cast<double>(state.iterations());
+  bench::PlaySets(state, app, setId, category, T::kSceneName, [&]() -> long {
+    T* scene = app.SceneOf<T>();
+    return scene && scene->waiting() ? answer(app, *scene) : 0;
+  });
 }
 
 void BM_TapAllSetPlayedCpuPerFrame(benchmark::State& state) {
@@ -122,9 +62,7 @@ void BM_TapAllSetPlayedCpuPerFrame(benchmark::State& state) {
     const auto& a = scene._activities[static_cast<std::size_t>(scene.currentActivity)];
     for (int k = 0; k < PreMaths6::kOptions; ++k) {
       if (!a.Answer(k) || PreMaths6::found[static_cast<std::size_t>(k)]) continue;
-      const engine::Vec2 p = app.ScreenOf(scene.options[static_cast<std::size_t>(k)]);
-      app.engine->input().QueuePointerDown(p);
-      app.engine->input().QueuePointerUp(p);
+      app.QueueTap(*scene.options[static_cast<std::size_t>(k)]);
       return 0;
     }
     return 0;
@@ -136,12 +74,12 @@ BENCHMARK(BM_TapAllSetPlayedCpuPerFrame)->Unit(benchmark::kMillisecond)->Iterati
 int DragOnto(App& app, engine::GameObject* piece, engine::GameObject* target) {
   const engine::Vec2 from = app.ScreenOf(piece);
   const engine::Vec2 to = app.ScreenOf(target);
-  auto& input = app.engine->input();
+  auto& input = app.engine().input();
   input.QueuePointerDown(from);
-  app.engine->Frame();
+  app.engine().Frame();
   for (int i = 1; i <= 6; ++i) {
     input.QueuePointerMove(from + (to - from) * (static_cast<float>(i) / 6));
-    app.engine->Frame();
+    app.engine().Frame();
   }
   input.QueuePointerUp(to);
   return 7;

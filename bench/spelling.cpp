@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/activities/spelling/spelling_scenes.h"
-#include "bench/headless_app.h"
+#include "bench/bench_app.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -22,12 +22,12 @@ using namespace lumora;
 using bench::App;
 
 SpellingBoard* Board(App& app, const char* scene) {
-  engine::Scene* s = app.engine->scenes().Get(scene);
+  engine::Scene* s = app.engine().scenes().Get(scene);
   return s ? s->FindFirst<SpellingBoard>() : nullptr;
 }
 
 engine::Vec2 ScreenOf(App& app, engine::GameObject* go) {
-  return *engine::Physics2D::WorldToScreen(*app.engine, go->transform().position());
+  return *engine::Physics2D::WorldToScreen(app.engine(), go->transform().position());
 }
 
 // The first tile that can be picked and the slot it goes to, or -1.
@@ -55,7 +55,7 @@ void OpensToItsFirstWord(benchmark::State& state, int setId, const char* scene) 
 
 void WholeSetPlayed(benchmark::State& state, int setId, const char* scene) {
   App app;
-  auto& input = app.engine->input();
+  auto& input = app.engine().input();
   // Each free tile is dragged onto its slot over two frames of its own.
   bench::PlaySets(state, app, setId, "spellings", scene, [&]() -> long {
     SpellingBoard* c = Board(app, scene);
@@ -64,9 +64,9 @@ void WholeSetPlayed(benchmark::State& state, int setId, const char* scene) {
     const int k = NextTile(*c, slot);
     if (k <= 0) return 0;
     input.QueuePointerDown(ScreenOf(app, c->answer[static_cast<std::size_t>(k - 1)]));
-    app.engine->Frame();
+    app.engine().Frame();
     input.QueuePointerMove(ScreenOf(app, c->question[static_cast<std::size_t>(slot - 1)]));
-    app.engine->Frame();
+    app.engine().Frame();
     input.QueuePointerUp(ScreenOf(app, c->question[static_cast<std::size_t>(slot - 1)]));
     return 2;
   });
@@ -75,26 +75,26 @@ void WholeSetPlayed(benchmark::State& state, int setId, const char* scene) {
 // One frame while a tile is held over the word and animates its letter.
 void FrameWhileATileIsHeld(benchmark::State& state, int setId, const char* scene) {
   App app;
-  app.gm->singleSetMode = true;
-  app.gm->OpenSetSingleMode(setId, "spellings");
-  app.StepUntil([&] {
+  app.gm().singleSetMode = true;
+  app.gm().OpenSetSingleMode(setId, "spellings");
+  app.FramesUntil([&] {
     SpellingBoard* c = Board(app, scene);
     return c && c->waiting() && c->alphabetsPronunciation.done();
   });
   SpellingBoard* c = Board(app, scene);
   int slot = 0;
   const int k = NextTile(*c, slot);
-  auto& input = app.engine->input();
+  auto& input = app.engine().input();
   const engine::Vec2 from = ScreenOf(app, c->answer[static_cast<std::size_t>(k - 1)]);
   const engine::Vec2 to = ScreenOf(app, c->question[static_cast<std::size_t>(slot - 1)]);
   input.QueuePointerDown(from);
-  app.engine->Frame();
+  app.engine().Frame();
   long n = 0;
   for (auto _ : state) {
     // Back and forth between the tile's place and a point short of its slot, never let go.
     const float t = static_cast<float>(n++ % 20) / 40.0f;
     input.QueuePointerMove(from + (to - from) * t);
-    app.engine->Frame();
+    app.engine().Frame();
   }
   state.counters["animating"] = c->isAlphabetPlaying ? 1 : 0;
 }

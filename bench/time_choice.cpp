@@ -5,7 +5,7 @@
 
 #include "app/activities/choice/time_scenes.h"
 #include "app/activities/matching/clock_line_scenes.h"
-#include "bench/headless_app.h"
+#include "bench/bench_app.h"
 #include "engine/core/scene.h"
 
 namespace {
@@ -17,7 +17,7 @@ constexpr const char* kScene = "Time5";
 constexpr int kSet = 2480;
 
 Time5* Controller(App& app) {
-  engine::Scene* s = app.engine->scenes().Get(kScene);
+  engine::Scene* s = app.engine().scenes().Get(kScene);
   return s ? s->FindFirst<Time5>() : nullptr;
 }
 
@@ -50,7 +50,7 @@ namespace {
 using lumora::bench::App;
 
 lumora::Time4* Matching(App& app) {
-  lumora::engine::Scene* s = app.engine->scenes().Get("Time4");
+  lumora::engine::Scene* s = app.engine().scenes().Get("Time4");
   return s ? s->FindFirst<lumora::Time4>() : nullptr;
 }
 

@@ -2,15 +2,13 @@
 // level map (54 games on a trail) and the playlist screen with 24 items.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "bench/main_scene_bench.h"
 #include "app/app.h"
 #include "app/core/game_manager.h"
-#include "engine/backend/headless/headless_backend.h"
+#include "bench/bench_app.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -22,29 +20,29 @@ namespace {
 
 using namespace lumora;
 
-using bench::MainScene;
+using bench::App;
 
-void Measure(benchmark::State& state, MainScene& scene) { bench::MeasureFrames(state, scene); }
+void Measure(benchmark::State& state, App& scene) { bench::MeasureFrames(state, scene); }
 
 void BM_LevelMapFrame(benchmark::State& state) {
-  MainScene scene("video");
-  scene.gm->gamesLevel = "Basic";
-  scene.gm->OpenLevelMap();
-  scene.Show(scene.gm->levelPanel);
+  App scene;
+  scene.gm().gamesLevel = "Basic";
+  scene.gm().OpenLevelMap();
+  scene.Show(scene.gm().levelPanel);
   Measure(state, scene);
 }
 BENCHMARK(BM_LevelMapFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_PlaylistFrame(benchmark::State& state) {
-  MainScene scene("video");
+  App scene;
   std::vector<std::shared_ptr<ObjectModel>> objects;
   for (int i = 0; i < 24; ++i) {
     auto o = std::make_shared<ObjectModel>();
     o->name = "Video " + std::to_string(i + 1);
     objects.push_back(o);
   }
-  scene.gm->categoryObjects = objects;
-  scene.Show(scene.engine->scenes().Get(kMainSceneName)->Find("Canvas/PlaylistPanel"));
+  scene.gm().categoryObjects = objects;
+  scene.Show(scene.engine().scenes().Get(kMainSceneName)->Find("Canvas/PlaylistPanel"));
   Measure(state, scene);
 }
 BENCHMARK(BM_PlaylistFrame)->Unit(benchmark::kMicrosecond);

@@ -116,9 +116,10 @@ std::string Describe(const ScreenBox& box) {
 
 ::testing::AssertionResult Apart(const ScreenBox& a, const ScreenBox& b, float gap) {
   if (!Overlap(a, b) && Gap(a, b) + 0.5f >= gap) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << Describe(a) << " and " << Describe(b) << " are "
-                                       << (Overlap(a, b) ? "overlapping" : "closer than")
-                                       << (Overlap(a, b) ? "" : " " + std::to_string(gap) + " px");
+  ::testing::AssertionResult failure = ::testing::AssertionFailure();
+  failure << Describe(a) << " and " << Describe(b) << " are ";
+  if (Overlap(a, b)) return failure << "overlapping";
+  return failure << "closer than " << std::to_string(gap) << " px";
 }
 
 namespace {

@@ -22,17 +22,21 @@ TestApp::TestApp(const std::function<void(TestEngine&)>& prepare, engine::Screen
   Boot(prepare);
 }
 
-void TestApp::Boot(const std::function<void(TestEngine&)>& prepare) {
+TestApp::TestApp(AsTheProgramRuns, engine::ScreenSize size) : TestEngine(size) { Boot({}, false); }
+
+void TestApp::Boot(const std::function<void(TestEngine&)>& prepare, bool recording) {
   if (prepare) prepare(*this);
   if (!LoadScene(kMainSceneName)) throw std::runtime_error("the main scene did not load");
   Frame();
   gm_ = scenes().FindFirst<GameManager>();
   mirror_ = scenes().FindFirst<WebSocketsManager>();
   if (!gm_ || !mirror_) throw std::runtime_error("the main scene lacks its controller");
-  mirror_->UseChannel(std::make_unique<MemoryChannel>());
-  auto voice = std::make_unique<RecordingVoice>(engine(), RecordingVoice::StandardVoices());
-  voice_ = voice.get();
-  gm_->UseTextToSpeech(std::move(voice));
+  if (recording) {
+    mirror_->UseChannel(std::make_unique<MemoryChannel>());
+    auto voice = std::make_unique<RecordingVoice>(engine(), RecordingVoice::StandardVoices());
+    voice_ = voice.get();
+    gm_->UseTextToSpeech(std::move(voice));
+  }
   Frame();
 }
 

@@ -21,6 +21,10 @@ class TestApp : public TestEngine {
   // The same after prepare has run on the engine (settings, a stored file to start from).
   explicit TestApp(const std::function<void(TestEngine&)>& prepare,
                    engine::ScreenSize size = {1920, 1080});
+  // The app with its own voice and mirroring channel, as the program runs it (what the
+  // benchmarks measure): voice() and sent() are not there.
+  struct AsTheProgramRuns {};
+  explicit TestApp(AsTheProgramRuns, engine::ScreenSize size = {1920, 1080});
 
   GameManager& gm() { return *gm_; }
   WebSocketsManager& mirror() { return *mirror_; }
@@ -47,7 +51,7 @@ class TestApp : public TestEngine {
   bool SceneLoaded(const std::string& name) { return scenes().IsLoaded(name); }
 
  private:
-  void Boot(const std::function<void(TestEngine&)>& prepare);
+  void Boot(const std::function<void(TestEngine&)>& prepare, bool recording = true);
 
   GameManager* gm_ = nullptr;
   WebSocketsManager* mirror_ = nullptr;

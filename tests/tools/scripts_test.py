@@ -5,7 +5,11 @@ program stood in by recorders (nothing is built):
             with every option each relies on, so whichever ran last, the folder still builds
             the tests and the benchmarks with -O3; the sanitizer build keeps its tests on too.
   uptodate  scripts/run starts the program at once, with no package check, configure or build,
-            when nothing it builds from has changed since it last built; otherwise it builds."""
+            when nothing it builds from has changed since it last built; otherwise it builds.
+  order     scripts/test runs the suite on the sanitizer build before it starts the Release
+            build, builds that after failed tests too, and exits with the tests' status.
+  tsan      scripts/test --tsan builds the ThreadSanitizer folder alone and runs only the tests
+            labelled "threads" there, with the suppressions named."""
 import os
 import shutil
 import stat
@@ -32,6 +36,9 @@ while [ $# -gt 0 ]; do
 done
 '''
 DPKG_QUERY = RECORDER + 'printf "install ok installed"\n'
+# ctest records its working folder and ThreadSanitizer's options too, and fails when asked.
+CTEST = ('#!/bin/sh\necho "ctest $* in=$(pwd) tsan=${TSAN_OPTIONS:-}" >> "$LOG"\n'
+         'exit "${CTEST_STATUS:-0}"\n')
 
 RELEASE_OPTIONS = {"-DCMAKE_BUILD_TYPE=Release", "-DLUMORA_SANITIZE=OFF", "-DLUMORA_TESTS=ON",
                    "-DLUMORA_BENCH=ON"}
@@ -53,21 +60,26 @@ class Checkout:
             executable(os.path.join(self.root, name), "source\n")
         executable(os.path.join(self.root, "bench/window/measure"), RECORDER)
         self.bin = os.path.join(tmp, "bin")
-        for tool in ("ctest", "npm", "sudo", "apt-get"):
+        for tool in ("npm", "sudo", "apt-get"):
             executable(os.path.join(self.bin, tool), RECORDER)
+        executable(os.path.join(self.bin, "ctest"), CTEST)
         executable(os.path.join(self.bin, "cmake"), CMAKE)
         executable(os.path.join(self.bin, "dpkg-query"), DPKG_QUERY)
         self.log = os.path.join(tmp, "log")
 
-    def run(self, script, *args):
-        """Runs a script; the calls it made, as lists of words."""
+    def run(self, script, *args, ctest_status=0, status=0):
+        """Runs a script, which must exit with `status`; the calls it made, as lists of
+        words."""
         open(self.log, "w").close()
         env = dict(os.environ, PATH=self.bin + ":/usr/bin:/bin", LOG=self.log,
-                   CHECKOUT=self.root, PROGRAM=RECORDER.replace("$(basename \"$0\")", "lumora"))
+                   CHECKOUT=self.root, PROGRAM=RECORDER.replace("$(basename \"$0\")", "lumora"),
+                   CTEST_STATUS=str(ctest_status))
+        env.pop("TSAN_OPTIONS", None)
         done = subprocess.run([os.path.join(self.root, "scripts", script)] + list(args), env=env,
                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-        if done.returncode != 0:
-            raise AssertionError("scripts/%s failed:\n%s" % (script, done.stdout))
+        if done.returncode != status:
+            raise AssertionError("scripts/%s exited with %d, not %d:\n%s"
+                                 % (script, done.returncode, status, done.stdout))
         with open(self.log) as f:
             return [line.split() for line in f]
 
@@ -132,8 +144,59 @@ def check_up_to_date(tmp, failures):
             failures.append("%s: the program was not started with its arguments" % name)
 
 
+def builds(calls, folder):
+    """The indices of the cmake --build calls of a build folder."""
+    return [i for i, c in enumerate(calls)
+            if c[0] == "cmake" and "--build" in c and c[c.index("--build") + 1].endswith(folder)]
+
+
+def ctests(calls):
+    return [i for i, c in enumerate(calls) if c[0] == "ctest"]
+
+
+def check_order(tmp, failures):
+    checkout = Checkout(tmp)
+    for name, ctest_status in (("the tests pass", 0), ("a test fails", 8)):
+        calls = checkout.run("test", "-R", "Some", ctest_status=ctest_status, status=ctest_status)
+        runs, sanitizer, release = ctests(calls), builds(calls, "build/test"), builds(
+            calls, "build/release")
+        if len(runs) != 1 or not calls[runs[0]][-2].endswith("build/test"):
+            failures.append("%s: ctest runs %s, not once in build/test" % (name, runs))
+            continue
+        if ["-R", "Some"] != calls[runs[0]][-4:-2]:
+            failures.append("%s: ctest was not given the script's arguments" % name)
+        if not sanitizer or sanitizer[-1] > runs[0]:
+            failures.append("%s: the tests ran before the sanitizer build" % name)
+        if not release or release[0] < runs[0]:
+            failures.append("%s: the Release build %s" % (
+                name, "was not built" if not release else "started before the tests ran"))
+
+
+def check_tsan(tmp, failures):
+    checkout = Checkout(tmp)
+    calls = checkout.run("test", "--tsan", "-R", "Channel")
+    tsan = configures(calls, "build/tsan")
+    if not tsan or not {"-DLUMORA_SANITIZE_THREAD=ON", "-DLUMORA_SANITIZE=OFF"} <= tsan[0]:
+        failures.append("build/tsan configured with %s" % tsan)
+    if builds(calls, "build/test") or builds(calls, "build/release"):
+        failures.append("scripts/test --tsan built another folder too")
+    runs = ctests(calls)
+    if len(runs) != 1:
+        failures.append("ctest runs %d times" % len(runs))
+        return
+    words = calls[runs[0]]
+    if not words[-2].endswith("build/tsan") or "-L" not in words or \
+            words[words.index("-L") + 1] != "threads" or words[-4:-2] != ["-R", "Channel"]:
+        failures.append("ctest ran as %s" % words)
+    options = dict(o.split("=", 1) for o in words[-1][len("tsan="):].split(":") if "=" in o)
+    if not options.get("suppressions", "").endswith("tests/tsan_suppressions.txt") or \
+            options.get("halt_on_error") != "1":
+        failures.append("ThreadSanitizer's options were %s" % words[-1])
+
+
 def main():
-    checks = {"options": check_options, "uptodate": check_up_to_date}
+    checks = {"options": check_options, "uptodate": check_up_to_date, "order": check_order,
+              "tsan": check_tsan}
     failures = []
     with tempfile.TemporaryDirectory() as tmp:
         checks[sys.argv[1]](tmp, failures)

@@ -12,16 +12,18 @@
 namespace lumora {
 namespace {
 
-// Every activity scene the program has: its scene file loads, its class takes its range from
-// the set table, and the scene data gives every set ID of that range its activities.
+// Every scene content/levels.json names (the set table is written from it): the scene is
+// registered, its scene file loads, its class takes its range from the set table, and the
+// scene data gives every set ID of that range its activities.
 TEST(SceneRanges, EveryBuiltSceneLoadsWithActivitiesForEachSetOfItsRange) {
   testing::TestEngine t;
-  int built = 0;
   for (const SceneSetRange& row : AllSceneRanges()) {
     const std::string scene(row.scene);
-    if (!t.engine().registry().Has(scene)) continue;  // a family still to be built
     SCOPED_TRACE(scene);
-    ++built;
+    if (!t.engine().registry().Has(scene)) {
+      ADD_FAILURE() << scene << " is in the set table but no scene of that name is registered";
+      continue;
+    }
     ASSERT_TRUE(t.LoadScene(scene));
     auto* activity = t.scenes().Get(scene)->FindFirst<ActivityBase>(true);
     ASSERT_NE(activity, nullptr);
@@ -32,7 +34,6 @@ TEST(SceneRanges, EveryBuiltSceneLoadsWithActivitiesForEachSetOfItsRange) {
     t.scenes().Unload(scene);
     t.Frame();
   }
-  EXPECT_GE(built, 19);  // the picture-choice and yes/no scenes at least
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "tests/app/activities/lines/line_play.h"
 #include "tests/app/activities/maths/maths_play.h"
 #include "tests/app/activities/memory/memory_play.h"
+#include "tests/app/activities/premaths/premaths_play.h"
+#include "tests/app/activities/spelling/spelling_play.h"
 #include "tests/support/child.h"
 #include "tests/support/layout.h"
 #include "tests/support/screen_check.h"
@@ -122,6 +124,30 @@ std::vector<Move> LetterRights(TestApp& app, Child& child, const std::string& sc
   return moves;
 }
 
+// Each tile of the word carried to its slot, the tiles on show looked up as each move is made.
+std::vector<Move> SpellingRights(TestApp& app, Child& child, const std::string& scene) {
+  auto play = std::make_shared<testing::SpellingPlay>(app, child, scene);
+  std::vector<Move> moves;
+  for (std::size_t n = play->Tiles().size(); n > 0; --n) {
+    moves.push_back([play, &child] {
+      const std::vector<int> tiles = play->Tiles();
+      ASSERT_FALSE(tiles.empty());
+      const int k = tiles.front();
+      ASSERT_TRUE(child.Drag(play->TilePath(k), play->SlotPath(play->Target(k))));
+    });
+  }
+  return moves;
+}
+
+testing::TapProbe<PreMaths1, 2> PreMathsProbe(TestApp& app) { return {app, "Options/"}; }
+
+std::vector<Move> PreMathsRights(TestApp& app, Child& child, const std::string&) {
+  std::vector<Move> moves;
+  auto probe = PreMathsProbe(app);
+  for (int k : probe.RightOptions()) moves.push_back(TapOn(child, probe.Path(k)));
+  return moves;
+}
+
 const Mechanic kMechanics[] = {
     {"tap-choice", "IdentifyNouns", "Animals", 1201, 1201, "IdentifyAnimals1", TapChoiceRights,
      [](TestApp& app, Child& child, const std::string& scene) {
@@ -151,6 +177,18 @@ const Mechanic kMechanics[] = {
      [](TestApp& app, Child& child, const std::string& scene) -> Move {
        const std::string bubble = LetterBubbles(app, scene, false).front();
        return [&child, bubble, scene] { ASSERT_TRUE(child.Drag(bubble, scene + ":Question")); };
+     }},
+    {"spelling", "Spellings", "CopySpelling", 301, 301, "SpellingsBasicSet1To20", SpellingRights,
+     [](TestApp& app, Child& child, const std::string& scene) -> Move {
+       auto play = std::make_shared<testing::SpellingPlay>(app, child, scene);
+       return [play, &child] {
+         const int k = play->Tiles().front();
+         ASSERT_TRUE(child.Drag(play->TilePath(k), play->SlotPath(play->SlotOfAnotherLetter(k))));
+       };
+     }},
+    {"premaths", "PreMaths", "PreMathsConcepts", 601, 601, "PreMaths1", PreMathsRights,
+     [](TestApp& app, Child& child, const std::string&) {
+       return TapOn(child, PreMathsProbe(app).Path(PreMathsProbe(app).WrongOption()));
      }},
     {"drag", "Sequence", "Step2", 3001, 3001, "Sequence2Cards", SequenceRights,
      [](TestApp&, Child& child, const std::string& scene) -> Move {

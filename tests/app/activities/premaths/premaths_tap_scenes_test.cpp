@@ -253,7 +253,6 @@ TEST(PreMathsTapLook, EachSceneMidPlayAndAtAWin) {
     testing::OpenPreMathsSet(app, c.setId - 4);
     child.WaitForScene(c.scene);
     app.Step(0.5);
-    const std::string name = std::string("premaths-") + c.scene;
     EXPECT_TRUE(app.DrawFrame());
     const std::vector<int> rights = p->RightOptions();
     ASSERT_TRUE(child.Tap(p->Path(rights.front())));

@@ -51,7 +51,7 @@ class AccountScreens : public ::testing::TestWithParam<engine::ScreenSize> {
   std::unique_ptr<testing::Child> child;
 };
 
-TEST_P(AccountScreens, SignInRegisterAndResetWithTheirMessages) {
+TEST_P(AccountScreens, SignInRegisterAndReset) {
   child->ReachHome();
   ASSERT_TRUE(app->RunUntil([&] { return app->gm().downloadedAnimations; }, 60));
   ASSERT_TRUE(OpenSignIn());
@@ -60,8 +60,9 @@ TEST_P(AccountScreens, SignInRegisterAndResetWithTheirMessages) {
   app->Fill("LoginPanel/Card/Password", "wrong-words");
   ASSERT_TRUE(child->Tap("LoginPanel/Card/LoginButton"));
   ASSERT_TRUE(app->Settle());
+  // The frames after a request are not compared: how many frames the request takes in real
+  // time moves the character's idle animation on by a different amount on each run.
   ASSERT_TRUE(app->Message("LoginPanel"));
-  ExpectScreen("account-login-refused");
   ASSERT_TRUE(Open("LoginPanel/Card/ToRegister", "RegisterPanel"));
   ExpectScreen("account-register");
   app->PressBack();
@@ -77,7 +78,6 @@ TEST_P(AccountScreens, SignInRegisterAndResetWithTheirMessages) {
   ASSERT_TRUE(child->Tap("ForgotPasswordPanel/Card/SendEmailButton"));
   ASSERT_TRUE(app->Settle());
   ASSERT_EQ(app->Message("ForgotPasswordPanel"), "Email sent successfully");
-  ExpectScreen("account-reset-sent");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, AccountScreens, ::testing::ValuesIn(testing::kLayoutSizes),

@@ -188,6 +188,13 @@ std::filesystem::path TestEngine::Screenshot(const std::string& name) {
   return backend_->SaveFrame(*engine_, file) ? file : std::filesystem::path();
 }
 
+bool TestEngine::DrawFrame() {
+  backend_->DrawFrame(*engine_);
+  const SDL_Surface* s = backend_->surface();
+  const engine::ScreenSize size = engine_->screenSize();
+  return s && s->w == size.width && s->h == size.height;
+}
+
 TestEngine::Pixel TestEngine::PixelAt(int x, int y) const {
   SDL_Surface* s = backend_->surface();
   if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return {};

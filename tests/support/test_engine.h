@@ -74,8 +74,13 @@ class TestEngine {
   // object's collider (or its position) through the active camera.
   std::optional<engine::Vec2> ScreenPointOf(engine::GameObject& object);
 
+  // Draws the scenes as they stand into the frame PixelAt reads, writing nothing; whether a
+  // frame of the screen's size was drawn.
+  bool DrawFrame();
   // Draws the scenes as they stand and writes the frame to <build>/test/screenshots/<name>.png
   // (or to name itself when it is an absolute path); returns the file written, empty on failure.
+  // Only a test of the writing itself calls it: a screen worth looking at is compared with its
+  // reference picture (tests/support/screen_check.h).
   std::filesystem::path Screenshot(const std::string& name);
   // A pixel of the last frame drawn, 0-255 a channel; all -1 before any frame.
   struct Pixel {

@@ -393,15 +393,15 @@ TEST_F(AccountPanels, Screenshots) {
   app->TapCanvas("LoginPanel/Card/LoginButton");
   ASSERT_TRUE(app->Settle());
   ASSERT_TRUE(app->Message("LoginPanel"));
-  EXPECT_FALSE(app->Screenshot("account-login-error").empty());
+  EXPECT_TRUE(app->DrawFrame());
   gm().LoginToRegister();
   app->Step(0.6);
-  EXPECT_FALSE(app->Screenshot("account-register").empty());
+  EXPECT_TRUE(app->DrawFrame());
   gm().CloseRegister();
   AskReset(kEmail);
   ASSERT_TRUE(app->Settle());
   ASSERT_EQ(app->Message("ForgotPasswordPanel"), "Email sent successfully");
-  EXPECT_FALSE(app->Screenshot("account-forgot-password-sent").empty());
+  EXPECT_TRUE(app->DrawFrame());
 }
 
 }  // namespace

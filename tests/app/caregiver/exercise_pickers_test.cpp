@@ -54,7 +54,7 @@ TEST_F(CaregiverScreens, APlanMadeByTapsFollowsTheTapOrderIsStoredAndPlaysFromTh
     TapTile(app, kTime, kThreeADay);
     EXPECT_TRUE(TileMarked(app, kTime, kThreeADay));
     EXPECT_FALSE(Greyed(app, PanelPath(kTime) + "/ButtonDone"));
-    EXPECT_FALSE(app.Screenshot("caregiver-amount-picker").empty());
+    EXPECT_TRUE(app.DrawFrame());
     Press(app, child, PanelPath(kTime) + "/ButtonDone");
 
     plan = app.gm().parentAssignedSetIds;
@@ -70,7 +70,7 @@ TEST_F(CaregiverScreens, APlanMadeByTapsFollowsTheTapOrderIsStoredAndPlaysFromTh
     ASSERT_TRUE(PopupShown(app, "AssignDailyExercisesPopupPanel"));
     EXPECT_EQ(TextOf(app, PanelPath("AssignDailyExercisesPopupPanel") + "/Card/InfoText"),
               "Exercises assigned. Get them in the library");
-    EXPECT_FALSE(app.Screenshot("caregiver-assigned-popup").empty());
+    EXPECT_TRUE(app.DrawFrame());
     Press(app, child, PanelPath("AssignDailyExercisesPopupPanel") + "/Card/Okay");
     app.Step(0.6);
     EXPECT_TRUE(app.PanelOn("LibraryPanel"));
@@ -104,7 +104,7 @@ TEST_F(CaregiverScreens, TheChoicesShowAgainOnReturnAndTheNextButtonsAskForWhatI
   TapTile(app, kCategory, kFindThePicture);  // moves the choice
   EXPECT_FALSE(TileMarked(app, kCategory, 1));
   EXPECT_TRUE(TileMarked(app, kCategory, kFindThePicture));
-  EXPECT_FALSE(app.Screenshot("caregiver-category-picker").empty());
+  EXPECT_TRUE(app.DrawFrame());
   Press(app, child, next);
   ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn(kLevels); }, 1));
   app.Step(0.3);
@@ -117,7 +117,7 @@ TEST_F(CaregiverScreens, TheChoicesShowAgainOnReturnAndTheNextButtonsAskForWhatI
   TapTile(app, kLevels, kAnimals);
   TapTile(app, kLevels, kVehicles);  // taken back
   EXPECT_EQ(app.gm().assignedLevelsIndices, std::vector<int>{kAnimals});
-  EXPECT_FALSE(app.Screenshot("caregiver-levels-picker").empty());
+  EXPECT_TRUE(app.DrawFrame());
 
   // Back to the category screen and forward again: the choices still show.
   Press(app, child, PanelPath(kLevels) + "/ButtonBack");

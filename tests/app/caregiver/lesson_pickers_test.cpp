@@ -58,7 +58,7 @@ TEST_F(CaregiverScreens, ALessonPickedByTapsIsStoredAndOpensFromTheDailyLessonsT
     ChooseTheCategory(app, child, kSlideshows);
     EXPECT_EQ(app.Find(PanelPath(kLevel) + "/View/Content")->childCount(), 14u);
     TapTile(app, kLevel, kAnimals);
-    EXPECT_FALSE(app.Screenshot("caregiver-lesson-level-picker").empty());
+    EXPECT_TRUE(app.DrawFrame());
     Press(app, child, PanelPath(kLevel) + "/ButtonDone");
     EXPECT_EQ(app.gm().parentAssignedLessonLevel, "ssanimals");
     auto stored = SaveSystem::LoadPlayer(SaveSystem::PlayerFile(dir));
@@ -67,7 +67,7 @@ TEST_F(CaregiverScreens, ALessonPickedByTapsIsStoredAndOpensFromTheDailyLessonsT
     ASSERT_TRUE(PopupShown(app, kPopup));
     EXPECT_EQ(TextOf(app, PanelPath(kPopup) + "/Card/InfoText"),
               "Lessons assigned. Get them in the library");
-    EXPECT_FALSE(app.Screenshot("caregiver-lesson-assigned-popup").empty());
+    EXPECT_TRUE(app.DrawFrame());
     Press(app, child, PanelPath(kPopup) + "/Card/Okay");
     app.Step(0.6);
     EXPECT_TRUE(app.PanelOn("LibraryPanel"));
@@ -101,7 +101,7 @@ TEST_F(CaregiverScreens, TheLessonNextButtonsAskForWhatIsMissingAndTheMarksStayO
   EXPECT_FALSE(app.PanelOn(kPopup));
   ASSERT_TRUE(app.PanelOn(kCategory));
   TapTile(app, kCategory, kGoodManners);
-  EXPECT_FALSE(app.Screenshot("caregiver-lesson-category-picker").empty());
+  EXPECT_TRUE(app.DrawFrame());
   Press(app, child, PanelPath(kCategory) + "/ButtonAssignLevel");
   ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn(kLevel); }, 1));
   app.Step(0.3);

@@ -108,7 +108,7 @@ TEST_P(Planner, ACategoryTileChoosesOrDropsItsGroupAndAFullGroupMarksItsCategory
   EXPECT_FALSE(Selected(app, Category(kMaths)));
   ASSERT_TRUE(Tap(app, child, Level(13)));
   EXPECT_TRUE(Selected(app, Category(kMaths)));
-  EXPECT_FALSE(app.Screenshot(std::string("caregiver-planner-") + GetParam().name).empty());
+  EXPECT_TRUE(app.DrawFrame());
   ASSERT_TRUE(Tap(app, child, Category(kSpellings)));  // drops the whole group
   for (int j : {6, 7, 8}) EXPECT_FALSE(Selected(app, Level(j))) << j;
   EXPECT_TRUE(Selected(app, Level(12)));
@@ -226,7 +226,7 @@ TEST_P(Planner, TheAssignButtonAsksForLevelsThenForAnAmountAndScrollsToTheAmount
   EXPECT_EQ(TextOf(app, "Main:Canvas/" + popup + "/Card/InfoText"),
             "Select the time for daily exercises");
   EXPECT_LT(scroll->normalizedPosition().y, 0.05f);  // the amounts are in view
-  EXPECT_FALSE(app.Screenshot(std::string("caregiver-planner-popup-") + GetParam().name).empty());
+  EXPECT_TRUE(app.DrawFrame());
   ASSERT_TRUE(testing::CharactersArrived(app));
   app.PressBack();  // the popup goes alone
   app.Step(0.6);

@@ -50,7 +50,7 @@ class Corner : public ::testing::Test {
 };
 
 TEST_F(Corner, TheServicesGateOpensOverTheStillCornerAndARightAnswerOpensServicesOnce) {
-  EXPECT_FALSE(app.Screenshot("caregiver-corner").empty());
+  EXPECT_TRUE(app.DrawFrame());
   ASSERT_TRUE(child.Tap("ParentCornerPanel/Services"));
   ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn("ParentLockPanel"); }, 1));
   app.Step(0.5);
@@ -59,7 +59,7 @@ TEST_F(Corner, TheServicesGateOpensOverTheStillCornerAndARightAnswerOpensService
   EXPECT_EQ(app.gm().parentLockInfo, "PermissionOpenServices");
   EXPECT_EQ(TextOf(app, "Main:Canvas/ParentLockPanel/Card/InfoText"),
             "To open services, answer the following question");
-  EXPECT_FALSE(app.Screenshot("caregiver-gate").empty());
+  EXPECT_TRUE(app.DrawFrame());
   ASSERT_TRUE(child.Tap("ParentLockPanel/Card/Option2"));
   app.Step(0.6);
   EXPECT_TRUE(app.PanelOn("ParentLockPanel"));
@@ -74,7 +74,7 @@ TEST_F(Corner, TheServicesGateOpensOverTheStillCornerAndARightAnswerOpensService
   EXPECT_FALSE(app.PanelOn("ParentLockPanel"));
   EXPECT_EQ(app.gm().parentLockInfo, "");
   EXPECT_TRUE(SlidIn(app, "Main:Canvas/ServicesPanel/ButtonBack"));
-  EXPECT_FALSE(app.Screenshot("caregiver-services").empty());
+  EXPECT_TRUE(app.DrawFrame());
 }
 
 TEST_F(Corner, TheBackKeyClosesTheGateAloneAndLeavesServicesForTheCornerNeverQuitting) {

@@ -315,7 +315,7 @@ TEST_F(Receiver, ALineDrawnToAFarPointIsTakenAsItReadsAndItsFramesAreDrawn) {
     Receive("_Playing:" + scene + "_Line1Draw:" + c.point);
     EXPECT_EQ(lines->Point(0, 1), (engine::Vec3{c.read.x, c.read.y, 0}));
     app.Frame();
-    EXPECT_FALSE(app.Screenshot("FarLineEnd").empty());
+    EXPECT_TRUE(app.DrawFrame());
   }
 }
 

@@ -516,7 +516,7 @@ TEST_P(MenuScreens, LookAsTheyShould) {
     ASSERT_TRUE(menu->OpenLevelPanel(c.level));
   }
   app.Step(1.2);
-  EXPECT_FALSE(app.Screenshot(std::string("menu-") + c.name).empty());
+  EXPECT_TRUE(app.DrawFrame());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -555,7 +555,7 @@ TEST(IdentifyNounsFromTheMenu, TheFirstLevelsSetsPlayFromTheirButtons) {
   app.Step(2);
   EXPECT_TRUE(app.SceneLoaded("IdentifyAnimals1"));
   EXPECT_EQ(app.gm().setNumber, 1201);
-  EXPECT_FALSE(app.Screenshot("menu-identify-nouns-set-1201").empty());
+  EXPECT_TRUE(app.DrawFrame());
   app.gm().CloseActivitySet("IdentifyAnimals1");
   app.Frame();
   EXPECT_TRUE(app.PanelOn("CategoryIdentifyNounsPanel"));

@@ -61,7 +61,7 @@ TEST_F(LevelMap, OpensFromGamesOnTheBasicSectionWithItsGamesAvailable) {
   for (int n = 1; n <= 54; ++n) EXPECT_TRUE(Ready(Set(n))) << n;
   // The other section's games are untouched until it is shown.
   EXPECT_FALSE(Ready(Set(55)));
-  app.Screenshot("level_map");
+  EXPECT_TRUE(app.DrawFrame());
 }
 
 TEST_F(LevelMap, IntermediateShowsItsGamesAndTheMapReopensOnBasic) {
@@ -73,7 +73,7 @@ TEST_F(LevelMap, IntermediateShowsItsGamesAndTheMapReopensOnBasic) {
   EXPECT_TRUE(Interactable("ButtonBasic"));
   EXPECT_FALSE(Interactable("ButtonIntermediate"));
   for (int n = 55; n <= 108; ++n) EXPECT_TRUE(Ready(Set(n))) << n;
-  app.Screenshot("level_map_intermediate");
+  EXPECT_TRUE(app.DrawFrame());
 
   // Any other level stores nothing and shows nothing new.
   map().ChangeLevel("Advanced");

@@ -5,6 +5,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "tests/support/screen_check.h"
 #include "tests/support/test_app.h"
 
 namespace lumora {
@@ -146,14 +147,15 @@ TEST_F(Library, TheVideoLibraryOpensFromTheLessonsTabAndComesBack) {
 }
 
 TEST_F(Library, BothTabsLookReady) {
+  testing::SeedDraws(app);
   for (int id : {1201, 1202, 1203, 901, 902, 2701, 2702, 2703, 2704, 1}) app.gm().SetDone(id);
   app.StepUntil([&] { return app.gm().downloadedAnimations; }, 60);
   Visit();
   app.Step(1.5);
-  app.Screenshot("library-exercises");
+  EXPECT_SCREEN(app, "library-ready-exercises");
   library().SelectLessons();
   app.Step(0.3);
-  app.Screenshot("library-lessons");
+  EXPECT_SCREEN(app, "library-ready-lessons");
 }
 
 }  // namespace

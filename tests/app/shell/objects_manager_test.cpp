@@ -340,7 +340,7 @@ TEST_F(VideoList, LooksLikeTheRestOfTheApp) {
   app.gm().OpenHomePanel();
   app.gm().categoryPanel->SetActive(true);
   app.Frame();
-  app.Screenshot("video_categories");
+  EXPECT_TRUE(app.DrawFrame());
   Serve("animals", engine::Json::array({Object("Lion", "v"), Object("Elephant", "v", true),
                                         Object("Giraffe", "v"), Object("Zebra", "v"),
                                         Object("Monkey", "v", true)}));
@@ -352,7 +352,7 @@ TEST_F(VideoList, LooksLikeTheRestOfTheApp) {
   app.gm().OpenLevelMap();
   app.gm().CloseLevelMap();
   app.Step(0.6);
-  app.Screenshot("video_list");
+  EXPECT_TRUE(app.DrawFrame());
 }
 
 TEST_F(VideoList, TheBackKeyLeavesForTheCategoriesAndThenForTheLibrary) {

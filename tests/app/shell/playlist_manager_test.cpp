@@ -92,7 +92,7 @@ TEST_F(Playlist, ATapPutsTheObjectInAndASecondTakesItOut) {
   EXPECT_EQ(ItemImage(1).sprite, screen().buttonOutline);
   EXPECT_EQ(ItemImage(1).color, PlaylistManager::kPink);
   EXPECT_EQ(TextColour(1, 1), PlaylistManager::kPink);
-  app.Screenshot("playlist");
+  EXPECT_TRUE(app.DrawFrame());
   TapItem(1);
   EXPECT_TRUE(Chosen().empty());
   EXPECT_TRUE(app.gm().playlistObjects.has_value());

@@ -59,9 +59,6 @@ class ScreenLayout : public ::testing::TestWithParam<engine::ScreenSize> {
   ScreenLayout() : app(GetParam()), child(app) {}
   // Reference pixels carried to this screen.
   float Px(float reference) { return reference * testing::ScreenScale(app); }
-  void Shot(const std::string& name) {
-    app.Screenshot("layout-" + name + "-" + SizeName(GetParam()));
-  }
   void OpenCorner() {
     child.ReachHome();
     ASSERT_TRUE(child.Tap("HomePanel/ParentCorner"));
@@ -75,7 +72,7 @@ class ScreenLayout : public ::testing::TestWithParam<engine::ScreenSize> {
 TEST_P(ScreenLayout, TheHomeTitleGroupStandsInTheMiddle) {
   child.ReachHome();
   app.Step(0.5);
-  Shot("home");
+  EXPECT_TRUE(app.DrawFrame());
   const auto mascot = ScreenRectAt(app, Main("HomePanel/Title/Mascot"));
   const auto name = TextBlockAt(app, Main("HomePanel/Title/Name"));
   ASSERT_TRUE(mascot && name);
@@ -90,7 +87,7 @@ TEST_P(ScreenLayout, GrownUpVideoTilesClearTheHintAndHoldTheirCaptions) {
   ASSERT_TRUE(child.Tap("ParentCornerPanel/Resources"));
   ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn("DMListPanel"); }, 2));
   app.Step(0.5);
-  Shot("videos");
+  EXPECT_TRUE(app.DrawFrame());
   const auto hint = TextBlockAt(app, Main("DMListPanel/Hint"));
   ASSERT_TRUE(hint);
   int tiles = 0;
@@ -114,7 +111,7 @@ TEST_P(ScreenLayout, TheGateCardLeavesTheTitleUnderItWhole) {
   ASSERT_TRUE(child.Tap("ParentCornerPanel/Services"));
   ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn("ParentLockPanel"); }, 2));
   app.Step(0.6);
-  Shot("gate");
+  EXPECT_TRUE(app.DrawFrame());
   const auto card = ScreenRectAt(app, Main("ParentLockPanel/Card"));
   const auto title = TextBlockAt(app, Main("ParentCornerPanel/Title"));
   const auto info = TextBlockAt(app, Main("ParentLockPanel/Card/InfoText"));
@@ -135,7 +132,7 @@ TEST_P(ScreenLayout, PlannerButtonsKeepTheirNamesOnOneLineInsideTheirCards) {
   ASSERT_TRUE(child.Tap("ParentCornerPanel/PlanTheDay"));
   ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn("AssignDailyActivitiesPanel"); }, 2));
   app.Step(0.5);
-  Shot("planner");
+  EXPECT_TRUE(app.DrawFrame());
   const std::string content = Main("AssignDailyActivitiesPanel/View/Content/");
   std::vector<std::string> targets;
   for (const auto& tile : app.Find(content.substr(0, content.size() - 1))->children()) {
@@ -173,7 +170,7 @@ TEST_P(ScreenLayout, TheFinishPanelsCaptionsStayInsideTheirButtons) {
   }
   ASSERT_TRUE(app.StepUntil([&] { return scene() && scene()->finishPanel->activeSelf(); }, 5));
   app.Step(0.6);
-  Shot("finish");
+  EXPECT_TRUE(app.DrawFrame());
   const std::string card = std::string(kScene) + ":Frame/FinishPanel/Card/";
   std::vector<std::string> buttons;
   for (const char* button : {"Replay", "Next", "Home"}) {
@@ -199,7 +196,7 @@ TEST_P(ScreenLayout, TheSetGridsRowsStandClearOfItsBorder) {
   const std::string menu = "CategoryIdentifyNounsPanel/";
   ASSERT_TRUE(child.Tap(menu + "Levels/Content/LevelAnimals/Toggle"));
   app.Step(1);
-  Shot("setgrid");
+  EXPECT_TRUE(app.DrawFrame());
   const auto panel = ScreenRectAt(app, Main(menu + "LevelAnimalsPanel"));
   const auto view = ScreenRectAt(app, Main(menu + "LevelAnimalsPanel/Viewport"));
   ASSERT_TRUE(panel && view);
@@ -289,8 +286,7 @@ class MenuLayout : public ::testing::TestWithParam<std::tuple<Menu, engine::Scre
     }
     ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn(menu().panel); }, 3));
     app.Step(1);
-    app.Screenshot(std::string("layout-menu-") + menu().tile + "-" +
-                   SizeName(std::get<1>(GetParam())));
+    EXPECT_TRUE(app.DrawFrame());
   }
   // The menu's title lies on its banner's card, a margin in from its ends, and the banner
   // keeps clear of the back button.
@@ -411,7 +407,7 @@ TEST(BackgroundShapes, StayRoundOnAFourByThreeScreen) {
   Child child(app);
   child.ReachHome();
   app.Step(0.5);
-  app.Screenshot("layout-home-1024x768");
+  EXPECT_TRUE(app.DrawFrame());
   // The circle at the bottom's middle: the half-width of its cap along rows clear of the
   // tiles and the greeting. A circle's squared half-width falls as -1 times the square of
   // the row (w^2 = r^2 - (y - c)^2); an oval stretched up and down falls slower.

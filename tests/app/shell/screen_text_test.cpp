@@ -36,7 +36,7 @@ TEST_P(ScreenText, ParentsCornerAndContactPopup) {
   ASSERT_TRUE(app.Tap("Main:Canvas/HomePanel/ParentCorner"));
   app.Step(1);
   ASSERT_TRUE(app.PanelOn("ParentCornerPanel"));
-  EXPECT_FALSE(app.Screenshot(Name("text-parents-corner")).empty());
+  EXPECT_TRUE(app.DrawFrame());
   app.gm().CloseParentsCorner();
   app.Step(0.5);
   ASSERT_TRUE(app.Tap("Main:Canvas/HomePanel/ButtonMenu"));
@@ -44,7 +44,7 @@ TEST_P(ScreenText, ParentsCornerAndContactPopup) {
   ASSERT_TRUE(app.Tap("Main:Canvas/MenuPanel/Card/Contact"));
   app.Step(0.8);
   ASSERT_TRUE(app.PanelOn("PopupPanel"));
-  EXPECT_FALSE(app.Screenshot(Name("text-contact-popup")).empty());
+  EXPECT_TRUE(app.DrawFrame());
 }
 
 TEST_P(ScreenText, SetGridAndLevelMap) {
@@ -55,7 +55,7 @@ TEST_P(ScreenText, SetGridAndLevelMap) {
   ASSERT_TRUE(
       app.Tap("Main:Canvas/CategoryMathsPanel/Levels/Content/LevelAdditionUsingObjects/Toggle"));
   app.Step(1.5);
-  EXPECT_FALSE(app.Screenshot(Name("text-set-grid")).empty());
+  EXPECT_TRUE(app.DrawFrame());
   app.gm().CloseCategoryMathsPanel();
   app.gm().selectedCategory = "Animals";
   app.gm().objectsPanel->SetActive(true);
@@ -63,7 +63,7 @@ TEST_P(ScreenText, SetGridAndLevelMap) {
   ASSERT_TRUE(app.Tap("Main:Canvas/ObjectsPanel/ButtonGames"));
   app.Step(1);
   ASSERT_TRUE(app.PanelOn("LevelPanel"));
-  EXPECT_FALSE(app.Screenshot(Name("text-level-map")).empty());
+  EXPECT_TRUE(app.DrawFrame());
 }
 
 TEST_P(ScreenText, AccountPanelsOffline) {
@@ -80,7 +80,7 @@ TEST_P(ScreenText, AccountPanelsOffline) {
   app.TapCanvas("LoginPanel/Card/LoginButton");
   ASSERT_TRUE(app.Settle());
   ASSERT_EQ(app.Message("LoginPanel"), std::string(AccountPanel::kNoConnectionText));
-  EXPECT_FALSE(app.Screenshot(Name("text-login-offline")).empty());
+  EXPECT_TRUE(app.DrawFrame());
   app.gm().LoginToRegister();
   app.Step(0.6);
   app.Fill("RegisterPanel/Card/Name", "Ann");
@@ -90,12 +90,12 @@ TEST_P(ScreenText, AccountPanelsOffline) {
   app.TapCanvas("RegisterPanel/Card/RegisterButton");
   ASSERT_TRUE(app.Settle());
   ASSERT_EQ(app.Message("RegisterPanel"), std::string(AccountPanel::kNoConnectionText));
-  EXPECT_FALSE(app.Screenshot(Name("text-register-offline")).empty());
+  EXPECT_TRUE(app.DrawFrame());
   app.gm().CloseRegister();
   app.Step(0.6);
   app.gm().OpenForgotPassword();
   app.Step(0.6);
-  EXPECT_FALSE(app.Screenshot(Name("text-reset")).empty());
+  EXPECT_TRUE(app.DrawFrame());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenText,

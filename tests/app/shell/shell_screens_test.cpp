@@ -253,29 +253,29 @@ TEST_F(Home, TheGateAsksAgainOnAWrongAnswerAndOpensTheServicesOnARightOne) {
 TEST_F(Home, ScreensLookAsAParentFirstSeesThem) {
   ASSERT_TRUE(app.StepUntil([&] { return app.gm().downloadedAnimations; }, 60));
   app.Step(0.5);
-  app.Screenshot("home");
+  EXPECT_TRUE(app.DrawFrame());
   app.gm().OpenMenu();
   app.Step(0.8);
-  app.Screenshot("menu");
+  EXPECT_TRUE(app.DrawFrame());
   app.gm().popupInfo = "ContactUs";
   app.gm().OpenPopupPanel("ContactUs");
   app.Step(0.8);
-  app.Screenshot("contact-popup");
+  EXPECT_TRUE(app.DrawFrame());
   app.gm().ClosePopupPanel("ContactUs");
   app.gm().CloseMenu();
   app.Step(0.8);
   app.gm().OpenHowToUseThisApp();
   app.Step(0.8);
-  app.Screenshot("how-to-use");
+  EXPECT_TRUE(app.DrawFrame());
   app.gm().CloseHowToUseThisApp();
   app.Step(0.8);
   app.gm().OpenParentsCorner();
   app.Step(0.6);
-  app.Screenshot("parents-corner");
+  EXPECT_TRUE(app.DrawFrame());
   app.gm().parentLockInfo = "PermissionOpenServices";
   app.gm().OpenParentLock();
   app.Step(0.8);
-  app.Screenshot("parental-gate");
+  EXPECT_TRUE(app.DrawFrame());
 }
 
 }  // namespace

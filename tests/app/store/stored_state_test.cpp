@@ -141,7 +141,7 @@ TEST_F(StoredState, AFailedSaveIsToldOnceInAPopupThatNamesTheFolder) {
   const auto* text = app.Find("Main:Canvas/PopupPanel/Card/InfoText")->Get<engine::Text>();
   EXPECT_EQ(text->text, "Progress cannot be saved in <br>" + dir.string() +
                             "<br>Finished sets are lost when the app closes.");
-  app.Screenshot("stored-state-not-saved-popup");
+  EXPECT_TRUE(app.DrawFrame());
   ASSERT_TRUE(app.Tap("Main:Canvas/PopupPanel/Card/Okay"));
   app.Step(0.6);
   EXPECT_FALSE(app.PanelOn("PopupPanel"));
@@ -172,7 +172,7 @@ TEST_F(StoredState, AnUnreadableStoredFileIsToldOnceThatProgressStartsAfresh) {
     EXPECT_EQ(app.Find(popupText)->Get<engine::Text>()->text,
               "The saved progress in <br>" + dir.string() +
                   "<br>could not be read. Progress starts afresh.");
-    app.Screenshot("stored-state-not-read-popup");
+    EXPECT_TRUE(app.DrawFrame());
     EXPECT_TRUE(app.gm().doneSetIds.empty());
     EXPECT_EQ(testing::ReadBytes(dir / "player.prog.unreadable"), garbage);
     ASSERT_TRUE(child.Tap("PopupPanel/Card/Okay"));

@@ -92,8 +92,8 @@ TEST(FrameDrawing, MissingSpritePictureDrawsAGreyBoxAndLogsOnce) {
   auto missing = std::make_shared<Sprite>();
   missing->key = "no_such_picture";
   for (float x : {-300.0f, 300.0f}) ui.ImageAt("Tile", canvas, {x, 0}, {200, 200}).sprite = missing;
-  ASSERT_FALSE(t.Screenshot("MissingSprite").empty());
-  ASSERT_FALSE(t.Screenshot("MissingSprite").empty());
+  ASSERT_TRUE(t.DrawFrame());
+  ASSERT_TRUE(t.DrawFrame());
   EXPECT_TRUE(Is(t.PixelAt(960 - 300, 540), 214, 214, 214));
   EXPECT_TRUE(Is(t.PixelAt(960 + 300, 540), 214, 214, 214));
   EXPECT_EQ(log.Count("no_such_picture"), 1);
@@ -114,7 +114,7 @@ TEST(FrameDrawing, MissingFontDrawsAGreyBoxAndLogsOnce) {
       text.font = font;
     }
   }
-  ASSERT_FALSE(t.Screenshot("MissingFont").empty());
+  ASSERT_TRUE(t.DrawFrame());
   EXPECT_TRUE(Is(t.PixelAt(960, 540 - 200), 214, 214, 214));
   EXPECT_TRUE(Is(t.PixelAt(960, 540 - 300), 214, 214, 214));
   EXPECT_EQ(log.Count("'Broken'"), 1);
@@ -128,10 +128,10 @@ TEST(FrameDrawing, TextureChangesShowOnTheNextFrame) {
   auto texture = Solid(4, 4, 255, 0, 0);
   RawImage& raw = ui.Element("Video", ui.Canvas("Canvas"), {0, 0}, {400, 300}).Add<RawImage>();
   raw.texture = texture;
-  t.Screenshot("VideoBefore");
+  EXPECT_TRUE(t.DrawFrame());
   EXPECT_TRUE(Is(t.PixelAt(960, 540), 255, 0, 0));
   texture->Update(Solid(4, 4, 0, 255, 0)->pixels().data());
-  t.Screenshot("VideoAfter");
+  EXPECT_TRUE(t.DrawFrame());
   EXPECT_TRUE(Is(t.PixelAt(960, 540), 0, 255, 0));
 }
 
@@ -155,7 +155,7 @@ TEST(FrameDrawing, WorldDrawsFarToNearThenByOrderAndUiOverIt) {
   testing::UiBuilder ui(s);
   ui.ImageAt("Banner", ui.Canvas("Canvas"), {0, -400}, {1920, 100}).color = {1, 1, 1, 1};
   square("UnderBanner", {0, -3.7f, -5}, 0, {1, 0, 1, 1});
-  t.Screenshot("DrawOrder");
+  EXPECT_TRUE(t.DrawFrame());
   EXPECT_TRUE(Is(t.PixelAt(960 + 40, 540), 255, 0, 0));       // near over far
   EXPECT_TRUE(Is(t.PixelAt(960 + 100, 540), 0, 255, 0));      // far where near is not
   EXPECT_TRUE(Is(t.PixelAt(960 - 190, 540), 255, 255, 0));    // higher order over lower
@@ -173,7 +173,7 @@ TEST(FrameDrawing, EmptyMaskHidesEveryChild) {
   mask.Add<RectMask2D>();
   for (float x : {-200.0f, 200.0f})
     ui.ImageAt("Child", mask, {x, 0}, {100, 100}).color = {1, 0, 0, 1};
-  ASSERT_FALSE(t.Screenshot("EmptyMask").empty());
+  ASSERT_TRUE(t.DrawFrame());
   EXPECT_TRUE(Is(t.PixelAt(960 - 600, 540), 0, 0, 255));
   EXPECT_TRUE(Is(t.PixelAt(960 - 200, 540), 0xFF, 0xF6, 0xE5));
   EXPECT_TRUE(Is(t.PixelAt(960 + 200, 540), 0xFF, 0xF6, 0xE5));
@@ -193,7 +193,7 @@ TEST(FrameDrawing, SlicedImageKeepsRoundCornersOfItsBorderSizeOnAWideRectangle) 
       bar.cornerSize = 32;  // the sprite's quarter-side corner drawn 32 units big
     }
   }
-  ASSERT_FALSE(t.Screenshot("SlicedImage").empty());
+  ASSERT_TRUE(t.DrawFrame());
   const int left = 960 - 600;
   const int slicedTop = 540 - 200 - 100, stretchedTop = 540 + 200 - 100;
   // 60 px in along the top edge: past a 32 px corner, still inside a stretched one.
@@ -232,7 +232,7 @@ TEST(FrameDrawing, ScaledSlicesAndTilesSideBySideMeetWithoutSeams) {
     Image& tile = ui.ImageAt("Tile", canvas, {200 + i * 161.0f, -301}, {161, 161});
     tile.sprite = BuiltinSprite("builtin/white");
   }
-  ASSERT_FALSE(t.Screenshot("ScaledSlices").empty());
+  ASSERT_TRUE(t.DrawFrame());
   const float k = 2.0f / 3.0f;
   auto screenX = [&](float x) { return static_cast<int>(640 + x * k); };
   auto screenY = [&](float y) { return static_cast<int>(360 - y * k); };

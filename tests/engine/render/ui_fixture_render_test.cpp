@@ -33,15 +33,15 @@ class UiFixtureFrame : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(t.LoadScene("UiFixture"));
-    file = t.Screenshot("UiFixture");
-    ASSERT_FALSE(file.empty());
+    ASSERT_TRUE(t.DrawFrame());
   }
   testing::TestEngine t;
-  std::filesystem::path file;
 };
 
 TEST_F(UiFixtureFrame, WritesThePngAtTheScreenSize) {
-  std::string error;
+  testing::TempDir dir;
+  const std::filesystem::path file = t.Screenshot(dir / "UiFixture.png");
+  ASSERT_FALSE(file.empty());
   ASSERT_TRUE(std::filesystem::exists(file));
   EXPECT_GT(std::filesystem::file_size(file), 1000u);
 }

@@ -69,7 +69,7 @@ TEST_F(ControlsScene, ColliderSavedOffIsNotPickedUntilSwitchedOn) {
 
 TEST_F(ControlsScene, ScreenshotOfTheControls) {
   ASSERT_TRUE(t.Tap("Canvas/Toggle"));
-  EXPECT_FALSE(t.Screenshot("UiControlsFixture").empty());
+  EXPECT_TRUE(t.DrawFrame());
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ TEST(Confetti, ShowBurstsAtThePositionAndThePiecesSettleWithinItsDuration) {
   EXPECT_EQ(c.piecesInFlight(), static_cast<std::size_t>(c.count));
   t.Step(1.0);
   EXPECT_EQ(c.piecesInFlight(), static_cast<std::size_t>(c.count));
-  EXPECT_FALSE(t.Screenshot("Confetti").empty());
+  EXPECT_TRUE(t.DrawFrame());
   t.Step(c.duration);
   EXPECT_EQ(c.piecesInFlight(), 0u);
   c.Show({0, 0, 0});  // again while on: a new burst

@@ -119,7 +119,7 @@ TEST_P(AnimalColours, AGameFromTheMapPlaysThroughAndReturnsToTheMap) {
   app.Frame();
   app.PointerMove((*from + *to) * 0.5f);
   app.Frame();
-  app.Screenshot(std::string("animals-") + g.scene + "-drag");
+  EXPECT_TRUE(app.DrawFrame());
   app.PointerMove(*to);
   app.Frame();
   app.PointerUp(*to);
@@ -140,7 +140,7 @@ TEST_P(AnimalColours, AGameFromTheMapPlaysThroughAndReturnsToTheMap) {
   app.Frame();
   EXPECT_EQ(app.timesPlayed("wrong"), wrong + (regions == 1 ? 2 : 1));
   app.Step(0.8);
-  app.Screenshot(std::string("animals-") + g.scene + "-win");
+  EXPECT_TRUE(app.DrawFrame());
   ASSERT_TRUE(app.StepUntil([&] { return m.currentActivity == 1; }, 3));
   EXPECT_NEAR(app.now() - wonAt, 2.0, 0.1);
   // The next show: fills white at once; the layers stay where they slid back to.

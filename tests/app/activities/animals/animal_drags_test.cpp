@@ -166,7 +166,7 @@ TEST_P(AnimalDrags, AGameFromTheMapPlaysThroughAndReturnsToTheMap) {
   app.Frame();
   app.PointerMove((*a + *b) * 0.5f);
   app.Frame();
-  app.Screenshot(std::string("animals-") + g.scene + "-drag");
+  EXPECT_TRUE(app.DrawFrame());
   app.PointerMove(*b);
   app.Frame();
   app.PointerUp(*b);
@@ -184,7 +184,7 @@ TEST_P(AnimalDrags, AGameFromTheMapPlaysThroughAndReturnsToTheMap) {
   app.DragScreen(Screen(kNothing), Screen({1.5f, 3.6f, 0}), 2);
   app.DragScreen(Screen(kNothing), *b, 2);
   EXPECT_EQ(Clips(app, "wrong"), wrong);
-  app.Screenshot(std::string("animals-") + g.scene + "-win");
+  EXPECT_TRUE(app.DrawFrame());
   // The win lasts its time: the next activity starts then, not before.
   app.Step(g.winSeconds - 0.4);
   EXPECT_EQ(m.currentActivity, 0);

@@ -95,7 +95,7 @@ TEST_P(AnimalLines, AGameFromTheMapPlaysThroughAndReturnsToTheMap) {
   app.PointerMove((*from + *to) * 0.5f);
   app.Frame();
   EXPECT_TRUE(m.Drawing(0));
-  app.Screenshot(std::string("animals-") + g.scene + "-line");
+  EXPECT_TRUE(app.DrawFrame());
   app.PointerUp(*to);
   app.Frame();
   EXPECT_TRUE(m.Finished(0));
@@ -123,7 +123,7 @@ TEST_P(AnimalLines, AGameFromTheMapPlaysThroughAndReturnsToTheMap) {
   }
   EXPECT_EQ(app.timesPlayed("wrong"), wrong + 2);
   app.Step(0.1);
-  app.Screenshot(std::string("animals-") + g.scene + "-win");
+  EXPECT_TRUE(app.DrawFrame());
   // Once the question starts to move, one single-line game rests its line, the other keeps it.
   app.Step(0.1);
   if (n == 1) {

@@ -106,7 +106,7 @@ TEST_P(AnimalTaps, AGameFromTheMapPlaysThroughAndReturnsToTheMap) {
   if (sound) {
     EXPECT_TRUE(SoundPlaying());
   }
-  app.Screenshot(std::string("animals-") + g.scene + "-tap");
+  EXPECT_TRUE(app.DrawFrame());
 
   // The right tap.
   const long chimes = app.timesPlayed("activityWin");
@@ -131,7 +131,7 @@ TEST_P(AnimalTaps, AGameFromTheMapPlaysThroughAndReturnsToTheMap) {
   EXPECT_EQ(app.timesPlayed("wrong"), wrong + 2);
   EXPECT_EQ(app.timesPlayed("activityWin"), chimes + 1);
   app.Step(0.5);
-  app.Screenshot(std::string("animals-") + g.scene + "-win");
+  EXPECT_TRUE(app.DrawFrame());
   if (m.layout().colourName) {
     EXPECT_FALSE(m.quesColorName->gameObject().activeInHierarchy());
   }
@@ -244,7 +244,7 @@ TEST_F(AnimalCards, AGameFromTheMapPlaysThroughAndReturnsToTheMap) {
   app.Step(0.2);
   play.TapCard(4);
   EXPECT_EQ(m.lastFlipped, m.Card(4));
-  app.Screenshot("animals-AnimalsIntermediateSet23To27-cards");
+  EXPECT_TRUE(app.DrawFrame());
   ASSERT_TRUE(app.StepUntil([&] { return play.ColliderOn(0) && play.ColliderOn(3); }, 2));
   EXPECT_NEAR(app.now() - secondAt, 0.5, 0.05);
   ASSERT_TRUE(app.StepUntil([&] { return play.FaceDown(0) && play.FaceDown(3); }, 2));
@@ -274,7 +274,7 @@ TEST_F(AnimalCards, AGameFromTheMapPlaysThroughAndReturnsToTheMap) {
   EXPECT_EQ(app.timesPlayed("activityWin"), chimes + 1);
   EXPECT_EQ(app.timesPlayed("nice6"), 1);
   EXPECT_EQ(app.voice().texts().size(), said);
-  app.Screenshot("animals-AnimalsIntermediateSet23To27-win");
+  EXPECT_TRUE(app.DrawFrame());
   ASSERT_TRUE(app.StepUntil([&] { return m.currentActivity == 1; }, 2));
   EXPECT_NEAR(app.now() - wonAt, 0.5, 0.05);
 

@@ -412,10 +412,10 @@ TEST(BodyPartsLook, EachBodyPartsChoiceMidAnswerAndAtItsWin) {
     app.Step(0.5);
     ASSERT_TRUE(app.Tap(body.Option(body.wrong())));
     app.Step(0.1);
-    EXPECT_FALSE(app.Screenshot(std::string("bodyparts-") + c.scene).empty());
+    EXPECT_TRUE(app.DrawFrame());
     ASSERT_TRUE(app.Tap(body.Option(body.rights().front())));
     app.Step(2.8);
-    EXPECT_FALSE(app.Screenshot(std::string("bodyparts-") + c.scene + "-win").empty());
+    EXPECT_TRUE(app.DrawFrame());
   }
 }
 

@@ -87,7 +87,7 @@ TEST_F(TwoPartLines, TheAnswerBackgroundsShowTheScenePictureAndKeepTheirPlaces) 
   }
   app.Step(0.6);
   for (auto* bg : scene().backdrops) EXPECT_FLOAT_EQ(Sprite(bg).color.a, 1);
-  app.Screenshot("lines-BodyParts13-backgrounds");
+  EXPECT_TRUE(app.DrawFrame());
   auto onABackground = [&](engine::Vec3 a) {
     return std::any_of(places.begin(), places.end(),
                        [&](engine::Vec3 p) { return a.x == p.x && a.y == p.y; });

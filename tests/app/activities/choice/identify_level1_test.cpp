@@ -9,6 +9,7 @@
 #include "engine/world2d/box_collider_2d.h"
 #include "engine/world2d/sprite_renderer.h"
 #include "tests/support/fixture_app.h"
+#include "tests/support/screen_check.h"
 #include "tests/support/test_app.h"
 
 namespace lumora {
@@ -217,25 +218,26 @@ TEST_F(IdentifyPlayInApp, LevelPlayShowsTheFinishPanelWithNextReplayAndHome) {
 }
 
 TEST_F(IdentifyPlayInApp, ScreensLookAsTheChildSeesThem) {
+  testing::SeedDraws(app);
   app.OpenSet(1203);
   WaitForAnswer();
   app.Step(0.5);
-  app.Screenshot("identify-activity");
+  EXPECT_SCREEN(app, "identify-showing");
   const int right = RightOption();
   Tap(right == 1 ? 2 : 1);
   app.Step(0.08);
-  app.Screenshot("identify-wrong-shake");
+  EXPECT_SCREEN(app, "identify-wrong");
   PlayToTheEnd();
   app.StepUntil([this] { return Scene() && Scene()->celebrationAnim->activeSelf(); });
   app.Step(0.6);
-  app.Screenshot("identify-celebration");
+  EXPECT_SCREEN(app, "identify-celebration");
 
   app.Step(4);
   app.OpenSet(1201, testing::PlayMode::kLevel);
   PlayToTheEnd();
   app.StepUntil([this] { return Scene() && Scene()->finishPanel->activeSelf(); });
   app.Step(0.6);
-  app.Screenshot("identify-finish-panel");
+  EXPECT_SCREEN(app, "identify-finish-panel");
 }
 
 }  // namespace

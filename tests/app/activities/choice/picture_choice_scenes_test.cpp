@@ -8,6 +8,7 @@
 
 #include "app/store/save_system.h"
 #include "tests/app/activities/choice/choice_play.h"
+#include "tests/support/screen_check.h"
 #include "tests/support/test_app.h"
 
 namespace lumora {
@@ -127,15 +128,16 @@ TEST(PictureChoiceLook, OneActivityOfEachFamilyAsTheChildSeesIt) {
   };
   for (const Shot& shot : shots) {
     TestApp app;
+    testing::SeedDraws(app);
     ChoicePlay play(app);
     auto probe = shot.probe(app);
     play.OpenSingle(*probe, shot.setId);
     play.WaitForAnswer();
     app.Step(0.5);
-    app.Screenshot(shot.name);
+    EXPECT_SCREEN(app, shot.name);
     play.Tap(probe->rightAnswers().front());
     app.Step(0.9);  // the confetti of a won activity, or a first found answer
-    app.Screenshot(std::string(shot.name) + "-right");
+    EXPECT_SCREEN(app, std::string(shot.name) + "-right");
   }
 }
 

@@ -247,10 +247,10 @@ TEST(TimeChoiceLook, EachClockReadingMidAnswerAndAtItsWin) {
     app.Step(0.5);
     ASSERT_TRUE(app.Tap(c.scene + std::string(":Option") + std::to_string(clock.option(false))));
     app.Step(0.1);
-    EXPECT_FALSE(app.Screenshot(std::string("time-") + c.scene).empty());
+    EXPECT_TRUE(app.DrawFrame());
     ASSERT_TRUE(app.Tap(c.scene + std::string(":Option") + std::to_string(clock.option(true))));
     app.Step(1.6);
-    EXPECT_FALSE(app.Screenshot(std::string("time-") + c.scene + "-win").empty());
+    EXPECT_TRUE(app.DrawFrame());
   }
 }
 

@@ -269,7 +269,7 @@ TEST(DragScenesLook, EachSceneMidDragAndAtAWin) {
     }
     engine::GameObject* target = app.Find(path + c.targets.back());
     testing::HoldHalfway(app, *app.Find(path + c.pieces.back()), *target);
-    app.Screenshot(std::string("drag-") + c.scene + "-held");
+    EXPECT_TRUE(app.DrawFrame());
     const auto to = app.ScreenPointOf(*target);
     ASSERT_TRUE(to);
     app.PointerMove(*to);
@@ -277,7 +277,7 @@ TEST(DragScenesLook, EachSceneMidDragAndAtAWin) {
     app.PointerUp(*to);
     app.Frame();
     app.Step(0.9);
-    app.Screenshot(std::string("drag-") + c.scene + "-win");
+    EXPECT_TRUE(app.DrawFrame());
   }
 }
 

@@ -140,13 +140,13 @@ TEST_F(DragToBoxes, AsTheChildSeesIt) {
   app.Step(0.5);
   ASSERT_TRUE(child.Drag(Path("Answer1"), Path("Question1")));
   const engine::Vec2 held = testing::HoldHalfway(app, *Obj("Answer2"), *Obj("Question3"));
-  app.Screenshot("premaths-PreMaths2-held");
+  EXPECT_TRUE(app.DrawFrame());
   app.PointerUp(held);
   app.Frame();
   ASSERT_TRUE(child.Drag(Path("Answer2"), Path("Question2")));
   ASSERT_TRUE(child.Drag(Path("Answer3"), Path("Question3")));
   app.Step(0.1);
-  app.Screenshot("premaths-PreMaths2-win");
+  EXPECT_TRUE(app.DrawFrame());
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST_F(LetterPairs, ASetPlaysThroughWithLinesBothWaysAndWrongReleasesAmongThem) 
         app.PointerMove(Screen(kNothing));
         app.Step(0.3);
         ASSERT_TRUE(c()->Drawing(k));
-        app.Screenshot("letters_wizard_pairs_line");
+        EXPECT_TRUE(app.DrawFrame());
         app.PointerUp(Screen(c()->Question(k)));
         app.Frame();
       } else {
@@ -122,7 +122,7 @@ TEST_F(LetterPairs, ASetPlaysThroughWithLinesBothWaysAndWrongReleasesAmongThem) 
     }
     if (i == 4) {
       app.Step(0.5);
-      app.Screenshot("letters_wizard_pairs_win");
+      EXPECT_TRUE(app.DrawFrame());
     }
   }
   ASSERT_TRUE(app.StepUntil([&] { return c()->currentActivity == 5; }, 5));

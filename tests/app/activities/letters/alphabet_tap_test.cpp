@@ -120,7 +120,7 @@ TEST_F(TapEveryLetter, ASetPlaysThroughAnnouncingEveryTapAndSayingTheLetterEachT
     EXPECT_EQ(BoxKey(right[0]), Scene::kFoundBox);
     if (i == 2) {
       app.Step(0.1);
-      app.Screenshot("letters_wizard_tap_found");
+      EXPECT_TRUE(app.DrawFrame());
     }
     // A found letter takes no more taps.
     if (right.size() > 1) {
@@ -133,7 +133,7 @@ TEST_F(TapEveryLetter, ASetPlaysThroughAnnouncingEveryTapAndSayingTheLetterEachT
     feedback.push_back("activityWin");
     if (i == 4) {
       app.Step(0.1);
-      app.Screenshot("letters_wizard_tap_win");
+      EXPECT_TRUE(app.DrawFrame());
     }
   }
   ASSERT_TRUE(app.StepUntil([&] { return c()->currentActivity == 5; }, 5));

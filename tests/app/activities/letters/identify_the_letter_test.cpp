@@ -104,7 +104,7 @@ TEST_F(IdentifyTheLetter, ASmallLetterSetBringsEachPictureIntoColourBubbleByBubb
           app.PointerMove(*from + (*to - *from) * (static_cast<float>(s) / 6.0f));
           app.Frame();
         }
-        app.Screenshot("letters_identify_bubble_held");
+        EXPECT_TRUE(app.DrawFrame());
         app.PointerUp(*to);
         app.Frame();
       } else {
@@ -121,7 +121,7 @@ TEST_F(IdentifyTheLetter, ASmallLetterSetBringsEachPictureIntoColourBubbleByBubb
     }
     if (i == 4) {
       app.Step(0.3);
-      app.Screenshot("letters_identify_win");
+      EXPECT_TRUE(app.DrawFrame());
     }
   }
   ASSERT_TRUE(app.StepUntil([&] { return c()->currentActivity == 5; }, 5));

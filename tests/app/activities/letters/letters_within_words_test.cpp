@@ -93,12 +93,12 @@ TEST_F(LettersWithinWords, ASetPlaysThroughAnnouncingEachTapAndSayingEachWord) {
     spoken.push_back(word.completed);
     if (i == 2) {
       app.Step(0.3);
-      app.Screenshot("letters_words_found");
+      EXPECT_TRUE(app.DrawFrame());
     }
   }
   ASSERT_TRUE(app.StepUntil([&] { return c()->currentActivity == 5; }, 5));
   app.Step(0.3);
-  app.Screenshot("letters_words_win");
+  EXPECT_TRUE(app.DrawFrame());
   EXPECT_EQ(app.sent(), sent);
   EXPECT_EQ(app.voice().texts(), spoken);
   for (auto* dot : c()->indexCounter) {

@@ -50,11 +50,11 @@ TEST_F(SpotTheLetter, ASmallLetterSetPlaysThroughWithItsSoundsAndReturnsToItsMen
   EXPECT_TRUE(Heard(app.playedClips(), kFeedback).empty());
   EXPECT_EQ(c()->currentActivity, 0);
   app.Step(0.6);
-  app.Screenshot("letters_spot_1_tap");
+  EXPECT_TRUE(app.DrawFrame());
   play.AnswerRight();
   play.WaitFor(1);
   app.Step(0.6);
-  app.Screenshot("letters_spot_2_choose_two");
+  EXPECT_TRUE(app.DrawFrame());
 
   // Choose between two: a wrong letter shakes and sounds, the activity stays open.
   ASSERT_TRUE(play.Tap("Act2Section/Act2Option"));
@@ -92,7 +92,7 @@ TEST_F(SpotTheLetter, ASmallLetterSetPlaysThroughWithItsSoundsAndReturnsToItsMen
     app.Frame();
   }
   EXPECT_FALSE(ColliderOn(answer));  // held: the release finds what lies beneath
-  app.Screenshot("letters_spot_3_bubble_held");
+  EXPECT_TRUE(app.DrawFrame());
   app.PointerUp(*to);
   app.Frame();
   app.Step(0.1);
@@ -103,18 +103,18 @@ TEST_F(SpotTheLetter, ASmallLetterSetPlaysThroughWithItsSoundsAndReturnsToItsMen
 
   // Choose among three, then find them all.
   app.Step(0.6);
-  app.Screenshot("letters_spot_4_choose_three");
+  EXPECT_TRUE(app.DrawFrame());
   ASSERT_TRUE(play.Tap("Act4Section/Act4Option1"));
   play.AnswerRight();
   play.WaitFor(4);
   app.Step(0.6);
-  app.Screenshot("letters_spot_5_find_all");
+  EXPECT_TRUE(app.DrawFrame());
   const std::vector<int> others = play.Tiles(false);
   ASSERT_FALSE(others.empty());
   ASSERT_TRUE(play.Tap(testing::SpotPlay::Tile(others[0])));
   play.AnswerRight();
   app.Step(0.6);
-  app.Screenshot("letters_spot_win");
+  EXPECT_TRUE(app.DrawFrame());
   ASSERT_TRUE(app.StepUntil([&] { return c()->currentActivity == 5; }, 5));
 
   EXPECT_EQ(app.voice().texts(),

@@ -30,7 +30,7 @@ TEST_P(LineMarkers, LeaveThePicturesUnderThemInView) {
   ASSERT_NO_FATAL_FAILURE(play.Join(0, false));
   ASSERT_TRUE(play.m().Finished(0));
   app.Step(0.1);
-  app.Screenshot("line-markers-" + std::to_string(GetParam().width));
+  EXPECT_TRUE(app.DrawFrame());
   const auto a = app.ScreenPointOf(*app.Find("Matching2:Line1A"));
   const auto b = app.ScreenPointOf(*app.Find("Matching2:Line1B"));
   ASSERT_TRUE(a && b);

@@ -108,7 +108,7 @@ TEST_P(LineScenes, ASetFromTheMenuPlaysThroughAndItsTextsReplayItsWin) {
       app.Frame();
       app.PointerMove((*a + *b) * 0.5f);
       app.Frame();
-      app.Screenshot(std::string("lines-") + c.scene + "-line");
+      EXPECT_TRUE(app.DrawFrame());
       app.PointerUp(*b);
       app.Frame();
     } else {
@@ -123,7 +123,7 @@ TEST_P(LineScenes, ASetFromTheMenuPlaysThroughAndItsTextsReplayItsWin) {
   // The praise follows the win chime after the scene's wait.
   app.Step(0.55);
   EXPECT_EQ(app.timesPlayed("nice6") > praised, c.praiseAfter < 0.55);
-  app.Screenshot(std::string("lines-") + c.scene + "-win");
+  EXPECT_TRUE(app.DrawFrame());
   app.Step(0.5);
   EXPECT_EQ(app.timesPlayed("nice6"), praised + 1);
   EXPECT_EQ(WithoutDraws(app.sent()), expected);

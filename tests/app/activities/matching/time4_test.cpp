@@ -51,11 +51,11 @@ TEST(ClockLines, ASetFromTheMenuPlaysThroughAndItsTextsReplayItsWin) {
   EXPECT_EQ(app.timesPlayed("nice6"), praised + 1);
   play.WaitForAnswers();
   EXPECT_EQ(m.currentActivity, 1);
-  app.Screenshot("time-Time4");
+  EXPECT_TRUE(app.DrawFrame());
   while (m.currentActivity < m.ActivityCount() - 1) play.PlayActivity();
   play.PlayActivity();
   app.Step(0.1);
-  app.Screenshot("time-Time4-win");
+  EXPECT_TRUE(app.DrawFrame());
   const Texts run = app.sent();
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded("Time4"); }, 15));
   EXPECT_TRUE(app.PanelOn("CategoryTimePanel"));

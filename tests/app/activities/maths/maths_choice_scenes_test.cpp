@@ -330,10 +330,10 @@ TEST(MathsChoiceLook, OneActivityOfEachProgramMidAnswerAndAtItsWin) {
     app.Step(0.5);
     ASSERT_TRUE(app.Tap(std::string(shot.scene) + ":Option" + std::to_string(probe.wrongOption())));
     app.Step(0.1);
-    EXPECT_FALSE(app.Screenshot(shot.name).empty());
+    EXPECT_TRUE(app.DrawFrame());
     ASSERT_TRUE(app.Tap(std::string(shot.scene) + ":Option" + std::to_string(probe.rightOption())));
     app.Step(0.6);
-    EXPECT_FALSE(app.Screenshot(std::string(shot.name) + "-win").empty());
+    EXPECT_TRUE(app.DrawFrame());
   }
 }
 

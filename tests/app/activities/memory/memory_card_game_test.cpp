@@ -184,7 +184,7 @@ TEST_F(MemoryGame, EachCardSaysItsClipAsItTurnsUpByATapOrAReplay) {
   EXPECT_EQ(game().Face(0)->Get<engine::SpriteRenderer>()->sprite,
             game().Face(3)->Get<engine::SpriteRenderer>()->sprite);
   app.Step(0.6);
-  app.Screenshot("memory-sound-two-cards-up");
+  EXPECT_TRUE(app.DrawFrame());
 }
 
 TEST_F(MemoryGame, WithoutItsPlayerASoundSceneTakesNoTapButReplaysStillAct) {
@@ -250,7 +250,7 @@ TEST_F(MemoryGame, FourPairsMidTurnAndBodyPartsAtAWin) {
     four.TapCard(0);
     four.TapCard(3);
     other.Step(0.15);
-    other.Screenshot("memory-four-pairs-mid-turn");
+    EXPECT_TRUE(other.DrawFrame());
   }
   Open("BodyParts8", 1836);
   play->WaitTakes(0);
@@ -258,7 +258,7 @@ TEST_F(MemoryGame, FourPairsMidTurnAndBodyPartsAtAWin) {
   for (int c = 0; c < game().cardCount(); ++c) play->TapCard(c);
   app.Step(0.6);
   EXPECT_TRUE(ConfettiOn());
-  app.Screenshot("body-parts-memory-win");
+  EXPECT_TRUE(app.DrawFrame());
 }
 
 TEST_F(MemoryGame, ScreensLookAsTheChildSeesThem) {
@@ -267,17 +267,17 @@ TEST_F(MemoryGame, ScreensLookAsTheChildSeesThem) {
   app.Step(1.0);  // the cover has faded
   play->TapCard(0);
   app.Step(0.15);
-  app.Screenshot("memory-card-mid-turn");
+  EXPECT_TRUE(app.DrawFrame());
   play->TapCard(3);
   app.Step(0.45);  // the second card is nearly up when both start back 0.5 s after it
   ASSERT_TRUE(play->FaceUp(0));
   ASSERT_LT(std::abs(play->FaceTurn(3)), 20.0f);
-  app.Screenshot("memory-mismatch-face-up");
+  EXPECT_TRUE(app.DrawFrame());
   ASSERT_TRUE(app.StepUntil([&] { return play->FaceDown(0) && play->FaceDown(3); }, 2));
   for (int c = 0; c < game().cardCount(); ++c) play->TapCard(c);
   app.Step(0.6);
   EXPECT_TRUE(ConfettiOn());
-  app.Screenshot("memory-win");
+  EXPECT_TRUE(app.DrawFrame());
 }
 
 }  // namespace

@@ -253,15 +253,14 @@ TEST(PreMathsTapLook, EachSceneMidPlayAndAtAWin) {
     testing::OpenPreMathsSet(app, c.setId - 4);
     child.WaitForScene(c.scene);
     app.Step(0.5);
-    const std::string name = std::string("premaths-") + c.scene;
-    app.Screenshot(name);
+    EXPECT_TRUE(app.DrawFrame());
     const std::vector<int> rights = p->RightOptions();
     ASSERT_TRUE(child.Tap(p->Path(rights.front())));
     app.Step(0.2);
-    app.Screenshot(name + (rights.size() > 1 ? "-found" : "-right"));
+    EXPECT_TRUE(app.DrawFrame());
     for (std::size_t i = 1; i < rights.size(); ++i) ASSERT_TRUE(child.Tap(p->Path(rights[i])));
     app.Step(0.9);
-    app.Screenshot(name + "-win");
+    EXPECT_TRUE(app.DrawFrame());
   }
 }
 

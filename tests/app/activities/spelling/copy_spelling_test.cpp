@@ -218,13 +218,13 @@ TEST_P(CopySpelling, AHeldTileAnimatesItsLetterAndTheLookOfHoldingAndWinning) {
   EXPECT_EQ(first.substr(0, 1), letter);
   app.Step(0.2);
   EXPECT_NE(play.SpriteOf(frame), first);
-  EXPECT_FALSE(app.Screenshot(std::string("spelling-") + c.scene + "-held").empty());
+  EXPECT_TRUE(app.DrawFrame());
   play.LetGo();
   EXPECT_FALSE(frame->activeSelf());
   EXPECT_TRUE(tile->Get<engine::SpriteRenderer>()->enabled());
   play.PlaceAll();
   app.Step(2.6);
-  EXPECT_FALSE(app.Screenshot(std::string("spelling-") + c.scene + "-win").empty());
+  EXPECT_TRUE(app.DrawFrame());
 }
 
 TEST(SpellingBoardNames, OnlyExactSlotAndTileNamesAreRead) {

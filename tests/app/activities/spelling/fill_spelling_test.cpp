@@ -229,11 +229,11 @@ TEST_P(FillSpelling, TheLookOfATileHeldOverItsBoxAndOfAWin) {
   Open(c.firstLetterSet);
   const int k = play.Tiles().front();
   play.HoldOver(k, play.Target(k));
-  EXPECT_FALSE(app.Screenshot(std::string("spelling-") + c.scene + "-held").empty());
+  EXPECT_TRUE(app.DrawFrame());
   play.LetGo();
   play.PlaceAll();
   app.Step(2.6);
-  EXPECT_FALSE(app.Screenshot(std::string("spelling-") + c.scene + "-win").empty());
+  EXPECT_TRUE(app.DrawFrame());
 }
 
 }  // namespace

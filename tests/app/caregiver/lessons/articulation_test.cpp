@@ -108,7 +108,7 @@ TEST_F(ArticulationLesson, CardsArePagedBothWaysAndTheSpeakerReplaysTheWord) {
   EXPECT_TRUE(cards()->buttonNext->activeSelf());
   if (std::getenv("LUMORA_SCREENSHOTS")) {
     app.Step(1);
-    app.Screenshot("articulation-card");
+    EXPECT_TRUE(app.DrawFrame());
   }
   for (int i = 1; i < count; ++i) {
     ASSERT_TRUE(child.Tap(Path("ButtonNext")));
@@ -156,7 +156,7 @@ TEST_F(ArticulationLesson, TheFilterKeepsTheChosenPositionsAndCancelLeavesEveryt
   if (std::getenv("LUMORA_SCREENSHOTS")) {
     ASSERT_TRUE(child.Tap(Path("ButtonSettings")));
     app.Step(0.6);
-    app.Screenshot("articulation-settings");
+    EXPECT_TRUE(app.DrawFrame());
     ASSERT_TRUE(child.Tap(Path("SettingsPanel/Card/ButtonCancel")));
     app.Step(0.6);
   }

@@ -176,7 +176,6 @@ TEST_F(Flashcards, CardsArePickedAndUnpickedAcrossCategoriesInTappingOrder) {
   const std::string apple = Option(kFruits, 0).name, fruit3 = Option(kFruits, 3).name,
                     feeling1 = Option(kFeelings, 1).name;
   EXPECT_EQ(SelectedList(), (std::vector<std::string>{apple, fruit3, feeling1}));
-  if (std::getenv("LUMORA_SCREENSHOTS")) app->Screenshot("flashcards-picker");
 
   // Back to the fruits: its chosen cards show chosen; unchoosing one closes the gap.
   TapCategory(kFruits);
@@ -263,7 +262,6 @@ TEST_F(Flashcards, ThePlaylistPlaysEachCardForSixSecondsPausesStepsAndEndsInTheC
   EXPECT_TRUE(cards()->audioSource->isPlaying());
   EXPECT_NEAR(cards()->timeRemaining, MyFlashcards::kCardSeconds, 0.05);
   app->Step(2);
-  if (std::getenv("LUMORA_SCREENSHOTS")) app->Screenshot("flashcards-card");
 
   // Paused on the first card: the time stops, only Next shows.
   ASSERT_TRUE(child->Tap(Ui("ButtonPause")));

@@ -107,7 +107,7 @@ TEST_F(GoodMannersLesson, ALevelPlaysItsVideosOneAfterAnotherThenVictoryAndTheMe
   EXPECT_EQ(size.y, 270 + 29 * 27);
   EXPECT_TRUE(player().soundPlaying());
   app.Step(1);  // the cover has faded
-  EXPECT_FALSE(app.Screenshot("good-manners-video").empty());
+  EXPECT_TRUE(app.DrawFrame());
   // The end of each video brings the next one, asked of the host in turn.
   ASSERT_TRUE(PlaysVideo("wash_hands", 20));
   ASSERT_TRUE(PlaysVideo("say_hello", 20));
@@ -133,7 +133,7 @@ TEST_F(GoodMannersLesson, PausePreviousAndNextPlayTheChosenVideoAndDropTheReplyL
   app.Step(1);
   EXPECT_EQ(player().frame(), held);
   EXPECT_FALSE(app.Find(Path("PausePanel/ButtonPrevious"))->activeSelf()) << "the first video";
-  EXPECT_FALSE(app.Screenshot("good-manners-pause").empty());
+  EXPECT_TRUE(app.DrawFrame());
 
   // Next with a slow host, then Previous at once: the reply for the video left behind comes
   // but never plays.

@@ -60,7 +60,7 @@ TEST_F(KindWords, AffirmationsPageBothWaysOverMusicThatMutesAndNeverRestarts) {
   EXPECT_TRUE(a->buttonNext->activeSelf());
   if (std::getenv("LUMORA_SCREENSHOTS")) {
     app.Step(1);
-    app.Screenshot("affirmation");
+    EXPECT_TRUE(app.DrawFrame());
   }
 
   ASSERT_TRUE(child.Tap(Path("Affirmations", "ButtonAudioToggle")));
@@ -101,7 +101,7 @@ TEST_F(KindWords, QuotesPageTheirCardsAndAFailedCardKeepsTheOneBefore) {
   EXPECT_EQ(MusicPlays(), 1);
   if (std::getenv("LUMORA_SCREENSHOTS")) {
     app.Step(1);
-    app.Screenshot("quote");
+    EXPECT_TRUE(app.DrawFrame());
   }
   ASSERT_TRUE(child.Tap(Path("PositiveQuotes", "ButtonNext")));
   ASSERT_TRUE(app.StepUntil([&] { return shown() == "pq_2"; }));

@@ -85,7 +85,6 @@ TEST_F(SlideshowLesson, PlaysEverySlideForAtLeastTenSecondsAndEndsWithVictoryBac
     // Each clip is shorter than 10 s: the slide stays 10 s, then fades out for 0.25 s.
     EXPECT_LT(show()->audioSource->clip->length(), Slideshow::kMinimumSeconds);
     app.Step(1);
-    if (i == 1 && std::getenv("LUMORA_SCREENSHOTS")) app.Screenshot("slideshow-slide");
     app.Step(8.8);
     EXPECT_EQ(show()->currentActivity, i) << "slide " << i << " left early";
   }
@@ -110,7 +109,6 @@ TEST_F(SlideshowLesson, ThePausePanelHoldsTheSlideAndStepsThroughTheSlides) {
   EXPECT_EQ(show()->currentActivity, 0);
   EXPECT_FALSE(show()->buttonPrevious->activeSelf());
   EXPECT_TRUE(show()->buttonNext->activeSelf());
-  if (std::getenv("LUMORA_SCREENSHOTS")) app.Screenshot("slideshow-pause-panel");
 
   // A slide chosen on the panel loads with its whole time and waits for Play.
   ASSERT_TRUE(child.Tap(Path("PausePanel/ButtonNext")));
@@ -230,7 +228,6 @@ TEST_F(OfflineCheck, TheSlidesWordGivesTheBeamingFaceWithConfettiThenItHides) {
   Say("apple");
   ASSERT_TRUE(child.Press(Path("ButtonRecord")));
   app.Step(0.8);
-  if (std::getenv("LUMORA_SCREENSHOTS")) app.Screenshot("slideshow-recording");
   app.Step(0.7);
   child.Release();
   ASSERT_TRUE(app.StepUntil([&] { return ResultShown(); }, 10));
@@ -239,7 +236,6 @@ TEST_F(OfflineCheck, TheSlidesWordGivesTheBeamingFaceWithConfettiThenItHides) {
   EXPECT_TRUE(show()->celebrationAnim->activeSelf());
   EXPECT_TRUE(show()->isCelebrationPlaying);
   app.Step(0.5);
-  if (std::getenv("LUMORA_SCREENSHOTS")) app.Screenshot("slideshow-yay");
   app.Step(2.6);
   EXPECT_FALSE(ResultShown());
   EXPECT_FALSE(show()->celebrationAnim->activeSelf());

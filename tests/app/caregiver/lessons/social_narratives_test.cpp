@@ -79,7 +79,7 @@ TEST_F(NarrativeLesson, AStoryIsPagedWithItsNarrationAndAPageIsSaidAgain) {
   EXPECT_FALSE(story()->buttonPrevious->activeSelf());
   if (std::getenv("LUMORA_SCREENSHOTS")) {
     app.Step(1);
-    app.Screenshot("narrative-page-1");
+    EXPECT_TRUE(app.DrawFrame());
   }
   for (int page = 2; page <= pages; ++page) {
     ASSERT_TRUE(child.Tap(Path("ButtonNext")));
@@ -87,7 +87,7 @@ TEST_F(NarrativeLesson, AStoryIsPagedWithItsNarrationAndAPageIsSaidAgain) {
   }
   if (std::getenv("LUMORA_SCREENSHOTS")) {
     app.Step(1);
-    app.Screenshot("narrative-page-5");
+    EXPECT_TRUE(app.DrawFrame());
   }
   EXPECT_FALSE(story()->buttonNext->activeSelf());
   EXPECT_TRUE(story()->buttonPrevious->activeSelf());

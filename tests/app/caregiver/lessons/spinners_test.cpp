@@ -79,7 +79,6 @@ TEST_F(SpinnerLesson, EightSpinsShowEverySliceOnceAndTheNinthPressEndsWithVictor
     EXPECT_TRUE(wheel()->instructionTitle->gameObject().activeSelf());
     EXPECT_EQ(wheel()->instructionTitle->text, "What sound does it make?");
     EXPECT_EQ(wheel()->spinNumber, spin);
-    if (spin == 3 && std::getenv("LUMORA_SCREENSHOTS")) app.Screenshot("spinner-stopped");
   }
   EXPECT_EQ(shown, onWheel);
   EXPECT_EQ(Count(app.playedClips(), "victory"), 0);
@@ -111,7 +110,7 @@ TEST_F(SpinnerLesson, PressesWhileItTurnsAndOffTheButtonDoNothing) {
   if (std::getenv("LUMORA_SCREENSHOTS")) {
     ASSERT_TRUE(child.Tap("Spinners:Spin"));
     app.Step(0.5);
-    app.Screenshot("spinner-turning");
+    EXPECT_TRUE(app.DrawFrame());
   }
 }
 

@@ -85,7 +85,7 @@ class DemoVideos : public ::testing::Test {
 
 TEST_F(DemoVideos, AVideoPlaysItsFirstLinkWithItsSoundAndItsEndReturnsToTheList) {
   OpenList();
-  EXPECT_FALSE(app.Screenshot("caregiver-video-list").empty());
+  EXPECT_TRUE(app.DrawFrame());
   OpenVideo("play_together");
   EXPECT_EQ(app.gm().dmVideo, "videos/play_together");
   EXPECT_TRUE(Shown(kLoadingText));
@@ -101,7 +101,7 @@ TEST_F(DemoVideos, AVideoPlaysItsFirstLinkWithItsSoundAndItsEndReturnsToTheList)
   TapPicture();
   app.Step(0.6);
   EXPECT_TRUE(Shown(kOverlay));
-  EXPECT_FALSE(app.Screenshot("caregiver-video-player").empty());
+  EXPECT_TRUE(app.DrawFrame());
   const double fill =
       app.Find("Main:Canvas/DMVideoPanel/Seekbar/SeekbarProgress")->Get<engine::Image>()->fillAmount;
   EXPECT_GT(fill, 0.1);
@@ -261,7 +261,7 @@ TEST_P(DemoVideoFailure, KeepsTheLoadingDisplayWithWhatWentWrongAndBackStillLeav
   EXPECT_FALSE(player().isPlaying());
   EXPECT_FALSE(log.Contains(StandInVideoHost::kToken));
   if (std::string(c.name) == "NoToken") {
-    EXPECT_FALSE(app.Screenshot("caregiver-video-no-token").empty());
+    EXPECT_TRUE(app.DrawFrame());
   }
   ASSERT_TRUE(child.Tap("DMVideoPanel/ButtonBack"));
   app.Step(0.6);

@@ -33,6 +33,10 @@ void FixtureHost::Awake() {
 }
 
 void FixtureHost::Start() {
+  // Places are scaled by the screen's shape against 16:9, as the app's controller scales them.
+  const engine::ScreenSize screen = engine().screenSize();
+  resolutionFactor =
+      (static_cast<float>(screen.width) / static_cast<float>(screen.height)) / 1.7777778f;
   StartRoutine(FramePreloads::LoadAnimations(
       engine(), _animationList,
       [this](std::string_view name) {

@@ -10,8 +10,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/text.h"
-#include "tests/support/child.h"
-#include "tests/support/test_app.h"
+#include "tests/support/fixture_app.h"
 
 namespace lumora {
 namespace {
@@ -61,10 +60,8 @@ INSTANTIATE_TEST_SUITE_P(ThreeScenes, LetterSetOutsideTheRange, ::testing::Value
 // answers, with its instruction shown and the loading display gone.
 TEST_P(LetterSetOutsideTheRange, PlaysTheFirstList) {
   const Choice& c = GetParam();
-  testing::TestApp app;
-  testing::Child child(app);
-  child.ReachHome();
-  app.gm().setNumber = c.setId;
+  testing::FixtureApp app;
+  app.host().setNumber = c.setId;
   app.scenes().LoadAdditive(c.scene);
   ASSERT_TRUE(app.StepUntil([&] {
     engine::Scene* s = app.scenes().Get(c.scene);

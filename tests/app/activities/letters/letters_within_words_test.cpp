@@ -6,108 +6,17 @@
 #include "app/activities/letters/alphabets_intermediate_set1_to32.h"
 #include "engine/world2d/box_collider_2d.h"
 #include "engine/world2d/sprite_renderer.h"
-#include "tests/support/child.h"
-#include "tests/support/test_app.h"
+#include "tests/app/activities/letters/letters_play.h"
+#include "tests/support/fixture_app.h"
 
 namespace lumora {
 namespace {
 
 using Scene = AlphabetsIntermediateSet1To32;
 using Strings = std::vector<std::string>;
-constexpr engine::Color kDotDone{0.0f, 0.4901961f, 1.0f, 1.0f};
 
-class LettersWithinWords : public ::testing::Test {
- protected:
-  Scene* c() {
-    engine::Scene* s = app.scenes().Get(Scene::kSceneName);
-    return s ? s->FindFirst<Scene>() : nullptr;
-  }
-  static std::string Tile(int k) { return std::string(Scene::kSceneName) + ":Question" + std::to_string(k + 1); }
-  static std::string Text(int k, bool right) {
-    return "_Playing:AlphabetsIntermediateSet1To32_Question" + std::to_string(k + 1) +
-           (right ? "Correct" : "Wrong");
-  }
-  // Waits until word `index` takes taps, and then until its row is laid out.
-  void WaitFor(int index) {
-    ASSERT_TRUE(app.StepUntil(
-        [&] { return c() && c()->currentActivity == index && c()->waiting(); }, 10))
-        << "activity " << index << " never waited";
-    app.Step(0.5);
-  }
-  const Scene::Activity& Current() {
-    return c()->_activities[static_cast<std::size_t>(c()->currentActivity)];
-  }
-  // The tiles of the current word (0-based) that show the letter, or the other letters.
-  std::vector<int> Tiles(bool withLetter) {
-    std::vector<int> out;
-    for (int k = 0; k < Scene::kTiles; ++k) {
-      const auto i = static_cast<std::size_t>(k);
-      if (!Current().question[i].empty() && Current().questionAns[i] == withLetter) out.push_back(k);
-    }
-    return out;
-  }
-  void Open(int setId) {
-    child.OpenSetFromHome("Alphabets", "IdentifyWithinWords", setId);
-    WaitFor(0);
-  }
-  bool ColliderOn(int k) {
-    return c()->allQuestions[static_cast<std::size_t>(k)]->Get<engine::BoxCollider2D>()->enabled();
-  }
-  engine::Vec3 Where(int k) {
-    return c()->allQuestions[static_cast<std::size_t>(k)]->transform().position();
-  }
-  // Finds every letter of the current word by tap.
-  void FindAll() {
-    for (int k : Tiles(true)) ASSERT_TRUE(child.Tap(Tile(k)));
-  }
-
-  testing::TestApp app;
-  testing::Child child{app};
-};
-
-TEST_F(LettersWithinWords, ASetPlaysThroughAnnouncingEachTapAndSayingEachWord) {
-  Open(65);
-  ASSERT_EQ(c()->_activities.size(), 5u);
-  app.ClearSent();
-  Strings spoken, sent;
-  for (int i = 0; i < 5; ++i) {
-    WaitFor(i);
-    const Scene::Activity word = Current();
-    spoken.push_back("Tap every letter " + word.answerChar);
-    const std::vector<int> right = Tiles(true);
-    const std::vector<int> other = Tiles(false);
-    ASSERT_FALSE(right.empty());
-    ASSERT_FALSE(other.empty());
-    // A wrong tile may be tapped again and again; a found one is out of play.
-    ASSERT_TRUE(child.Tap(Tile(other[0])));
-    ASSERT_TRUE(child.Tap(Tile(other[0])));
-    sent.push_back(Text(other[0], false));
-    sent.push_back(Text(other[0], false));
-    ASSERT_TRUE(child.Tap(Tile(right[0])));
-    sent.push_back(Text(right[0], true));
-    EXPECT_FALSE(ColliderOn(right[0]));
-    for (std::size_t r = 1; r < right.size(); ++r) {
-      ASSERT_TRUE(child.Tap(Tile(right[r])));
-      sent.push_back(Text(right[r], true));
-    }
-    spoken.push_back(word.completed);
-    if (i == 2) {
-      app.Step(0.3);
-      EXPECT_TRUE(app.DrawFrame());
-    }
-  }
-  ASSERT_TRUE(app.StepUntil([&] { return c()->currentActivity == 5; }, 5));
-  app.Step(0.3);
-  EXPECT_TRUE(app.DrawFrame());
-  EXPECT_EQ(app.sent(), sent);
-  EXPECT_EQ(app.voice().texts(), spoken);
-  for (auto* dot : c()->indexCounter) {
-    EXPECT_EQ(dot->Get<engine::SpriteRenderer>()->color, kDotDone);
-  }
-  ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(Scene::kSceneName); }, 6));
-  EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{65});
-  EXPECT_TRUE(app.PanelOn("CategoryAlphabetsPanel"));
-}
+// The mechanic on the fixture host; the play that ends in the menu is in letters_in_app_test.cpp.
+using LettersWithinWords = testing::LettersWithinWordsOn<testing::FixtureApp>;
 
 TEST_F(LettersWithinWords, ReplayedTapsActOnlyWhereALocalTapWouldAndSendNothing) {
   Open(66);

@@ -8,18 +8,21 @@
 
 #include "app/activities/letters/alphabets_basic_set1_to52.h"
 #include "engine/core/game_object.h"
+#include "engine/world2d/box_collider_2d.h"
 #include "engine/world2d/physics_2d.h"
+#include "engine/world2d/sprite_renderer.h"
 #include "tests/support/child.h"
-#include "tests/support/test_app.h"
+#include "tests/support/test_engine.h"
 
 namespace lumora::testing {
 
-// Plays the spot-the-letter scene by pointer, as a child does.
+// Plays the spot-the-letter scene by pointer, as a child does, in the whole app or on the
+// fixture host.
 class SpotPlay {
  public:
   using Scene = AlphabetsBasicSet1To52;
 
-  SpotPlay(TestApp& app, Child& child) : app_(app), child_(child) {}
+  SpotPlay(TestEngine& app, Child& child) : app_(app), child_(child) {}
 
   Scene* c() {
     engine::Scene* s = app_.scenes().Get(Scene::kSceneName);
@@ -30,8 +33,8 @@ class SpotPlay {
   }
   // Waits until activity `index` waits for answers.
   void WaitFor(int index) {
-    ASSERT_TRUE(app_.StepUntil(
-        [&] { return c() && c()->currentActivity == index && c()->waiting(); }, 10))
+    ASSERT_TRUE(
+        app_.StepUntil([&] { return c() && c()->currentActivity == index && c()->waiting(); }, 10))
         << "activity " << index << " never waited";
   }
   // And until the letter clips are loaded, so letter sounds can be heard.
@@ -39,7 +42,9 @@ class SpotPlay {
     ASSERT_TRUE(app_.StepUntil([&] { return c() && c()->alphabetsPronunciation.done(); }, 10));
   }
   bool Tap(const std::string& path) { return child_.Tap(At(path)); }
-  bool Drag(const std::string& from, const std::string& to) { return child_.Drag(At(from), At(to)); }
+  bool Drag(const std::string& from, const std::string& to) {
+    return child_.Drag(At(from), At(to));
+  }
   bool DragTo(const std::string& from, engine::Vec3 to) { return child_.DragTo(At(from), to); }
   // A tap on an empty spot of the world.
   void TapWorld(engine::Vec3 at) {
@@ -94,8 +99,34 @@ class SpotPlay {
   static std::string Tile(int k) { return "Act5Section/Act5Question" + std::to_string(k + 1); }
 
  private:
-  TestApp& app_;
+  TestEngine& app_;
   Child& child_;
+};
+
+// A spot-the-letter set opened from the alphabets menu (App = TestApp) or on the fixture host
+// (App = FixtureApp), played by pointer.
+template <class App>
+class SpotTheLetterOn : public ::testing::Test {
+ protected:
+  using Scene = AlphabetsBasicSet1To52;
+
+  explicit SpotTheLetterOn(engine::ScreenSize size = {1920, 1080}) : app(size) {}
+
+  Scene* c() { return play.c(); }
+  engine::Vec3 Where(engine::GameObject* go) { return go->transform().position(); }
+  const engine::SpritePtr& SpriteOf(engine::GameObject* go) {
+    return go->Get<engine::SpriteRenderer>()->sprite;
+  }
+  bool ColliderOn(engine::GameObject* go) { return go->Get<engine::BoxCollider2D>()->enabled(); }
+  void Open(const std::string& level, int setId) {
+    OpenSetOn(app, child, "Alphabets", level, setId);
+    play.WaitFor(0);
+    play.WaitForClips();
+  }
+
+  App app;
+  Child child{app};
+  SpotPlay play{app, child};
 };
 
 // The clips among `interesting` that were played, in order.

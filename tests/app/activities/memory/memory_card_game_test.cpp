@@ -12,19 +12,19 @@
 #include "engine/ui/text.h"
 #include "engine/world2d/sprite_renderer.h"
 #include "tests/app/activities/memory/memory_play.h"
-#include "tests/support/test_app.h"
+#include "tests/support/fixture_app.h"
 
 namespace lumora {
 namespace {
 
+using testing::FixtureApp;
 using testing::MemoryPlay;
-using testing::TestApp;
 
 long Count(const std::vector<std::string>& clips, const std::string& clip) {
   return std::count(clips.begin(), clips.end(), clip);
 }
 
-// A memory set opened singly from the memory menu, past the splash and the home screen.
+// A memory set opened singly on the fixture host.
 class MemoryGame : public ::testing::Test {
  protected:
   explicit MemoryGame(engine::ScreenSize size = {1920, 1080}) : app(size) {}
@@ -41,7 +41,7 @@ class MemoryGame : public ::testing::Test {
   }
   bool ConfettiOn() { return game().confetti && game().confetti->activeSelf(); }
 
-  TestApp app;
+  FixtureApp app;
   std::unique_ptr<MemoryPlay> play;
 };
 
@@ -116,10 +116,7 @@ TEST_F(MemoryGame, ACardTappedWhileItTurnsDownEndsFaceUp) {
 }
 
 TEST_F(MemoryGame, AnEmptyListStopsTheDealAfterTheFadeAndTheShuffle) {
-  app.gm().SplashScreenFinished();
-  app.gm().CloseHomePanel();
-  app.gm().OpenCategoryMemoryPanel();
-  app.gm().setNumber = 2099;  // no set of Memory1
+  app.host().setNumber = 2099;  // no set of Memory1
   ASSERT_TRUE(app.LoadScene("Memory1"));
   play = std::make_unique<MemoryPlay>(app, "Memory1");
   app.Step(2);
@@ -242,9 +239,9 @@ TEST_F(ScaledMemoryGame, OnlyTheCardsAreScaledSoFacesAndBacksScaleOnce) {
 // and the body-part cards at a win.
 TEST_F(MemoryGame, FourPairsMidTurnAndBodyPartsAtAWin) {
   {
-    TestApp other;
+    FixtureApp other;
     MemoryPlay four(other, "Memory4");
-    four.child().OpenSetFromHome("Memory", "Object2", 2141);
+    ASSERT_TRUE(other.OpenSet(2141));
     four.child().WaitForScene("Memory4");
     other.Step(1.0);
     four.TapCard(0);

@@ -12,6 +12,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "tests/support/child.h"
+#include "tests/support/played_clips.h"
 #include "tests/support/test_app.h"
 
 namespace lumora::testing {
@@ -110,10 +111,6 @@ inline std::vector<std::string> PlayingTexts(TestApp& app) {
     if (t.rfind("_Playing:", 0) == 0) out.push_back(t);
   }
   return out;
-}
-
-inline long CountOf(const std::vector<std::string>& clips, const std::string& clip) {
-  return std::count(clips.begin(), clips.end(), clip);
 }
 
 // Opens a set straight from its category menu's controller, as the menu's set button does (for

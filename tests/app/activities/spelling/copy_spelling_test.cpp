@@ -8,106 +8,21 @@
 #include "engine/world2d/physics_2d.h"
 #include "engine/world2d/sprite_renderer.h"
 #include "tests/app/activities/spelling/spelling_play.h"
+#include "tests/support/fixture_app.h"
 
 namespace lumora {
 namespace {
 
+using testing::CopyCase;
+using testing::kCopies;
 using testing::SpellingPlay;
-using Strings = std::vector<std::string>;
 
-// One copy-spelling scene: the set played through (its words have repeated letters and a
-// two-word name) and its instruction.
-struct CopyCase {
-  const char* scene;
-  int setId;
-  const char* instruction;
-  bool references;
-  int longFirst;   // a set whose first word is "fire truck"
-  int shortWords;  // a set of three-letter words
-};
-
-void PrintTo(const CopyCase& c, std::ostream* os) { *os << c.scene; }
-
-const CopyCase kCopies[] = {
-    {"SpellingsBasicSet1To20", 317, "Put each letter on its shadow.", false, 320, 301},
-    {"SpellingsBasicSet21To37", 335, "Copy the word: drag each letter into its box.", true, 337,
-     321},
-};
-
-class CopySpelling : public ::testing::TestWithParam<CopyCase> {
- protected:
-  void Open(int setId) {
-    child.OpenSetFromHome("Spellings", "CopySpelling", setId);
-    play.WaitFor(0);
-    ASSERT_TRUE(app.StepUntil([&] { return play.board()->alphabetsPronunciation.done(); }, 10));
-    // The letters' frames load in the background from launch; the held-tile look needs them.
-    ASSERT_TRUE(app.StepUntil([&] { return app.gm().alphabetsAnimLoaded; }, 20));
-  }
-
-  testing::TestApp app;
-  testing::Child child{app};
-  SpellingPlay play{app, child, GetParam().scene};
-};
+// The mechanic on the fixture host; the plays that end in the menu or the finish panel are in
+// spelling_in_app_test.cpp.
+using CopySpelling = testing::CopySpellingOn<testing::FixtureApp>;
 
 INSTANTIATE_TEST_SUITE_P(TwoScenes, CopySpelling, ::testing::ValuesIn(kCopies),
                          [](const auto& info) { return std::string(info.param.scene); });
-
-TEST_P(CopySpelling, MissesRepeatedLettersEachLetterSoundAndTheWordThenTheSetIsRecorded) {
-  const CopyCase& c = GetParam();
-  Open(c.setId);
-  ASSERT_EQ(play.board()->ActivityCount(), 4);
-  app.ClearSent();
-  Strings heard{"wrong", "wrong", "wrong"};
-  Strings spoken{c.instruction};
-  bool repeated = false, gap = false;
-  for (int i = 0; i < 4; ++i) {
-    play.WaitFor(i);
-    const SpellingBoard::Activity word = play.Word();
-    play.ExpectRow(c.references);
-    gap = gap || play.HasGap();
-    if (i == 0) {
-      // Over nothing, over the slot of another letter (its collider is off) and over the
-      // picture: back to where it rested, at scale 1.5, pickable, with the wrong-answer clip.
-      const int k = play.Tiles().front();
-      const int other = play.SlotOfAnotherLetter(k);
-      ASSERT_GT(other, 0);
-      const engine::Vec3 rest = play.Tile(k)->transform().position();
-      ASSERT_TRUE(child.DragTo(play.TilePath(k), {-8.6f, -4.3f, 0}));
-      ASSERT_TRUE(child.Drag(play.TilePath(k), play.SlotPath(other)));
-      ASSERT_TRUE(child.DragTo(play.TilePath(k), play.board()->questionImage->transform().position()));
-      EXPECT_EQ(testing::CountOf(app.playedClips(), "wrong"), 3);
-      play.ExpectResting(k, rest);
-      EXPECT_TRUE(play.Slot(other)->activeSelf());
-    }
-    const std::vector<int> tiles = play.Tiles();
-    for (std::size_t t = 0; t < tiles.size(); ++t) {
-      const int k = tiles[t];
-      const int slot = play.Target(k);
-      repeated = repeated || slot != k;
-      const engine::Vec3 at = play.Slot(slot)->transform().position();
-      ASSERT_TRUE(child.Drag(play.TilePath(k), play.SlotPath(slot)));
-      heard.push_back(word.answer[static_cast<std::size_t>(k - 1)] + "_pronunciation");
-      // Placed: on the slot, which is gone, at scale 1.25, never to be picked again.
-      EXPECT_FALSE(play.Slot(slot)->activeSelf());
-      EXPECT_NEAR(play.Tile(k)->transform().position().x, at.x, 1e-4);
-      EXPECT_NEAR(play.Tile(k)->transform().position().y, at.y, 1e-4);
-      EXPECT_EQ(play.Tile(k)->transform().localScale(), (engine::Vec3{1.25f, 1.25f, 1.25f}));
-      EXPECT_FALSE(play.Tile(k)->Get<engine::BoxCollider2D>()->enabled());
-      // The word is spelled in the frame of its last tile, not before.
-      EXPECT_EQ(play.board()->waiting(), t + 1 < tiles.size());
-    }
-    spoken.push_back(word.completed);
-  }
-  ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(c.scene); }, 10));
-  EXPECT_TRUE(repeated);
-  EXPECT_TRUE(gap);
-  EXPECT_EQ(testing::Heard(app.playedClips(), testing::LetterClipsAndWrong()), heard);
-  EXPECT_EQ(app.voice().texts(), spoken);
-  EXPECT_EQ(testing::CountOf(app.playedClips(), "activityWin"), 4);
-  EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{c.setId});
-  EXPECT_TRUE(app.PanelOn("CategorySpellingsPanel"));
-  EXPECT_TRUE(testing::PlayingTexts(app).empty());
-}
 
 // Flags left from a word half done (or from anything before) never count on the next visit.
 TEST_P(CopySpelling, AWordLeftHalfDoneNeverCountsWhenTheSetIsOpenedAgain) {
@@ -121,7 +36,7 @@ TEST_P(CopySpelling, AWordLeftHalfDoneNeverCountsWhenTheSetIsOpenedAgain) {
   child.PressBack();
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(c.scene); }, 5));
 
-  child.OpenSet("CopySpelling", c.setId);
+  ASSERT_TRUE(app.OpenSet(c.setId));
   play.WaitFor(0);
   EXPECT_FALSE(play.board()->flag(tiles[0]));
   for (std::size_t t = 1; t < tiles.size(); ++t) {
@@ -184,7 +99,7 @@ TEST_P(CopySpelling, APictureThatFailsToLoadNeverBlocksTheWord) {
 
 // A set ID outside the range: no word, the loading display stays, Back leaves.
 TEST_P(CopySpelling, AnUnknownSetIdKeepsTheLoadingDisplayAndBackLeaves) {
-  app.gm().setNumber = 999;
+  app.host().setNumber = 999;
   ASSERT_TRUE(app.LoadScene(GetParam().scene));
   app.Step(2);
   ASSERT_NE(play.board(), nullptr);
@@ -196,7 +111,7 @@ TEST_P(CopySpelling, AnUnknownSetIdKeepsTheLoadingDisplayAndBackLeaves) {
   EXPECT_TRUE(app.voice().texts().empty());
   play.board()->Back();
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(GetParam().scene); }, 3));
-  EXPECT_TRUE(app.gm().doneSetIds.empty());
+  EXPECT_TRUE(app.doneList().empty());
 }
 
 // A held tile shows its letter's frames in place of its picture, animating while held.
@@ -242,30 +157,6 @@ TEST(SpellingBoardNames, OnlyExactSlotAndTileNamesAreRead) {
     EXPECT_EQ(SpellingBoard::SlotNumber(n.name), n.slot) << n.name;
     EXPECT_EQ(SpellingBoard::TileNumber(n.name), n.tile) << n.name;
   }
-}
-
-// Level play: the finish panel's Replay starts the set again at its first word, dots reset.
-TEST(CopySpellingLevel, ReplayFromTheFinishPanelStartsAgainAtTheFirstWord) {
-  testing::TestApp app;
-  testing::Child child{app};
-  SpellingPlay play{app, child, "SpellingsBasicSet1To20"};
-  child.ReachHome();
-  child.OpenCategory("Spellings");
-  child.PlayLevel("CopySpelling");
-  for (int i = 0; i < 4; ++i) {
-    play.WaitFor(i);
-    play.PlaceAll();
-  }
-  ASSERT_TRUE(child.Tap(play.At("Frame/FinishPanel/Card/Replay")));
-  play.WaitFor(0);
-  EXPECT_EQ(play.board()->currentActivity, 0);
-  for (auto* dot : play.board()->indexCounter) {
-    EXPECT_EQ(dot->Get<engine::SpriteRenderer>()->color,
-              (engine::Color{0.8196079f, 0.8196079f, 0.8196079f, 1.0f}));
-  }
-  EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{301});
-  play.PlaceAll();
-  ASSERT_TRUE(app.StepUntil([&] { return play.board()->currentActivity == 1; }, 5));
 }
 
 }  // namespace

@@ -12,17 +12,18 @@
 #include "engine/world2d/box_collider_2d.h"
 #include "engine/world2d/sprite_renderer.h"
 #include "tests/app/activities/letters/spot_the_letter_play.h"
-#include "tests/app/activities/premaths/premaths_play.h"
 #include "tests/support/child.h"
-#include "tests/support/test_app.h"
+#include "tests/support/played_clips.h"
+#include "tests/support/test_engine.h"
 
 namespace lumora::testing {
 
-// Plays a spelling scene by pointer, as a child does: its board, its objects by number, the
-// slot each tile goes to, and the checks every spelling scene shares.
+// Plays a spelling scene by pointer, as a child does, in the whole app or on the fixture host: its
+// board, its objects by number, the slot each tile goes to, and the checks every spelling scene
+// shares.
 class SpellingPlay {
  public:
-  SpellingPlay(TestApp& app, Child& child, std::string scene)
+  SpellingPlay(TestEngine& app, Child& child, std::string scene)
       : app_(app), child_(child), scene_(std::move(scene)) {}
 
   SpellingBoard* board() {
@@ -149,7 +150,7 @@ class SpellingPlay {
  private:
   static std::size_t Index(int k) { return static_cast<std::size_t>(k - 1); }
 
-  TestApp& app_;
+  TestEngine& app_;
   Child& child_;
   std::string scene_;
   engine::Vec2 held_;
@@ -161,5 +162,100 @@ inline std::vector<std::string> LetterClipsAndWrong() {
   for (char c = 'a'; c <= 'z'; ++c) out.push_back(std::string(1, c) + "_pronunciation");
   return out;
 }
+
+// Whether the letters' frames have loaded: the app's controller loads them from launch, the
+// fixture host as it starts.
+template <class App>
+bool LetterFramesLoaded(App& app) {
+  if constexpr (requires { app.gm(); }) {
+    return app.gm().alphabetsAnimLoaded;
+  } else {
+    return app.host().alphabetsAnimLoaded;
+  }
+}
+
+// One copy-spelling scene: the set played through (its words have repeated letters and a
+// two-word name) and its instruction.
+struct CopyCase {
+  const char* scene;
+  int setId;
+  const char* instruction;
+  bool references;
+  int longFirst;   // a set whose first word is "fire truck"
+  int shortWords;  // a set of three-letter words
+};
+
+inline void PrintTo(const CopyCase& c, std::ostream* os) { *os << c.scene; }
+
+inline const CopyCase kCopies[] = {
+    {"SpellingsBasicSet1To20", 317, "Put each letter on its shadow.", false, 320, 301},
+    {"SpellingsBasicSet21To37", 335, "Copy the word: drag each letter into its box.", true, 337,
+     321},
+};
+
+// A copy-spelling set opened from the spellings menu (App = TestApp) or on the fixture host
+// (App = FixtureApp), played by pointer.
+template <class App>
+class CopySpellingOn : public ::testing::TestWithParam<CopyCase> {
+ protected:
+  void Open(int setId) {
+    OpenSetOn(app, child, "Spellings", "CopySpelling", setId);
+    play.WaitFor(0);
+    ASSERT_TRUE(app.StepUntil([&] { return play.board()->alphabetsPronunciation.done(); }, 10));
+    // The letters' frames load in the background from launch; the held-tile look needs them.
+    ASSERT_TRUE(app.StepUntil([&] { return LetterFramesLoaded(app); }, 20));
+  }
+
+  App app;
+  Child child{app};
+  SpellingPlay play{app, child, GetParam().scene};
+};
+
+// One fill-in scene: its level, a set whose words have a letter in two empty boxes, its
+// instruction, and whether the word is said before the child starts.
+struct FillCase {
+  const char* scene;
+  const char* level;
+  int setId;
+  const char* instruction;
+  bool wordFirst;
+  int firstLetterSet;  // a set whose words show their first letter
+};
+
+inline void PrintTo(const FillCase& c, std::ostream* os) { *os << c.scene; }
+
+inline const FillCase kFills[] = {
+    {"SpellingsIntermediateSet1To55", "IncrementalSpelling", 380, "Fill in the missing letters.",
+     false, 380},
+    {"SpellingsAdvancedSet1To19", "SpellWord", 405, "Listen, then spell the word.", true, 393},
+};
+
+// A fill-in set opened from the spellings menu (App = TestApp) or on the fixture host
+// (App = FixtureApp), played by pointer.
+template <class App>
+class FillSpellingOn : public ::testing::TestWithParam<FillCase> {
+ protected:
+  void Open(int setId) {
+    OpenSetOn(app, child, "Spellings", GetParam().level, setId);
+    play.WaitFor(0);
+    ASSERT_TRUE(app.StepUntil([&] { return play.board()->alphabetsPronunciation.done(); }, 10));
+    // The letters' frames load in the background from launch; the held-tile look needs them.
+    ASSERT_TRUE(app.StepUntil([&] { return LetterFramesLoaded(app); }, 20));
+  }
+  // The slots of the word on show that stand filled from the start.
+  std::vector<int> Prefilled() {
+    std::vector<int> out;
+    const auto& w = play.Word();
+    for (int k = 1; k <= SpellingBoard::kSlots; ++k) {
+      const auto i = static_cast<std::size_t>(k - 1);
+      if (!w.question[i].empty() && w.question[i] == w.answer[i]) out.push_back(k);
+    }
+    return out;
+  }
+
+  App app;
+  Child child{app};
+  SpellingPlay play{app, child, GetParam().scene};
+};
 
 }  // namespace lumora::testing

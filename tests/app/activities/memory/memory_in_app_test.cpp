@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -110,59 +109,6 @@ TEST_P(MemoryScene, ASetPlaysThroughFromTheMenuIsRecordedOnceAndReturns) {
   EXPECT_EQ(stored->doneSetIds, std::vector<int32_t>{c.setId});
   EXPECT_TRUE(app.PanelOn(std::string("Category") + c.tile + "Panel"));
   EXPECT_TRUE(app.gm().MainCamera->activeSelf());
-}
-
-// The replay handlers of the game, by the actions of its texts (the receiver's own table
-// comes with the mirroring rows).
-void Replay(MemoryCardGame& game, const std::string& action) {
-  static const std::map<std::string, void (MemoryCardGame::*)()> kHandlers = {
-      {"Question1Selected", &MemoryCardGame::Question1Selected},
-      {"Answer1Selected", &MemoryCardGame::Answer1Selected},
-      {"Question2Selected", &MemoryCardGame::Question2Selected},
-      {"Answer2Selected", &MemoryCardGame::Answer2Selected},
-      {"Question3Selected", &MemoryCardGame::Question3Selected},
-      {"Answer3Selected", &MemoryCardGame::Answer3Selected},
-      {"Question4Selected", &MemoryCardGame::Question4Selected},
-      {"Answer4Selected", &MemoryCardGame::Answer4Selected},
-  };
-  (game.*kHandlers.at(action))();
-}
-
-// The texts of one run, fed in order to the handlers of a second run, win its set: each one
-// as soon as its card would take a tap there, and none of them sends anything.
-TEST(MemoryMirror, TheTextsOfOneRunWinTheSetOfASecondRun) {
-  for (const SceneCase& c : {kScenes[0], kScenes[7], kScenes[14], kScenes[16]}) {
-    SCOPED_TRACE(c.scene);
-    Strings texts;
-    {
-      TestApp app;
-      MemoryPlay play(app, c.scene);
-      play.child().OpenSetFromHome(c.tile, c.level, c.setId);
-      play.child().WaitForScene(c.scene);
-      for (int i = 0; i < c.activities && !::testing::Test::HasFailure(); ++i) {
-        play.PlayActivity(i == 0);
-      }
-      texts = play.expected;
-    }
-    ASSERT_FALSE(::testing::Test::HasFailure());
-    TestApp app;
-    MemoryPlay play(app, c.scene);
-    play.child().OpenSetFromHome(c.tile, c.level, c.setId);
-    play.child().WaitForScene(c.scene);
-    app.ClearSent();
-    const std::string prefix = std::string("_Playing:") + c.scene + "_";
-    for (const std::string& text : texts) {
-      ASSERT_EQ(text.rfind(prefix, 0), 0u) << text;
-      const std::string action = text.substr(prefix.size());
-      const int card = play.game()->CardIndex(action.substr(0, action.size() - 8));
-      ASSERT_GE(card, 0) << text;
-      play.WaitTakes(card);
-      Replay(*play.game(), action);
-    }
-    ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(c.scene); }, 10));
-    EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{c.setId});
-    for (const std::string& text : app.sent()) EXPECT_EQ(text.rfind("_Playing:", 0), std::string::npos);
-  }
 }
 
 }  // namespace

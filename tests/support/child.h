@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/math.h"
-#include "tests/support/test_app.h"
+#include "tests/support/test_engine.h"
 
 namespace lumora::testing {
 

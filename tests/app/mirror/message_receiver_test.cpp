@@ -13,6 +13,7 @@
 #include "engine/core/scene.h"
 #include "tests/support/child.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/test_app.h"
 
 namespace lumora {
 namespace {

@@ -8,6 +8,7 @@
 #include "app/store/save_system.h"
 #include "tests/app/activities/maths/maths_play.h"
 #include "tests/support/child.h"
+#include "tests/support/test_app.h"
 
 namespace lumora {
 namespace {

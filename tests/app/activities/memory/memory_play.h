@@ -12,15 +12,17 @@
 #include "engine/core/scene_manager.h"
 #include "engine/world2d/box_collider_2d.h"
 #include "tests/support/child.h"
-#include "tests/support/test_app.h"
+#include "tests/support/test_engine.h"
 
 namespace lumora::testing {
 
-// Plays a memory scene the way a child does: by tapping its cards on the screen. Card numbers
-// are the game's deal order: 2k is Question(k+1), 2k+1 Answer(k+1).
+// Plays a memory scene the way a child does: by tapping its cards on the screen, in the whole
+// app or on the fixture host. Card numbers are the game's deal order: 2k is Question(k+1),
+// 2k+1 Answer(k+1).
 class MemoryPlay {
  public:
-  MemoryPlay(TestApp& app, std::string scene) : app_(app), child_(app), scene_(std::move(scene)) {}
+  MemoryPlay(TestEngine& app, std::string scene)
+      : app_(app), child_(app), scene_(std::move(scene)) {}
 
   Child& child() { return child_; }
   const std::string& scene() const { return scene_; }
@@ -95,7 +97,7 @@ class MemoryPlay {
   std::vector<std::string> expected;  // the texts the taps so far send, in order
 
  private:
-  TestApp& app_;
+  TestEngine& app_;
   Child child_;
   std::string scene_;
 };

@@ -14,6 +14,7 @@
 #include "tests/support/child.h"
 #include "tests/support/test_app.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/test_app.h"
 
 namespace lumora {
 namespace {

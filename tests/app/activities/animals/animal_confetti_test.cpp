@@ -6,9 +6,10 @@
 #include "app/activities/lines/line_matcher.h"
 #include "app/activities/memory/memory_card_game.h"
 #include "engine/core/game_object.h"
-#include "tests/app/activities/animals/animal_map_game.h"
-#include "tests/app/activities/lines/line_play.h"
+#include "tests/app/activities/animals/animal_game.h"
+#include "tests/app/activities/lines/line_scene_play.h"
 #include "tests/app/activities/memory/memory_play.h"
+#include "tests/support/fixture_app.h"
 
 namespace lumora {
 namespace {
@@ -60,7 +61,7 @@ const ConfettiGame kGames[] = {
     {"AnimalsBasicSet21To24", 22, Play::kDrags, Burst::kByQuestion, {"Answer"}, {"Question"}},
 };
 
-class AnimalConfetti : public testing::AnimalMapGame,
+class AnimalConfetti : public testing::AnimalGameOn<testing::FixtureApp>,
                        public ::testing::TestWithParam<ConfettiGame> {
  protected:
   std::string Path(const std::string& name) const {
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(WinningGames, AnimalConfetti, ::testing::ValuesIn(kGame
 // card and slot games, level with the question (depth 1) in the others.
 TEST_P(AnimalConfetti, AWonActivityBurstsTheConfettiInTheGamesPlace) {
   const ConfettiGame& g = GetParam();
-  OpenFromMap(g.number);
+  ASSERT_TRUE(app.OpenSet(g.number, testing::PlayMode::kAnimalGame));
   const engine::Vec3 question = WinTheFirstActivity();
   ActivityBase* game = GameIn<ActivityBase>(g.scene);
   ASSERT_NE(game, nullptr);

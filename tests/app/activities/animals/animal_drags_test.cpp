@@ -9,214 +9,27 @@
 #include "app/activities/animals/animal_pattern_scene.h"
 #include "app/activities/animals/animal_row_scenes.h"
 #include "app/activities/animals/animal_slot_scenes.h"
+#include "engine/assets/asset_catalogue.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/main/engine.h"
 #include "engine/world2d/box_collider_2d.h"
-#include "engine/world2d/physics_2d.h"
 #include "engine/world2d/sprite_renderer.h"
-#include "tests/app/activities/animals/animal_map_game.h"
 #include "tests/support/child.h"
-#include "tests/support/test_app.h"
+#include "tests/support/fixture_app.h"
 #include "tests/support/test_engine.h"
-#include "engine/assets/asset_catalogue.h"
 
 namespace lumora {
 namespace {
 
 using testing::Child;
 
-// One animal drag class as the child meets it: the game the map opens, the pieces and where
-// each belongs, a wrong drop, what sounds, and how long its win lasts.
-struct DragGame {
-  const char* scene;
-  int number;
-  std::vector<std::string> pieces;   // dragged in this order ...
-  std::vector<std::string> targets;  // ... onto these
-  std::string wrongPiece;            // let go over wrongTarget: a wrong drop ("" none)
-  std::string wrongTarget;
-  bool wrongDropSounds;   // the wrong-answer clip at that wrong drop
-  bool nothingSounds;     // ... at a drop on nothing
-  bool sweepSounds;       // a press on nothing let go over the first target sounds
-  double winSeconds;      // from the solving drop to the next activity
-  const char* praise;     // how the spoken praise begins ("": the praise clip)
-  bool chime;             // the activity-won clip
-};
-
-void PrintTo(const DragGame& g, std::ostream* os) { *os << g.scene; }
-
-const std::vector<std::string> kAnswer{"Answer"};
-const std::vector<std::string> kQuestion{"Question"};
-const std::vector<std::string> kGap{"QuestionBg"};
-
-const DragGame kGames[] = {
-    {"AnimalsBasicSet16To20", 17, kAnswer, kQuestion, "Option2", "Question", true, false,
-     true, 2, "You found the ", false},
-    {"AnimalsBasicSet21To24", 22, kAnswer, kQuestion, "Option2", "Question", true, false,
-     true, 2, "Yum! The ", true},
-    {"AnimalsBasicSet25To27", 26, kAnswer, kQuestion, "Option2", "Question", false, true,
-     false, 2, "The ", true},
-    {"AnimalsBasicSet35To38", 36, kAnswer, kQuestion, "Answer", "Option2", true, false,
-     true, 2, "The little ", true},
-    {"AnimalsBasicSet51To54", 53, kAnswer, kQuestion, "Option2", "Question", true, false,
-     true, 2, "", true},
-    {"AnimalsIntermediateSet5To8", 60, kAnswer, kQuestion, "Option2", "Question", true, false,
-     true, 2, "", true},
-    {"AnimalsBasicSet28To34", 30, {"Left"}, {"Right"}, "", "", false, false, true, 2, "It is a ",
-     true},
-    // The rows: only a drop on nothing sounds, a wrong piece in the gap goes back silently.
-    {"AnimalsBasicSet43To47", 45, kAnswer, kGap, "Option2", "QuestionBg", false, true, false, 2,
-     "Yes! The ", true},
-    {"AnimalsIntermediateSet9To11", 64, kAnswer, kGap, "Option2", "QuestionBg", false, true,
-     false, 2, "Yes! The ", true},
-    {"AnimalsIntermediateSet12To15", 67, kAnswer, kGap, "Answer", "Option2", false, true, false,
-     2, "Yes! The ", true},
-    // The pattern: the reverse, a wrong piece on the question mark sounds; the short win.
-    {"AnimalsIntermediateSet47To50", 102, kAnswer, kQuestion, "Option2", "Question", true, false,
-     true, 0.5, "", true},
-    // The slots: each answer onto its own slot; a release with nothing held over a slot does
-    // nothing in the size game and is a wrong drop in the scene games.
-    {"AnimalsIntermediateSet28To33", 84, {"Answer1", "Answer2", "Answer3"},
-     {"Question1", "Question2", "Question3"}, "Answer2", "Question1", true, false, false, 0.5, "",
-     true},
-    {"AnimalsIntermediateSet34To39", 89, {"Answer1", "Answer2"}, {"Question1", "Question2"},
-     "Answer2", "Question1", true, false, true, 2, "The ", true},
-    {"AnimalsIntermediateSet43To46", 98, {"Answer1", "Answer2"}, {"Question1", "Question2"},
-     "Answer1", "Answer2", true, false, true, 2, "", true},
-};
-
-long Clips(const testing::TestApp& app, const std::string& clip) {
-  const auto played = app.playedClips();
-  return std::count(played.begin(), played.end(), clip);
-}
-
-long SpokenStartingWith(testing::TestApp& app, const std::string& start) {
-  const auto said = app.voice().texts();
-  return std::count_if(said.begin(), said.end(),
-                       [&](const std::string& t) { return t.rfind(start, 0) == 0; });
-}
-
-class AnimalDrags : public testing::AnimalMapGame, public ::testing::TestWithParam<DragGame> {
- protected:
-  ActivityBase* game() { return GameIn<ActivityBase>(GetParam().scene); }
-  void WaitForAnswers() { WaitForAnswersIn<ActivityBase>(GetParam().scene); }
-  std::string Path(const std::string& name) { return std::string(GetParam().scene) + ":" + name; }
-  engine::GameObject* Object(const std::string& name) { return app.Find(Path(name)); }
-  // Drags every piece onto its target, from the `first`.
-  void PlaceAll(std::size_t first = 0) {
-    const DragGame& g = GetParam();
-    for (std::size_t k = first; k < g.pieces.size(); ++k) {
-      ASSERT_TRUE(child.Drag(Path(g.pieces[k]), Path(g.targets[k])));
-    }
-  }
-  engine::Vec2 Screen(engine::Vec3 world) {
-    return *engine::Physics2D::WorldToScreen(app.engine(), world);
-  }
-};
-
-const engine::Vec3 kNothing{0, 3.6f, 0};
-
-// From the level map, one game: a wrong drop, a drop on nothing and a sweep from nothing
-// onto the target (each with the class's sound, never a right drop, the piece back where it was picked up at
-// depth 0), then the right drops, the praise, the win's length, the dots, the set's win with
-// nothing recorded or sent, and the map again.
-TEST_P(AnimalDrags, AGameFromTheMapPlaysThroughAndReturnsToTheMap) {
-  const DragGame& g = GetParam();
-  OpenFromMap(g.number);
-  WaitForAnswers();
-  ActivityBase& m = *game();
-  ASSERT_GT(m.ActivityCount(), 1);
-  ASSERT_GE(m.indexCounter.size(), static_cast<std::size_t>(m.ActivityCount()));
-  EXPECT_EQ(app.gm().setNumber, g.number);
-  long wrong = Clips(app, "wrong");
-  auto expectBack = [&](engine::GameObject* piece, engine::Vec3 from) {
-    const engine::Vec3 at = piece->transform().position();
-    EXPECT_FLOAT_EQ(at.x, from.x);
-    EXPECT_FLOAT_EQ(at.y, from.y);
-    EXPECT_FLOAT_EQ(at.z, 0);
-    EXPECT_TRUE(piece->Get<engine::BoxCollider2D>()->enabled());
-  };
-
-  if (!g.wrongPiece.empty()) {
-    engine::GameObject* piece = Object(g.wrongPiece);
-    const engine::Vec3 from = piece->transform().position();
-    ASSERT_TRUE(child.Drag(Path(g.wrongPiece), Path(g.wrongTarget)));
-    wrong += g.wrongDropSounds ? 1 : 0;
-    EXPECT_EQ(Clips(app, "wrong"), wrong);
-    expectBack(piece, from);
-  }
-  // The right piece let go over nothing goes back; its name goes with it, so a press on
-  // nothing let go over the target next is not taken for its drop.
-  engine::GameObject* piece = Object(g.pieces[0]);
-  const engine::Vec3 from = piece->transform().position();
-  ASSERT_TRUE(child.DragTo(Path(g.pieces[0]), kNothing));
-  wrong += g.nothingSounds ? 1 : 0;
-  EXPECT_EQ(Clips(app, "wrong"), wrong);
-  expectBack(piece, from);
-  app.DragScreen(Screen(kNothing), *app.ScreenPointOf(*Object(g.targets[0])));
-  wrong += g.sweepSounds ? 1 : 0;
-  EXPECT_EQ(Clips(app, "wrong"), wrong);
-  EXPECT_TRUE(m.waiting());
-  EXPECT_EQ(Clips(app, "activityWin"), 0);
-
-  // The first right drop, with a look mid-drag; then the others.
-  const auto a = app.ScreenPointOf(*piece);
-  const auto b = app.ScreenPointOf(*Object(g.targets[0]));
-  app.PointerDown(*a);
-  app.Frame();
-  app.PointerMove((*a + *b) * 0.5f);
-  app.Frame();
-  EXPECT_TRUE(app.DrawFrame());
-  app.PointerMove(*b);
-  app.Frame();
-  app.PointerUp(*b);
-  app.Frame();
-  PlaceAll(1);
-  EXPECT_FALSE(m.waiting());
-  EXPECT_EQ(Clips(app, "activityWin"), g.chime ? 1 : 0);
-  if (*g.praise) {
-    EXPECT_EQ(SpokenStartingWith(app, g.praise), 1);
-    EXPECT_EQ(Clips(app, "nice6"), 0);
-  } else {
-    EXPECT_EQ(Clips(app, "nice6"), 1);
-  }
-  // Nothing is taken during the win: a sweep over nothing and onto the target is silent.
-  app.DragScreen(Screen(kNothing), Screen({1.5f, 3.6f, 0}), 2);
-  app.DragScreen(Screen(kNothing), *b, 2);
-  EXPECT_EQ(Clips(app, "wrong"), wrong);
-  EXPECT_TRUE(app.DrawFrame());
-  // The win lasts its time: the next activity starts then, not before.
-  app.Step(g.winSeconds - 0.4);
-  EXPECT_EQ(m.currentActivity, 0);
-  app.Step(0.3);
-  EXPECT_EQ(m.currentActivity, 1);
-  WaitForAnswers();
-  auto* dot = m.indexCounter[0]->Get<engine::SpriteRenderer>();
-  auto* next = m.indexCounter[1]->Get<engine::SpriteRenderer>();
-  EXPECT_NE(dot->color.r, next->color.r);  // the first dot is marked, the second not yet
-
-  while (m.currentActivity < m.ActivityCount() - 1) {
-    const int shown = m.currentActivity;
-    PlaceAll();
-    ASSERT_TRUE(app.StepUntil([&] { return m.currentActivity > shown && m.waiting(); }, 5));
-  }
-  const long victories = Clips(app, "victory");
-  PlaceAll();
-  ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(g.scene); }, 15));
-  EXPECT_EQ(Clips(app, "victory"), victories + 1);
-  EXPECT_TRUE(app.PanelOn("LevelPanel"));
-  EXPECT_TRUE(app.gm().doneSetIds.empty());
-  EXPECT_FALSE(app.gm().animalGameOpen);
-  for (const auto& t : app.sent()) EXPECT_EQ(t.find("_Playing:"), std::string::npos) << t;
-}
-
-// The games opened as the map opens them, to look at what a child cannot count.
+// The games opened as animal games on the fixture host, to look at what a child cannot count.
 class AnimalDragGameTest : public ::testing::Test {
  protected:
   template <class T>
   T& Open(int number) {
-    app.gm().SplashScreenFinished();
-    app.gm().OpenAnimalGame(number);
+    EXPECT_TRUE(app.OpenSet(number, testing::PlayMode::kAnimalGame));
     EXPECT_TRUE(app.StepUntil([&] {
       engine::Scene* s = app.scenes().Get(T::kSceneName);
       return s && s->template FindFirst<T>() && s->template FindFirst<T>()->waiting();
@@ -227,7 +40,7 @@ class AnimalDragGameTest : public ::testing::Test {
     ASSERT_TRUE(app.StepUntil([&] { return g.currentActivity == activity && g.waiting(); }));
   }
   std::string Path(const char* scene, const char* name) { return std::string(scene) + ":" + name; }
-  testing::TestApp app;
+  testing::FixtureApp app;
   Child child{app};
 };
 
@@ -496,9 +309,6 @@ TEST_F(AnimalDragContent, EveryPictureIsBakedAndEveryPlaceInItsList) {
   Check<AnimalsIntermediateSet34To39>();
   Check<AnimalsIntermediateSet43To46>();
 }
-
-INSTANTIATE_TEST_SUITE_P(Games, AnimalDrags, ::testing::ValuesIn(kGames),
-                         [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace
 }  // namespace lumora

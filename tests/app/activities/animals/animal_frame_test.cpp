@@ -1,9 +1,10 @@
+#include "app/activities/animals/animal_frame.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
-#include "app/activities/animals/animal_frame.h"
 #include "app/activities/animals/animal_line_scenes.h"
 #include "app/core/animal_game_table.h"
 #include "engine/assets/asset_catalogue.h"
@@ -11,7 +12,9 @@
 #include "engine/core/scene_manager.h"
 #include "engine/main/engine.h"
 #include "engine/world2d/sprite_renderer.h"
-#include "tests/app/activities/lines/line_play.h"
+#include "tests/app/activities/lines/line_scene_play.h"
+#include "tests/support/child.h"
+#include "tests/support/fixture_app.h"
 #include "tests/support/test_engine.h"
 
 namespace lumora {
@@ -89,23 +92,19 @@ TEST_F(AnimalContent, EveryPictureIsBakedAndEveryPlaceInItsList) {
   CheckKeysAndPlaces<AnimalsIntermediateSet16To18>();
 }
 
-// The games on the real app, opened as the map opens them.
+// The games on the fixture host, opened as animal games.
 class AnimalGame : public ::testing::Test {
  protected:
-  void Open(int number) {
-    app.gm().SplashScreenFinished();
-    app.gm().OpenAnimalGame(number);
-  }
-  testing::TestApp app;
+  void Open(int number) { ASSERT_TRUE(app.OpenSet(number, testing::PlayMode::kAnimalGame)); }
+  testing::FixtureApp app;
   Child child{app};
 };
 
 // A number outside the class's run (the map never passes one): the show stops after the fade
 // with the loading display on, Speaker says nothing, and Back leaves.
 TEST_F(AnimalGame, ANumberOutsideTheRunShowsNothingAndBackLeaves) {
-  app.gm().SplashScreenFinished();
-  app.gm().setNumber = 30;
-  app.gm().animalGameOpen = true;
+  app.host().setNumber = 30;
+  app.host().playingAnimalGame = true;
   app.scenes().LoadAdditive(AnimalsBasicSet1To5::kSceneName);
   app.Step(2);
   auto* game = app.scenes().Get("AnimalsBasicSet1To5")->FindFirst<AnimalsBasicSet1To5>();

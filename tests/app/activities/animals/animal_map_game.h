@@ -4,16 +4,13 @@
 
 #include <string>
 
-#include "engine/core/game_object.h"
-#include "engine/core/scene.h"
-#include "engine/core/scene_manager.h"
-#include "tests/support/child.h"
+#include "tests/app/activities/animals/animal_game.h"
 #include "tests/support/test_app.h"
 
 namespace lumora::testing {
 
 // The real app on the animals page, from which a game opens through the level map by pointer.
-class AnimalMapGame {
+class AnimalMapGame : public AnimalGameOn<TestApp> {
  protected:
   AnimalMapGame() {
     app.gm().SplashScreenFinished();
@@ -29,25 +26,6 @@ class AnimalMapGame {
     ASSERT_TRUE(app.PanelOn("LevelPanel"));
     child.OpenAnimalGame(number);
   }
-  // The game of a loaded scene, or nullptr.
-  template <class Game>
-  Game* GameIn(const std::string& scene) {
-    engine::Scene* s = app.scenes().Get(scene);
-    return s ? s->template FindFirst<Game>() : nullptr;
-  }
-  // Waits until the scene's game takes answers, or fails.
-  template <class Game>
-  void WaitForAnswersIn(const std::string& scene) {
-    ASSERT_TRUE(app.StepUntil([&] {
-      Game* g = GameIn<Game>(scene);
-      return g && g->waiting();
-    })) << scene << " never took answers";
-  }
-  // A press and release on an object's place on the screen, whether or not it takes taps.
-  void TapAt(engine::GameObject* go) {
-    app.TapScreen(*app.ScreenPointOf(*go));
-    app.Frame();
-  }
   // The end of a set: one more set-won clip than `victories`, the scene gone, the map again,
   // nothing recorded and no "_Playing:" text sent.
   void ExpectBackOnTheMap(const std::string& scene, long victories) {
@@ -58,9 +36,6 @@ class AnimalMapGame {
     EXPECT_FALSE(app.gm().animalGameOpen);
     for (const auto& t : app.sent()) EXPECT_EQ(t.find("_Playing:"), std::string::npos) << t;
   }
-
-  TestApp app;
-  Child child{app};
 };
 
 }  // namespace lumora::testing

@@ -1,21 +1,24 @@
+#include "app/activities/bodyparts/body_parts_lines.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "app/activities/bodyparts/body_parts_lines.h"
 #include "app/activities/matching/clock_line_scenes.h"
 #include "engine/ui/text.h"
 #include "engine/world2d/sprite_renderer.h"
-#include "tests/app/activities/lines/line_play.h"
+#include "tests/app/activities/lines/line_scene_play.h"
+#include "tests/support/child.h"
+#include "tests/support/fixture_app.h"
 
 namespace lumora {
 namespace {
 
 using testing::Child;
+using testing::FixtureApp;
 using testing::LinePlay;
-using testing::TestApp;
 using testing::Texts;
 using testing::WithoutDraws;
 
@@ -32,7 +35,7 @@ class TwoPartLines : public ::testing::Test {
   }
   BodyParts13& scene() { return static_cast<BodyParts13&>(play.m()); }
 
-  TestApp app;
+  FixtureApp app;
   Child child{app};
   LinePlay play{app, child, "BodyParts13"};
 };
@@ -120,7 +123,6 @@ bool PlaysTheFirstSet(LineMatcher& m) {
 
 struct OutsideCase {
   const char* scene;
-  const char* category;
   int setId;
   bool (*playsTheFirstSet)(LineMatcher&);  // nullptr: the scene plays nothing
 };
@@ -129,10 +131,9 @@ class OutsideSets : public ::testing::TestWithParam<OutsideCase> {};
 
 TEST_P(OutsideSets, AnUnknownSetIdPlaysTheFirstSetOrNothing) {
   const OutsideCase& c = GetParam();
-  TestApp app;
+  FixtureApp app;
   Child child{app};
-  testing::ReachMenu(app, c.category);
-  app.gm().setNumber = c.setId;
+  app.host().setNumber = c.setId;
   app.scenes().LoadAdditive(c.scene);
   LinePlay play(app, child, c.scene);
   if (!c.playsTheFirstSet) {
@@ -158,11 +159,11 @@ TEST_P(OutsideSets, AnUnknownSetIdPlaysTheFirstSetOrNothing) {
 }
 
 const OutsideCase kOutside[] = {
-    {"Time3", "time", 2445, PlaysTheFirstSet<Time3>},
-    {"Time3", "time", 2456, PlaysTheFirstSet<Time3>},
-    {"BodyParts1", "bodyparts", 1806, PlaysTheFirstSet<BodyParts1>},
-    {"BodyParts7", "bodyparts", 1830, PlaysTheFirstSet<BodyParts7>},
-    {"BodyParts13", "bodyparts", 1869, nullptr},
+    {"Time3", 2445, PlaysTheFirstSet<Time3>},
+    {"Time3", 2456, PlaysTheFirstSet<Time3>},
+    {"BodyParts1", 1806, PlaysTheFirstSet<BodyParts1>},
+    {"BodyParts7", 1830, PlaysTheFirstSet<BodyParts7>},
+    {"BodyParts13", 1869, nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scenes, OutsideSets, ::testing::ValuesIn(kOutside),

@@ -16,9 +16,9 @@
 
 namespace lumora::testing {
 
-// Plays a memory scene the way a child does, in the whole app or on the fixture host: by
-// tapping its cards on the screen. Card numbers
-// are the game's deal order: 2k is Question(k+1), 2k+1 Answer(k+1).
+// Plays a memory scene the way a child does: by tapping its cards on the screen, in the whole
+// app or on the fixture host. Card numbers are the game's deal order: 2k is Question(k+1),
+// 2k+1 Answer(k+1).
 class MemoryPlay {
  public:
   MemoryPlay(TestEngine& app, std::string scene)
@@ -35,7 +35,9 @@ class MemoryPlay {
   std::string Text(int card) const {
     return "_Playing:" + scene_ + "_" + MemoryCardGame::CardName(card) + "Selected";
   }
-  bool ColliderOn(int card) { return game()->Card(card)->Get<engine::BoxCollider2D>()->enabled(); }
+  bool ColliderOn(int card) {
+    return game()->Card(card)->Get<engine::BoxCollider2D>()->enabled();
+  }
   // The y turn of a card's face and back, in degrees (0 facing, 90 edge-on).
   float FaceTurn(int card) { return game()->Face(card)->transform().localEulerAngles().y; }
   float BackTurn(int card) { return game()->BackOf(card)->transform().localEulerAngles().y; }

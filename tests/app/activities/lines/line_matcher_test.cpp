@@ -9,7 +9,8 @@
 #include "engine/ui/text.h"
 #include "engine/world2d/physics_2d.h"
 #include "engine/world2d/sprite_renderer.h"
-#include "tests/app/activities/lines/line_play.h"
+#include "tests/app/activities/lines/line_scene_play.h"
+#include "tests/support/fixture_app.h"
 
 namespace lumora {
 namespace {

@@ -21,6 +21,11 @@ std::string Child::Resolve(const std::string& path) const {
   return path.find(':') == std::string::npos ? "Main:Canvas/" + path : path;
 }
 
+bool Child::PanelOn(const std::string& panel) const {
+  engine::GameObject* p = app_.Find(Resolve(panel));
+  return p && p->activeInHierarchy();
+}
+
 bool Child::WaitOnScreen(const std::string& path, engine::Vec2& at, double maxSeconds) {
   const std::string full = Resolve(path);
   const engine::ScreenSize screen = app_.engine().screenSize();
@@ -119,7 +124,7 @@ void Child::ReachHome() {
   // The splash waits on pictures and frames decoded beside the frame loop: on a busy machine
   // they take real time however fast the virtual clock runs.
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (!app_.StepUntil([&] { return app_.PanelOn("HomePanel"); }, 15)) {
+  while (!app_.StepUntil([&] { return PanelOn("HomePanel"); }, 15)) {
     ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the home screen never opened";
   }
 }
@@ -131,8 +136,7 @@ void Child::OpenCategory(const std::string& tile) {
       SwipeIntoView("LibraryPanel/ViewExercises/Content/" + tile, "LibraryPanel/ViewExercises", 8));
   ASSERT_TRUE(Tap("LibraryPanel/ViewExercises/Content/" + tile));
   menuPanel_ = "Category" + tile + "Panel";
-  ASSERT_TRUE(app_.StepUntil([&] { return app_.PanelOn(menuPanel_); }))
-      << menuPanel_ << " never opened";
+  ASSERT_TRUE(app_.StepUntil([&] { return PanelOn(menuPanel_); })) << menuPanel_ << " never opened";
 }
 
 bool Child::TapLevel(const std::string& level, const std::string& part) {

@@ -1,19 +1,22 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "engine/core/math.h"
-#include "tests/support/test_app.h"
+#include "tests/support/test_engine.h"
 
 namespace lumora::testing {
 
-// Drives the real app the way a child (or the caregiver beside them) does: by pressing what is
-// on the screen. Every step waits, on the virtual clock, for what it taps to take taps, and
-// fails the test with a message when it never does. Paths are "Scene:Path/To/Object"; a
-// path without a scene is looked up in the main scene's canvas.
+// Drives the real app, or an activity scene on the fixture host, the way a child (or the
+// caregiver beside them) does: by pressing what is on the screen. Every step waits, on the
+// virtual clock, for what it taps to take taps, and fails the test with a message when it never
+// does. Paths are "Scene:Path/To/Object"; a path without a scene is looked up in the main
+// scene's canvas. The way to a set through home and the menus needs the main scene (TestApp).
 class Child {
  public:
-  explicit Child(TestApp& app) : app_(app) {}
+  explicit Child(TestEngine& app) : app_(app) {}
 
   // Waits out the splash until the home screen takes taps.
   void ReachHome();
@@ -52,6 +55,8 @@ class Child {
 
  private:
   std::string Resolve(const std::string& path) const;
+  // Whether a main-scene panel ("HomePanel") is on.
+  bool PanelOn(const std::string& panel) const;
   // Swipes a scroll list along its axis until the object is on screen; false, with a
   // failure, when it never is.
   bool SwipeIntoView(const std::string& path, const std::string& list, int maxSwipes);
@@ -61,9 +66,21 @@ class Child {
   // Waits until the object is active and its centre is on screen and unclipped.
   bool WaitOnScreen(const std::string& path, engine::Vec2& at, double maxSeconds = 5);
 
-  TestApp& app_;
+  TestEngine& app_;
   std::string menuPanel_;
   engine::Vec2 pressedAt_;
 };
+
+// Opens a set the way the test's engine plays it: in the whole app (TestApp) from home through
+// the library tile and the level's list by pointer, on the fixture host (FixtureApp) at once.
+template <class App>
+void OpenSetOn(App& app, Child& child, const std::string& tile, const std::string& level,
+               int setId) {
+  if constexpr (requires { app.gm(); }) {
+    child.OpenSetFromHome(tile, level, setId);
+  } else {
+    ASSERT_TRUE(app.OpenSet(setId)) << "no scene plays set " << setId;
+  }
+}
 
 }  // namespace lumora::testing

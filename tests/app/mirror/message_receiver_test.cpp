@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "tests/support/child.h"
+#include "tests/support/test_app.h"
 #include "tests/support/log_capture.h"
 
 namespace lumora {

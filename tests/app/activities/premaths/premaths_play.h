@@ -13,7 +13,6 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "tests/support/child.h"
-#include "tests/support/test_app.h"
 #include "tests/support/test_engine.h"
 
 namespace lumora::testing {

@@ -30,13 +30,13 @@ void FixtureHost::Awake() {
   auto& assets = engine().service<engine::AssetCatalogue>();
   for (const char* clip : kClips) clips_[clip] = assets.Resource(clip);
   for (const AnimationList& entry : _animationList) animations_[entry.animName];
-}
-
-void FixtureHost::Start() {
   // Places are scaled by the screen's shape against 16:9, as the app's controller scales them.
   const engine::ScreenSize screen = engine().screenSize();
   resolutionFactor =
       (static_cast<float>(screen.width) / static_cast<float>(screen.height)) / 1.7777778f;
+}
+
+void FixtureHost::Start() {
   StartRoutine(FramePreloads::LoadAnimations(
       engine(), _animationList,
       [this](std::string_view name) {

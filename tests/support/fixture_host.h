@@ -28,7 +28,7 @@ class FixtureHost : public ActivityHost {
   int setNumber = 0;
   bool playingLevel = false;
   bool playingAnimalGame = false;
-  float resolutionFactor = 1.0f;  // set from the screen's shape as the host starts
+  float resolutionFactor = 1.0f;  // set from the screen's shape when the host wakes
 
   // --- What scenes asked for.
   std::vector<int> doneSetIds;        // SetDone, once a set

@@ -6,12 +6,13 @@
 #include "engine/world2d/box_collider_2d.h"
 #include "engine/world2d/physics_2d.h"
 #include "tests/app/activities/premaths/premaths_play.h"
+#include "tests/support/fixture_app.h"
 
 namespace lumora {
 namespace {
 
 using testing::Child;
-using testing::TestApp;
+using testing::FixtureApp;
 using Feedback = DragGesture::Feedback;
 using NothingHeld = DragGesture::NothingHeld;
 
@@ -39,9 +40,11 @@ class DragGestureSettings : public ::testing::Test {
     app.PointerMove((*from + to) * 0.5f);
     app.Frame();
   }
-  engine::Vec2 Nowhere() { return *engine::Physics2D::WorldToScreen(app.engine(), {8.8f, -4.6f, 0}); }
+  engine::Vec2 Nowhere() {
+    return *engine::Physics2D::WorldToScreen(app.engine(), {8.8f, -4.6f, 0});
+  }
 
-  TestApp app;
+  FixtureApp app;
   Child child{app};
   PreMaths2* scene = nullptr;
 };

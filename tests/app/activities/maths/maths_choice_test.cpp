@@ -5,26 +5,27 @@
 #include <vector>
 
 #include "tests/app/activities/maths/maths_play.h"
+#include "tests/support/fixture_app.h"
 
 namespace lumora {
 namespace {
 
+using testing::FixtureApp;
 using testing::MathsProbe;
 using testing::PlayingTexts;
-using testing::TestApp;
 using Strings = std::vector<std::string>;
 
 long Count(const Strings& clips, const std::string& clip) {
   return std::count(clips.begin(), clips.end(), clip);
 }
 
-// One maths option-choice scene opened over the main scene for a set ID, as the shell opens
+// One maths option-choice scene opened on the fixture host for a set ID, as the shell opens
 // it; the tests then answer by tapping or through the mirror handlers.
 class MathsChoiceRound : public ::testing::Test {
  protected:
   MathsChoice* Open(const std::string& scene, int setId) {
     probe = std::make_unique<MathsProbe>(app, scene);
-    app.gm().setNumber = setId;
+    app.host().setNumber = setId;
     EXPECT_TRUE(app.LoadScene(scene));
     EXPECT_TRUE(app.StepUntil([&] { return probe->waiting(); }, 15));
     app.ClearSent();
@@ -33,7 +34,7 @@ class MathsChoiceRound : public ::testing::Test {
   void TapOption(int k) { ASSERT_TRUE(app.Tap(probe->scene() + ":Option" + std::to_string(k))); }
   int WinsSoFar() { return static_cast<int>(Count(app.playedClips(), "activityWin")); }
 
-  TestApp app;
+  FixtureApp app;
   std::unique_ptr<MathsProbe> probe;
 };
 
@@ -124,7 +125,7 @@ TEST_F(MathsChoiceRound, NothingIsReadPastTheLastActivity) {
   EXPECT_EQ(PlayingTexts(app.sent()).size(), sent);
   EXPECT_EQ(c->currentActivity, 5);
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded("MathsSubtraction9"); }, 10));
-  EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{1171});
+  EXPECT_EQ(app.doneList(), std::vector<int>{1171});
 }
 
 TEST_F(MathsChoiceRound, AWrongTapDuringAWinStillSoundsShakesAndSends) {

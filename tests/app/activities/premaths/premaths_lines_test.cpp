@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "app/activities/premaths/premaths_line_scenes.h"
-#include "tests/app/activities/lines/line_play.h"
+#include "tests/app/activities/lines/line_scene_play.h"
+#include "tests/support/fixture_app.h"
 
 namespace lumora {
 namespace {
@@ -16,7 +17,7 @@ using testing::LinePlay;
 // On a 4:3 screen both columns move in by the resolution factor, so every picture is on screen
 // and can be joined.
 TEST(PreMathsLinesScreen, AFourByThreeScreenScalesBothColumnsAndPlaysThrough) {
-  testing::TestApp app({1440, 1080});
+  testing::FixtureApp app({1440, 1080});
   Child child(app);
   app.OpenSet(674);
   LinePlay play(app, child, "PreMaths7");
@@ -27,14 +28,13 @@ TEST(PreMathsLinesScreen, AFourByThreeScreenScalesBothColumnsAndPlaysThrough) {
   }
   for (int i = 0; i < 5; ++i) ASSERT_NO_FATAL_FAILURE(play.PlayActivity());
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded("PreMaths7"); }, 15));
-  EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{674});
+  EXPECT_EQ(app.doneList(), std::vector<int>{674});
 }
-
 
 // Sizes: questions shown at 1.5 and answers at 1, each times its own factor once its picture is
 // in, so question K and answer K look the same size.
 TEST(PreMathsSizes, EachPictureTakesItsRecordsSizeFactor) {
-  testing::TestApp app;
+  testing::FixtureApp app;
   Child child(app);
   app.OpenSet(642);
   LinePlay play(app, child, "PreMaths3");

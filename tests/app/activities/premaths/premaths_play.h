@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@
 #include "engine/core/scene_manager.h"
 #include "tests/support/child.h"
 #include "tests/support/played_clips.h"
-#include "tests/support/test_app.h"
+#include "tests/support/test_engine.h"
 
 namespace lumora::testing {
 
@@ -57,7 +58,7 @@ class TapSceneProbe {
 template <class T, int kOptions>
 class TapProbe : public TapSceneProbe {
  public:
-  TapProbe(TestApp& app, std::string group) : app_(app), group_(std::move(group)) {}
+  TapProbe(TestEngine& app, std::string group) : app_(app), group_(std::move(group)) {}
 
   T* get() {
     engine::Scene* s = app_.scenes().Get(T::kSceneName);
@@ -99,13 +100,39 @@ class TapProbe : public TapSceneProbe {
   }
 
  private:
-  TestApp& app_;
+  TestEngine& app_;
   std::string group_;
 };
 
+// One tap scene of the pre-maths category: a set of it, the menu level it is opened from, and
+// its probe.
+struct TapCase {
+  const char* scene;
+  const char* level;
+  int setId;
+  std::function<std::unique_ptr<TapSceneProbe>(TestEngine&)> probe;
+};
+
+inline void PrintTo(const TapCase& c, std::ostream* os) { *os << c.scene << " set " << c.setId; }
+
+template <class T, int kOptions>
+std::function<std::unique_ptr<TapSceneProbe>(TestEngine&)> MakeTapProbe(const char* group = "") {
+  return [group](TestEngine& app) { return std::make_unique<TapProbe<T, kOptions>>(app, group); };
+}
+
+// A set from the end of each range (the "more" pictures, things and shapes of later sets).
+inline const TapCase kTapScenes[] = {
+    {"PreMaths1", "PreMathsConcepts", 633, MakeTapProbe<PreMaths1, 2>("Options/")},
+    {"PreMaths4", "Colors", 654, MakeTapProbe<PreMaths4, 3>()},
+    {"PreMaths6", "Colors", 670, MakeTapProbe<PreMaths6, 6>()},
+    {"PreMaths9", "Shapes", 689, MakeTapProbe<PreMaths9, 3>()},
+    {"PreMaths11", "Shapes", 700, MakeTapProbe<PreMaths11, 6>()},
+};
+
 // The mirroring texts of an activity scene among everything sent ("_State:" texts are the
-// shell's).
-inline std::vector<std::string> PlayingTexts(TestApp& app) {
+// shell's), on the whole app or the fixture host.
+template <class App>
+std::vector<std::string> PlayingTexts(App& app) {
   std::vector<std::string> out;
   for (const std::string& t : app.sent()) {
     if (t.rfind("_Playing:", 0) == 0) out.push_back(t);
@@ -114,11 +141,14 @@ inline std::vector<std::string> PlayingTexts(TestApp& app) {
 }
 
 // Opens a set straight from its category menu's controller, as the menu's set button does (for
-// tests of one behaviour; the whole-app tests press the buttons).
-inline void OpenPreMathsSet(TestApp& app, int setId) { app.OpenSet(setId); }
+// tests of one behaviour; the whole-app tests press the buttons), or on the fixture host.
+template <class App>
+void OpenPreMathsSet(App& app, int setId) {
+  app.OpenSet(setId);
+}
 
 // Whether the object's shake moved it off its place within a few frames.
-inline bool Shook(TestApp& app, engine::GameObject& object) {
+inline bool Shook(TestEngine& app, engine::GameObject& object) {
   const engine::Vec3 rest = object.transform().localPosition();
   for (int i = 0; i < 6; ++i) {
     app.Frame();
@@ -130,7 +160,7 @@ inline bool Shook(TestApp& app, engine::GameObject& object) {
 
 // Presses on one object and carries it half-way to another, without letting go; the point it
 // is held at.
-inline engine::Vec2 HoldHalfway(TestApp& app, engine::GameObject& piece,
+inline engine::Vec2 HoldHalfway(TestEngine& app, engine::GameObject& piece,
                                 engine::GameObject& target) {
   const auto from = app.ScreenPointOf(piece);
   const auto to = app.ScreenPointOf(target);
@@ -146,7 +176,7 @@ inline engine::Vec2 HoldHalfway(TestApp& app, engine::GameObject& piece,
 }
 
 // Waits until the scene's current activity waits for answers.
-inline bool WaitForAnswers(TestApp& app, const std::function<ActivityBase*()>& scene,
+inline bool WaitForAnswers(TestEngine& app, const std::function<ActivityBase*()>& scene,
                            double seconds = 10) {
   return app.StepUntil([&] { return scene() && scene()->waiting(); }, seconds);
 }

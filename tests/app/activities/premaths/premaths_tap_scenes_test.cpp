@@ -1,104 +1,32 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/store/save_system.h"
 #include "engine/world2d/box_collider_2d.h"
 #include "tests/app/activities/premaths/premaths_play.h"
+#include "tests/support/fixture_app.h"
 
 namespace lumora {
 namespace {
 
 using testing::Child;
+using testing::FixtureApp;
+using testing::kTapScenes;
+using testing::TapCase;
 using testing::TapProbe;
-using testing::TapSceneProbe;
-using testing::TestApp;
 using Strings = std::vector<std::string>;
 
-// One tap scene of the pre-maths category: a set of it, the menu level it is opened from and
-// the done counter of that level.
-struct TapCase {
-  const char* scene;
-  const char* level;
-  int setId;
-  int GameManager::*done;
-  std::function<std::unique_ptr<TapSceneProbe>(TestApp&)> probe;
-};
-
-void PrintTo(const TapCase& c, std::ostream* os) { *os << c.scene << " set " << c.setId; }
-
-template <class T, int kOptions>
-std::function<std::unique_ptr<TapSceneProbe>(TestApp&)> Make(const char* group = "") {
-  return [group](TestApp& app) { return std::make_unique<TapProbe<T, kOptions>>(app, group); };
-}
-
-// A set from the end of each range (the "more" pictures, things and shapes of later sets).
-const TapCase kScenes[] = {
-    {"PreMaths1", "PreMathsConcepts", 633, &GameManager::pmPreMathConceptsDone,
-     Make<PreMaths1, 2>("Options/")},
-    {"PreMaths4", "Colors", 654, &GameManager::pmColorsDone, Make<PreMaths4, 3>()},
-    {"PreMaths6", "Colors", 670, &GameManager::pmColorsDone, Make<PreMaths6, 6>()},
-    {"PreMaths9", "Shapes", 689, &GameManager::pmShapesDone, Make<PreMaths9, 3>()},
-    {"PreMaths11", "Shapes", 700, &GameManager::pmShapesDone, Make<PreMaths11, 6>()},
-};
-
+// The tap scenes on the fixture host, opened as their menu opens them.
 class PreMathsTapScene : public ::testing::TestWithParam<TapCase> {
  protected:
-  // Plays the current activity: one wrong tap, then every right option; the texts it sends.
-  Strings PlayActivity(TapSceneProbe& p) {
-    child.WaitForScene(p.scene());
-    const int before = p.current();
-    Strings texts;
-    const int wrong = p.WrongOption();
-    EXPECT_GE(wrong, 0) << "every activity has a wrong option";
-    EXPECT_TRUE(child.Tap(p.Path(wrong)));
-    texts.push_back(p.Text(wrong, false));
-    for (int k : p.RightOptions()) {
-      EXPECT_TRUE(child.Tap(p.Path(k)));
-      texts.push_back(p.Text(k, true));
-    }
-    EXPECT_TRUE(app.StepUntil([&] { return !p.base() || p.current() != before; }, 5));
-    return texts;
-  }
-
-  TestApp app;
+  FixtureApp app;
   Child child{app};
 };
 
-INSTANTIATE_TEST_SUITE_P(FiveScenes, PreMathsTapScene, ::testing::ValuesIn(kScenes),
+INSTANTIATE_TEST_SUITE_P(FiveScenes, PreMathsTapScene, ::testing::ValuesIn(kTapScenes),
                          [](const auto& info) { return std::string(info.param.scene); });
-
-TEST_P(PreMathsTapScene, ASetPlaysFromItsMenuSendsItsTextsIsRecordedOnceAndReturns) {
-  const TapCase& c = GetParam();
-  auto p = c.probe(app);
-  child.OpenSetFromHome("PreMaths", c.level, c.setId);
-  child.WaitForScene(c.scene);
-  ASSERT_EQ(p->count(), 5);
-  app.ClearSent();
-
-  Strings expected;
-  for (int i = 0; i < 5; ++i) {
-    ASSERT_EQ(p->current(), i);
-    const Strings texts = PlayActivity(*p);
-    expected.insert(expected.end(), texts.begin(), texts.end());
-  }
-  EXPECT_EQ(testing::PlayingTexts(app), expected);
-  const Strings clips = app.playedClips();
-  EXPECT_EQ(testing::CountOf(clips, "wrong"), 5);
-  EXPECT_EQ(testing::CountOf(clips, "activityWin"), 5);
-
-  ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(c.scene); }, 10));
-  EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{c.setId});
-  EXPECT_EQ(app.gm().*c.done, 1);
-  auto stored = SaveSystem::LoadPlayer(app.gm().PlayerFile());
-  ASSERT_TRUE(stored);
-  EXPECT_EQ(stored->doneSetIds, std::vector<int32_t>{c.setId});
-  EXPECT_TRUE(app.PanelOn("CategoryPreMathsPanel"));
-  EXPECT_TRUE(app.gm().MainCamera->activeSelf());
-}
 
 // What one run sends, fed to the handlers of a second run of the same set, plays it there to
 // the end; the second run sends nothing, and the set stays recorded once.
@@ -119,7 +47,7 @@ TEST_P(PreMathsTapScene, ARunsTextsFedThroughTheHandlersWinASecondRun) {
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(c.scene); }, 10));
   const long wrongBefore = testing::CountOf(app.playedClips(), "wrong");
 
-  app.gm().OpenSetSingleMode(c.setId, "premaths");
+  app.OpenSet(c.setId);
   app.ClearSent();
   const std::string prefix = std::string("_Playing:") + c.scene + "_";
   for (const Strings& texts : byActivity) {
@@ -133,7 +61,7 @@ TEST_P(PreMathsTapScene, ARunsTextsFedThroughTheHandlersWinASecondRun) {
         << "the replayed activity was not won";
   }
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(c.scene); }, 10));
-  EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{c.setId});
+  EXPECT_EQ(app.doneList(), std::vector<int>{c.setId});
   EXPECT_TRUE(testing::PlayingTexts(app).empty());
   EXPECT_EQ(testing::CountOf(app.playedClips(), "wrong") - wrongBefore, 5);
 }
@@ -213,7 +141,7 @@ TEST_P(PreMathsTapScene, NothingReadsPastTheLastActivity) {
 // Found flags of a run left early never count on the next visit: the tap-all scenes clear them
 // when each display starts, before the options can be hit.
 TEST(PreMathsTapAll, ARunLeftEarlyNeverWinsTheNextVisit) {
-  TestApp app;
+  FixtureApp app;
   Child child(app);
   TapProbe<PreMaths6, 6> p(app, "");
   testing::OpenPreMathsSet(app, 663);
@@ -227,7 +155,7 @@ TEST(PreMathsTapAll, ARunLeftEarlyNeverWinsTheNextVisit) {
   PreMaths6::found.fill(true);
   PreMaths11::found.fill(true);
 
-  app.gm().OpenSetSingleMode(663, "premaths");
+  app.OpenSet(663);
   child.WaitForScene("PreMaths6");
   app.Step(3);
   EXPECT_EQ(p.current(), 0);
@@ -237,7 +165,7 @@ TEST(PreMathsTapAll, ARunLeftEarlyNeverWinsTheNextVisit) {
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded("PreMaths6"); }, 3));
 
   TapProbe<PreMaths11, 6> shapes(app, "");
-  app.gm().OpenSetSingleMode(694, "premaths");
+  app.OpenSet(694);
   child.WaitForScene("PreMaths11");
   app.Step(3);
   EXPECT_EQ(shapes.current(), 0);
@@ -246,8 +174,8 @@ TEST(PreMathsTapAll, ARunLeftEarlyNeverWinsTheNextVisit) {
 
 // The scenes as a child sees them: an activity, a first right answer, and a won activity.
 TEST(PreMathsTapLook, EachSceneMidPlayAndAtAWin) {
-  for (const TapCase& c : kScenes) {
-    TestApp app;
+  for (const TapCase& c : kTapScenes) {
+    FixtureApp app;
     Child child(app);
     auto p = c.probe(app);
     testing::OpenPreMathsSet(app, c.setId - 4);

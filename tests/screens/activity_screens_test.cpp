@@ -20,6 +20,7 @@
 #include "tests/app/activities/premaths/premaths_play.h"
 #include "tests/app/activities/spelling/spelling_play.h"
 #include "tests/support/child.h"
+#include "tests/support/test_app.h"
 #include "tests/support/layout.h"
 #include "tests/support/screen_check.h"
 

@@ -10,6 +10,7 @@
 
 #include "engine/ui/canvas_walker.h"
 #include "tests/support/child.h"
+#include "tests/support/test_app.h"
 
 namespace lumora::testing {
 namespace {

@@ -33,7 +33,7 @@ TEST(Splash, HomeAppearsOnlyWhenTheSplashVideoEnds) {
   testing::TestApp app;
   auto* video = app.Find("Main:Canvas/SplashScreenPanel/Video")->Get<engine::VideoPlayer>();
   ASSERT_TRUE(video);
-  // Well into the video (its fifth picture of ten), everything else is ready long since.
+  // Well into the video (its fifth picture of eight), everything else is ready long since.
   ASSERT_TRUE(app.StepUntil([&] { return video->frame() >= 4; }, 6));
   EXPECT_TRUE(app.PanelOn("SplashScreenPanel"));
   EXPECT_FALSE(app.PanelOn("HomePanel"));

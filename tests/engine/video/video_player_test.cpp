@@ -53,11 +53,11 @@ TEST(VideoPlayer, TheSplashPlaysHeadlessToItsEndAtTheRightFrameCount) {
   }
   ASSERT_EQ(f.ended, 1);
   EXPECT_EQ(f.started, 1);
-  EXPECT_EQ(f.player->frameCount(), 10);  // 0.4 s at 25 frames a second
+  EXPECT_EQ(f.player->frameCount(), 8);  // 0.32 s at 25 frames a second
   EXPECT_DOUBLE_EQ(f.player->frameRate(), 25.0);
-  EXPECT_EQ(shown.size(), 10u);  // every frame was shown, none skipped
-  EXPECT_EQ(*shown.rbegin(), 9);
-  EXPECT_NEAR(endAt - firstAt, 0.4, 1.0 / 60 + 1e-9);
+  EXPECT_EQ(shown.size(), 8u);  // every frame was shown, none skipped
+  EXPECT_EQ(*shown.rbegin(), 7);
+  EXPECT_NEAR(endAt - firstAt, 0.32, 1.0 / 60 + 1e-9);
   EXPECT_FALSE(f.player->isPlaying());
   ASSERT_NE(f.player->texture(), nullptr);
   EXPECT_EQ(f.player->texture()->width(), 1280);

@@ -10,7 +10,7 @@ WIDTH, HEIGHT = 1280, 720
 FPS = 25
 # Short, so that home is usable (shown, its menu slid in) within 1.1 s of launch: the window's
 # first frame, the video's start and the menu's 0.25 s slide come on top of it.
-SECONDS = 0.4
+SECONDS = 0.32
 FRAMES_DIR = "video/splash_frames"
 ENCODE = ["-c:v", "libx264", "-preset", "medium", "-crf", "20", "-pix_fmt", "yuv420p",
           "-g", str(FPS), "-movflags", "+faststart"]

@@ -8,6 +8,7 @@
 #include "engine/assets/image_decode.h"
 #include "engine/assets/texture.h"
 #include "engine/audio/wav.h"
+#include "engine/core/file_memo.h"
 #include "engine/core/log.h"
 #include "engine/main/engine.h"
 
@@ -41,8 +42,13 @@ struct AssetCatalogue::Request {
 AssetCatalogue::AssetCatalogue(Engine& engine) : engine_(engine) {
   // The image decoders are set up here on the main thread, before the worker uses them.
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-  index_.Read(engine.options().assetsDir);
-  if (!index_.loaded()) Log::Warning("asset catalogue: " + index_.error());
+  const std::filesystem::path dir = engine.options().assetsDir;
+  index_ = FileMemo::Get<CatalogueIndex>("catalogue", dir / "catalog.json", [&] {
+    auto index = std::make_shared<CatalogueIndex>();
+    index->Read(dir);
+    return index;
+  });
+  if (!index_->loaded()) Log::Warning("asset catalogue: " + index_->error());
   pumpId_ = engine.AddPump([this] { Pump(); });
 }
 
@@ -59,7 +65,9 @@ void AssetCatalogue::UseCatalogue(std::string_view text, const std::filesystem::
                                : static_cast<AsyncOp*>(r->clip.get());
     op->Complete(false, "the catalogue was replaced");
   }
-  index_.Parse(text, assetsDir);
+  auto index = std::make_shared<CatalogueIndex>();
+  index->Parse(text, assetsDir);
+  index_ = std::move(index);
   sprites_.clear();
   textures_.clear();
   clips_.clear();
@@ -74,7 +82,7 @@ std::shared_ptr<AssetCatalogue::Request> AssetCatalogue::NewRequest(RequestKind 
   req->kind = kind;
   req->frame = engine_.time().frameCount;
   req->key = key;
-  if (req->kind != Request::Kind::kLocations) req->entry = index_.Find(key);
+  if (req->kind != Request::Kind::kLocations) req->entry = index_->Find(key);
   return req;
 }
 
@@ -155,7 +163,7 @@ void AssetCatalogue::Pump() {
   for (auto& r : due) {
     switch (r->kind) {
       case Request::Kind::kLocations: {
-        const auto* list = index_.Label(r->key);
+        const auto* list = index_->Label(r->key);
         if (!list) {
           r->locations->Complete(false, "unknown label " + r->key);
           break;
@@ -254,7 +262,7 @@ SpritePtr AssetCatalogue::SpriteByKey(const std::string& key) {
     Remember(s);
     return s;
   }
-  const AssetEntry* e = index_.Find(key);
+  const AssetEntry* e = index_->Find(key);
   if (!e || e->type != AssetType::kSprite) {
     LogMissingOnce("sprite", key);
     return nullptr;
@@ -275,7 +283,7 @@ SpritePtr AssetCatalogue::SpriteByKey(const std::string& key) {
 
 AudioClipPtr AssetCatalogue::ClipByKey(const std::string& key) {
   if (auto it = clips_.find(key); it != clips_.end()) return it->second;
-  const AssetEntry* e = index_.Find(key);
+  const AssetEntry* e = index_->Find(key);
   if (!e || e->type != AssetType::kAudio) {
     LogMissingOnce("audio clip", key);
     return nullptr;
@@ -291,7 +299,7 @@ AudioClipPtr AssetCatalogue::ClipByKey(const std::string& key) {
 }
 
 AudioClipPtr AssetCatalogue::Resource(const std::string& name) {
-  const auto* resources = index_.Label("Resources");
+  const auto* resources = index_->Label("Resources");
   if (!resources) {
     LogMissingOnce("resource list", name);
     return nullptr;
@@ -304,7 +312,7 @@ AudioClipPtr AssetCatalogue::Resource(const std::string& name) {
 }
 
 std::optional<std::filesystem::path> AssetCatalogue::VideoFile(const std::string& key) const {
-  const AssetEntry* e = index_.Find(key);
+  const AssetEntry* e = index_->Find(key);
   if (!e || e->type != AssetType::kVideo) return std::nullopt;
   return e->file;
 }

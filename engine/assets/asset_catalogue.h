@@ -78,7 +78,7 @@ class AssetCatalogue : public SceneAssets {
   std::optional<std::filesystem::path> VideoFile(const std::string& key) const;
 
   // The index as read (tests and tools look at it).
-  const CatalogueIndex& index() const { return index_; }
+  const CatalogueIndex& index() const { return *index_; }
   // Replaces the index with a catalogue text whose files lie under assetsDir (tests).
   void UseCatalogue(std::string_view text, const std::filesystem::path& assetsDir);
 
@@ -100,7 +100,7 @@ class AssetCatalogue : public SceneAssets {
   void LogMissingOnce(const std::string& what, const std::string& key);
 
   Engine& engine_;
-  CatalogueIndex index_;
+  std::shared_ptr<const CatalogueIndex> index_;  // kept for the next engine of a test process
   int pumpId_ = 0;
   uint64_t nextRequest_ = 1;
   std::vector<std::shared_ptr<Request>> pending_;

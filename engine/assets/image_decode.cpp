@@ -8,6 +8,8 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/core/file_memo.h"
+
 namespace lumora::engine {
 
 namespace {
@@ -116,13 +118,19 @@ std::shared_ptr<Texture> ReadImageFile(const std::filesystem::path& file, const 
     return nullptr;
   }
   if (check == ImageCheck::kDecode) {
-    std::vector<uint8_t> pixels;
-    int dw = 0, dh = 0;
-    if (!Decode(bytes->data(), bytes->size(), dw, dh, pixels, error)) return nullptr;
-    if (dw != w || dh != h) {
-      SetError(error, "picture header and data disagree on its size");
-      return nullptr;
-    }
+    const auto decodes = FileMemo::Get<bool>("picture decodes", file, [&] {
+      std::vector<uint8_t> pixels;
+      int dw = 0, dh = 0;
+      if (!Decode(bytes->data(), bytes->size(), dw, dh, pixels, error)) {
+        return std::shared_ptr<const bool>();
+      }
+      if (dw != w || dh != h) {
+        SetError(error, "picture header and data disagree on its size");
+        return std::shared_ptr<const bool>();
+      }
+      return std::make_shared<const bool>(true);
+    });
+    if (!decodes) return nullptr;
   }
   bytes->shrink_to_fit();
   return std::make_shared<Texture>(w, h, std::shared_ptr<const std::vector<uint8_t>>(bytes));

@@ -7,6 +7,7 @@
 #include "engine/assets/builtin_sprites.h"
 #include "engine/assets/sprite.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/core/file_memo.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_event.h"
 #include "engine/main/component_registry.h"
@@ -392,17 +393,21 @@ class Builder {
   std::vector<PendingRef> pending_;
 };
 
-Json ReadJsonFile(const std::filesystem::path& file, const std::string& displayName) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw SceneFileError(displayName + ": cannot be read");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  try {
-    return Json::parse(ss.str());
-  } catch (const Json::exception& e) {
-    // A grammar fault, or a number beyond the range of a double: the file is refused.
-    throw SceneFileError(displayName + ": bad JSON: " + e.what());
-  }
+// A scene or prefab file as parsed; kept for the next engine of a test process (FileMemo).
+std::shared_ptr<const Json> ReadJsonFile(const std::filesystem::path& file,
+                                         const std::string& displayName) {
+  return FileMemo::Get<Json>("scene file", file, [&] {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw SceneFileError(displayName + ": cannot be read");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    try {
+      return std::make_shared<const Json>(Json::parse(ss.str()));
+    } catch (const Json::exception& e) {
+      // A grammar fault, or a number beyond the range of a double: the file is refused.
+      throw SceneFileError(displayName + ": bad JSON: " + e.what());
+    }
+  });
 }
 
 Json DumpObject(const GameObject& go, const ComponentRegistry& registry);
@@ -496,8 +501,8 @@ void SceneFileLoader::Load(Scene& scene, const std::string& sceneName) {
     throw SceneFileError("scene name '" + sceneName + "' is not a plain name");
   }
   const std::string display = "scenes/" + sceneName + ".json";
-  Json doc = ReadJsonFile(contentDir_ / "scenes" / (sceneName + ".json"), display);
-  Build(scene, doc, display);
+  const auto doc = ReadJsonFile(contentDir_ / "scenes" / (sceneName + ".json"), display);
+  Build(scene, *doc, display);
 }
 
 void SceneFileLoader::Build(Scene& scene, const Json& document, const std::string& fileName) {
@@ -510,10 +515,10 @@ const Json& SceneFileLoader::Prefab(const std::string& name) {
   if (!IsValidContentName(name))
     throw SceneFileError("prefab name '" + name + "' is not a plain name");
   auto it = prefabs_.find(name);
-  if (it != prefabs_.end()) return it->second;
+  if (it != prefabs_.end()) return *it->second;
   const std::string display = "prefabs/" + name + ".json";
-  Json doc = ReadJsonFile(contentDir_ / "prefabs" / (name + ".json"), display);
-  return prefabs_.emplace(name, std::move(doc)).first->second;
+  auto doc = ReadJsonFile(contentDir_ / "prefabs" / (name + ".json"), display);
+  return *prefabs_.emplace(name, std::move(doc)).first->second;
 }
 
 Json DumpScene(const Scene& scene, const ComponentRegistry& registry) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -60,7 +61,7 @@ class SceneFileLoader {
   const ComponentRegistry& registry_;
   std::filesystem::path contentDir_;
   SceneAssets* assets_;
-  std::map<std::string, Json> prefabs_;
+  std::map<std::string, std::shared_ptr<const Json>> prefabs_;
 };
 
 // The scene as a document of the same format, with every prefab expanded.

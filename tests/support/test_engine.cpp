@@ -11,6 +11,7 @@
 
 #include "app/app.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/core/file_memo.h"
 #include "engine/core/test_hooks.h"
 #include "engine/ui/canvas_walker.h"
 #include "engine/world2d/box_collider_2d.h"
@@ -25,6 +26,8 @@ TestEngine::TestEngine(engine::ScreenSize size) : TestEngine(size, {}) {}
 
 TestEngine::TestEngine(engine::ScreenSize size, const std::filesystem::path& dataDir) {
   engine::TestHooks::ResetAll();
+  // The engines of one test process share what they read from unchanged files.
+  engine::FileMemo::Enable(true);
   tempDir_ = MakeTempDir();
   std::filesystem::create_directories(tempDir_ / "data");
   const std::filesystem::path data = dataDir.empty() ? tempDir_ / "data" : dataDir;

@@ -1,8 +1,8 @@
 #include "engine/assets/catalogue_index.h"
 
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
+
+#include "engine/core/file_bytes.h"
 
 namespace lumora::engine {
 
@@ -26,15 +26,14 @@ bool IsSafeRelative(const std::filesystem::path& p) {
 }  // namespace
 
 void CatalogueIndex::Read(const std::filesystem::path& assetsDir) {
-  std::ifstream in(assetsDir / "catalog.json", std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (!ReadFileBytes(assetsDir / "catalog.json", text)) {
     entries_.clear();
     labels_.clear();
     loaded_ = false;
     error_ = "no catalogue at " + (assetsDir / "catalog.json").string();
     return;
   }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   Parse(text, assetsDir);
 }
 

@@ -4,10 +4,9 @@
 #include <SDL_image.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
+#include "engine/core/file_bytes.h"
 #include "engine/core/file_memo.h"
 
 namespace lumora::engine {
@@ -89,13 +88,9 @@ bool Decode(const uint8_t* data, std::size_t size, int& w, int& h, std::vector<u
 }
 
 bool ReadBytes(const std::filesystem::path& file, std::vector<uint8_t>& bytes, std::string* error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    SetError(error, "cannot read " + file.string());
-    return false;
-  }
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return true;
+  if (ReadFileBytes(file, bytes)) return true;
+  SetError(error, "cannot read " + file.string());
+  return false;
 }
 }  // namespace
 

@@ -1,8 +1,8 @@
 #include "engine/audio/wav.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
+
+#include "engine/core/file_bytes.h"
 
 namespace lumora::engine {
 
@@ -82,10 +82,8 @@ std::optional<WavData> ParseWav(const uint8_t* data, std::size_t size, std::stri
 }
 
 std::optional<WavData> ReadWavFile(const std::filesystem::path& file, std::string* error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return Fail(error, "cannot open file");
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                             std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes;
+  if (!ReadFileBytes(file, bytes)) return Fail(error, "cannot open file");
   return ParseWav(bytes.data(), bytes.size(), error);
 }
 

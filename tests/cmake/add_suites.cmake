@@ -3,7 +3,12 @@
 # suite and not once a test. A suite's cost is its number of tests, so that ctest starts the big
 # suites first. Variables: EXE, OUT (the file to write), PREFIX, TIMEOUT, LABELS.
 if(NOT EXISTS "${EXE}")
-  file(WRITE "${OUT}" "add_test(${PREFIX}NOT_BUILT \"${EXE}\")\n")
+  # Not built yet: one test that fails and says so, listed again once the program is built.
+  set(script "add_test([=[${PREFIX}NOT_BUILT]=] \"${EXE}\")\n")
+  if(NOT LABELS STREQUAL "")
+    string(APPEND script "set_tests_properties([=[${PREFIX}NOT_BUILT]=] PROPERTIES LABELS [=[${LABELS}]=])\n")
+  endif()
+  file(WRITE "${OUT}" "${script}")
   return()
 endif()
 execute_process(COMMAND "${EXE}" --gtest_list_tests OUTPUT_VARIABLE listed RESULT_VARIABLE rc

@@ -14,15 +14,15 @@
 #include "app/activities/letters/alphabets_intermediate_set33_to44.h"
 #include "engine/core/scene.h"
 #include "tests/app/activities/choice/choice_play.h"
-#include "tests/app/activities/lines/line_play.h"
+#include "tests/app/activities/lines/line_scene_play.h"
 #include "tests/app/activities/maths/maths_play.h"
 #include "tests/app/activities/memory/memory_play.h"
 #include "tests/app/activities/premaths/premaths_play.h"
 #include "tests/app/activities/spelling/spelling_play.h"
 #include "tests/support/child.h"
-#include "tests/support/test_app.h"
 #include "tests/support/layout.h"
 #include "tests/support/screen_check.h"
+#include "tests/support/test_app.h"
 
 namespace lumora {
 namespace {

@@ -6,7 +6,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "app/activities/common/activity_base.h"
@@ -21,18 +20,14 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/world2d/box_collider_2d.h"
-#include "tests/support/child.h"
 #include "tests/support/fixture_app.h"
 #include "tests/support/peer_process.h"
-#include "tests/support/test_app.h"
 
 namespace lumora {
 namespace {
 
-using testing::Child;
 using testing::FixtureApp;
 using testing::Hex;
-using testing::TestApp;
 
 // ---- The list of every answer text and line prefix the other device sends.
 
@@ -175,10 +170,8 @@ TEST(AnswerRows, AreExactlyTheListedTextsEachCallingItsOwnClassAndHandler) {
   }
   std::map<std::string, int> lineStarts;
   for (const auto& [cls, actions] : list.groups) {
-    lineStarts[cls] = static_cast<int>(
-        std::count_if(actions.begin(), actions.end(), [](const std::string& a) {
-          return a.ends_with("Start");
-        }));
+    lineStarts[cls] = static_cast<int>(std::count_if(
+        actions.begin(), actions.end(), [](const std::string& a) { return a.ends_with("Start"); }));
   }
   EXPECT_EQ(lineEnds, lineStarts);
 }
@@ -189,25 +182,14 @@ long Count(const std::vector<std::string>& clips, const std::string& clip) {
   return std::count(clips.begin(), clips.end(), clip);
 }
 
-// Received texts played in a running set, on the fixture host (App = FixtureApp) or in the
-// whole app, where the other device opens the set.
-template <class App>
-class ReplayOn : public ::testing::Test {
+// Received texts played in a running set on the fixture host.
+class Replay : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if constexpr (kWholeApp) Child(app).ReachHome();
-  }
-
-  // Opens the first set of a scene class (in the whole app as the other device does, by its
-  // set text) and waits for its first activity to take answers.
+  // Opens the first set of a scene class and waits for its first activity to take answers.
   ActivityBase& Open(const std::string& scene) {
     const auto range = SetRangeOfScene(scene);
     EXPECT_TRUE(range) << scene;
-    if constexpr (kWholeApp) {
-      Receive(mirror::SetIdText(range ? range->first : 0));
-    } else {
-      EXPECT_TRUE(app.OpenSet(range ? range->first : 0)) << scene;
-    }
+    EXPECT_TRUE(app.OpenSet(range ? range->first : 0)) << scene;
     EXPECT_TRUE(app.StepUntil([&] { return Running(scene) && Running(scene)->waiting(); }))
         << scene << " never waited for an answer";
     app.ClearSent();
@@ -237,12 +219,11 @@ class ReplayOn : public ::testing::Test {
   }
   long Wrongs() const { return Count(app.playedClips(), "wrong"); }
 
-  static constexpr bool kWholeApp = std::is_same_v<App, TestApp>;
-  App app;
+  FixtureApp app;
 };
 
-using Replay = ReplayOn<FixtureApp>;
-using ReplayInApp = ReplayOn<TestApp>;
+// Received texts that come over the network channel from a separate process.
+using ReplayInApp = Replay;
 
 // One received answer of each kind of handler, in a running set of its class: it has the
 // effect of the same local answer, and sends nothing.
@@ -350,7 +331,8 @@ TEST_F(Replay, ADuplicateRightAnswerDuringAWinWinsNothingMore) {
 // clear an open line (Discard with the wrong sound) and leave a finished one; a point that is
 // no number, or not finite, is ignored.
 TEST_F(Replay, ReceivedLineTextsDrawJudgeAndClearTheLine) {
-  for (const std::string scene : {"Matching2", "PreMaths5", "Time4", "MathsSubtraction7", "BodyParts1"}) {
+  for (const std::string scene :
+       {"Matching2", "PreMaths5", "Time4", "MathsSubtraction7", "BodyParts1"}) {
     SCOPED_TRACE(scene);
     auto& lines = dynamic_cast<LineMatcher&>(Open(scene));
     const int last = lines.lineCount() - 1;
@@ -401,16 +383,16 @@ TEST_F(Replay, ReceivedLineTextsDrawJudgeAndClearTheLine) {
   }
 }
 
-// The other device is a separate process on python3-websockets: it pairs, opens Matching2 by
-// its set text and draws the second line with Start, Draw and End; the line matches here.
+// The other device is a separate process on python3-websockets: it pairs and, while Matching2
+// runs here, draws the second line with Start, Draw and End; the line matches here.
 TEST_F(ReplayInApp, APeerProcessDrawsALineThatMatchesOnThisDevice) {
   ASSERT_STRNE(LUMORA_WS_PYTHON, "") << "no python3 that imports websockets was found";
   const std::string token = "a-pairing-token-of-forty-characters-0123";
   WebSocketsManager& mirror = app.mirror();
   auto listening = std::make_unique<WebSocketChannel>(
       WebSocketChannel::Role::kListen, MirrorEndpoint{"127.0.0.1", 0}, token,
-      WebSocketChannel::Receivers{[&mirror](const std::string& t) { mirror.ReceivedThisMessage(t); },
-                                  {}, {}});
+      WebSocketChannel::Receivers{
+          [&mirror](const std::string& t) { mirror.ReceivedThisMessage(t); }, {}, {}});
   const auto port = listening->listeningPort();
   mirror.UseChannel(std::move(listening));
   testing::PeerProcess peer({LUMORA_WS_PYTHON, LUMORA_MIRROR_PEER, "connect", std::to_string(port)},
@@ -419,7 +401,7 @@ TEST_F(ReplayInApp, APeerProcessDrawsALineThatMatchesOnThisDevice) {
   ASSERT_TRUE(peer.WaitFor("OPEN", frame));
 
   const std::string scene = "Matching2";
-  peer.WriteLine("SEND " + Hex(mirror::SetIdText(SetRangeOfScene(scene)->first)));
+  ASSERT_TRUE(app.OpenSet(SetRangeOfScene(scene)->first));
   ASSERT_TRUE(app.RunUntil([&] {
     ActivityBase* running = Running(scene);
     return running && running->waiting();

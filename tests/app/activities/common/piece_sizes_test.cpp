@@ -8,9 +8,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/world2d/box_collider_2d.h"
-#include "tests/support/child.h"
+#include "tests/support/fixture_app.h"
 #include "tests/support/layout.h"
-#include "tests/support/test_app.h"
 
 namespace lumora {
 namespace {
@@ -21,16 +20,14 @@ using testing::ScreenBox;
 
 struct PieceCase {
   const char* scene;
-  const char* tile;
-  const char* level;
   int setId;
 };
 
 // The pre-maths pieces whose size is part of the question: the small picture is the right
 // answer as often as the big one, and must still be easy to tap or drag.
 const PieceCase kCases[] = {
-    {"PreMaths1", "PreMaths", "PreMathsConcepts", 601},
-    {"PreMaths2", "PreMaths", "PreMathsConcepts", 634},
+    {"PreMaths1", 601},
+    {"PreMaths2", 634},
 };
 
 // Every object of the scene that takes the pointer now: active, with an enabled collider.
@@ -44,9 +41,8 @@ class PieceSizes : public ::testing::TestWithParam<std::tuple<PieceCase, engine:
 
 TEST_P(PieceSizes, EveryPieceIsAChildsTargetAndTheyStandApart) {
   const auto& [c, size] = GetParam();
-  testing::TestApp app(size);
-  testing::Child child(app);
-  child.OpenSetFromHome(c.tile, c.level, c.setId);
+  testing::FixtureApp app(size);
+  ASSERT_TRUE(app.OpenSet(c.setId));
   std::vector<engine::GameObject*> targets;
   const auto collect = [&] {
     targets.clear();

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "tests/app/activities/lines/line_play.h"
+#include "tests/app/activities/lines/line_scene_play.h"
+#include "tests/support/fixture_app.h"
 #include "tests/support/layout.h"
 
 namespace lumora {
@@ -18,13 +19,13 @@ using testing::LinePlay;
 class LineMarkers : public ::testing::TestWithParam<engine::ScreenSize> {
  protected:
   LineMarkers() : app(GetParam()), child(app) {}
-  testing::TestApp app;
+  testing::FixtureApp app;
   Child child;
 };
 
 // Beside the line, inside a marker, the picture under it still shows: the marker is a ring.
 TEST_P(LineMarkers, LeaveThePicturesUnderThemInView) {
-  child.OpenSetFromHome("Matching", "MatchingBasic", 1558);
+  ASSERT_TRUE(app.OpenSet(1558));
   LinePlay play(app, child, "Matching2");
   ASSERT_NO_FATAL_FAILURE(play.WaitForAnswers());
   ASSERT_NO_FATAL_FAILURE(play.Join(0, false));

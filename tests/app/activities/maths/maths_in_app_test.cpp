@@ -9,7 +9,7 @@
 
 #include "app/store/save_system.h"
 #include "engine/world2d/line_renderer.h"
-#include "tests/app/activities/lines/line_play.h"
+#include "tests/app/activities/lines/line_scene_play.h"
 #include "tests/app/activities/maths/maths_play.h"
 #include "tests/support/child.h"
 #include "tests/support/test_app.h"

@@ -4,6 +4,7 @@
 // and a comparison of the settled frame with its reference picture.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "tests/support/child.h"
@@ -16,6 +17,11 @@ namespace lumora::testing {
 class ScreenTour : public ::testing::TestWithParam<engine::ScreenSize> {
  protected:
   ScreenTour() : app(GetParam()), child(app) { SeedDraws(app); }
+  // The app after prepare has run on its engine (settings pointed at a stand-in server).
+  explicit ScreenTour(const std::function<void(TestEngine&)>& prepare)
+      : app(prepare, GetParam()), child(app) {
+    SeedDraws(app);
+  }
 
   // Home, with the characters the screens show already arrived, so that what a screen draws
   // does not hang on how fast they were decoded.

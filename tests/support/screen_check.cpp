@@ -4,8 +4,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
+#include <thread>
 
 #include "app/activities/matching/unopened_matching.h"
 #include "app/caregiver/parent_lock_manager.h"
@@ -13,6 +16,7 @@
 #include "app/core/parent_set.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/net/http_client.h"
 #include "engine/world2d/confetti.h"
 #include "tests/support/test_engine.h"
 
@@ -153,6 +157,35 @@ void SeedDraws(TestEngine& app) {
   for (const auto& scene : app.scenes().scenes()) {
     for (const auto& root : scene->roots()) SeedConfetti(*root);
   }
+}
+
+bool AwaitReplies(TestEngine& app, double wallSeconds) {
+  auto& http = app.engine().service<engine::HttpClient>();
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+  while (http.pending() > 0) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    http.Pump();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+bool StepAnswered(TestEngine& app, double seconds) {
+  const long frames = std::lround(seconds / app.backend().frameDelta());
+  for (long i = 0; i < frames; ++i) {
+    if (!AwaitReplies(app)) return false;
+    app.Frame();
+  }
+  return true;
+}
+
+bool StepAnsweredUntil(TestEngine& app, const std::function<bool()>& condition, double maxSeconds) {
+  const double end = app.now() + maxSeconds;
+  while (!condition()) {
+    if (app.now() >= end || !AwaitReplies(app)) return false;
+    app.Frame();
+  }
+  return true;
 }
 
 std::filesystem::path ScreenReference(const std::string& name, int screenWidth, int screenHeight) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,17 @@ std::filesystem::path ScreenReference(const std::string& name, int screenWidth, 
 // Seeds the app's generators (the shuffles, the gate's sums) and the confetti of every object
 // loaded now, so that what is drawn from here on is the same on every run.
 void SeedDraws(TestEngine& app);
+
+// Lets the web requests in flight end on the real clock without running a frame, so the app
+// sees each reply on its next frame however long the request took; false when some were still
+// running after wallSeconds.
+bool AwaitReplies(TestEngine& app, double wallSeconds = 10);
+// Frames for this many seconds of app time (or until the condition holds, at most maxSeconds),
+// each one after the replies to the requests in flight have come (AwaitReplies): what a screen
+// shows after a request then does not hang on how long the request took.
+bool StepAnswered(TestEngine& app, double seconds);
+bool StepAnsweredUntil(TestEngine& app, const std::function<bool()>& condition,
+                       double maxSeconds = 10);
 
 // Draws the scenes as they stand and compares the frame with the reference of this name at the
 // engine's screen size. On a difference it writes <name>-<w>x<h>.actual.png and .diff.png

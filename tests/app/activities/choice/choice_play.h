@@ -11,9 +11,10 @@
 #include "app/activities/choice/identify_scenes.h"
 #include "app/activities/choice/yes_no_scenes.h"
 #include "app/core/set_table.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
 #include "engine/world2d/box_collider_2d.h"
-#include "tests/support/fixture_app.h"
-#include "tests/support/test_app.h"
+#include "tests/support/test_engine.h"
 
 namespace lumora::testing {
 
@@ -111,12 +112,11 @@ class Probe : public ChoiceProbe {
 };
 
 // Plays a picture-choice scene by tapping its objects by name, as a child would, in the whole
-// app or on the fixture host.
+// app or on the fixture host (App: TestApp or FixtureApp, whose OpenSet opens the set).
 class ChoicePlay {
  public:
-  explicit ChoicePlay(TestApp& app) : app_(app), open_([&app](int setId) { app.OpenSet(setId); }) {}
-  explicit ChoicePlay(FixtureApp& app)
-      : app_(app), open_([&app](int setId) { app.OpenSet(setId); }) {}
+  template <class App>
+  explicit ChoicePlay(App& app) : app_(app), open_([&app](int setId) { app.OpenSet(setId); }) {}
 
   // The category menu a set of the category returns to.
   static std::string MenuOf(const std::string& category) {

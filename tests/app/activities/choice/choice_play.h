@@ -11,9 +11,10 @@
 #include "app/activities/choice/identify_scenes.h"
 #include "app/activities/choice/yes_no_scenes.h"
 #include "app/core/set_table.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
 #include "engine/world2d/box_collider_2d.h"
-#include "tests/support/fixture_app.h"
-#include "tests/support/test_app.h"
+#include "tests/support/test_engine.h"
 
 namespace lumora::testing {
 
@@ -110,13 +111,18 @@ class Probe : public ChoiceProbe {
   TestEngine& app_;
 };
 
+// A probe of scene class T on the app, as a table of scenes makes it.
+template <class T>
+std::unique_ptr<ChoiceProbe> MakeProbe(TestEngine& app) {
+  return std::make_unique<Probe<T>>(app);
+}
+
 // Plays a picture-choice scene by tapping its objects by name, as a child would, in the whole
-// app or on the fixture host.
+// app or on the fixture host (App: TestApp or FixtureApp, whose OpenSet opens the set).
 class ChoicePlay {
  public:
-  explicit ChoicePlay(TestApp& app) : app_(app), open_([&app](int setId) { app.OpenSet(setId); }) {}
-  explicit ChoicePlay(FixtureApp& app)
-      : app_(app), open_([&app](int setId) { app.OpenSet(setId); }) {}
+  template <class App>
+  explicit ChoicePlay(App& app) : app_(app), open_([&app](int setId) { app.OpenSet(setId); }) {}
 
   // The category menu a set of the category returns to.
   static std::string MenuOf(const std::string& category) {
@@ -160,6 +166,44 @@ class ChoicePlay {
   TestEngine& app_;
   std::function<void(int)> open_;
   ChoiceProbe* probe_ = nullptr;
+};
+
+// Plays an identify-level-1 scene by tapping its pictures by name, in the whole app or on the
+// fixture host (App).
+template <class App>
+class IdentifyPlayOn : public ::testing::Test {
+ protected:
+  IdentifyAnimals1* Scene() {
+    engine::Scene* s = app.scenes().Get("IdentifyAnimals1");
+    return s ? s->FindFirst<IdentifyAnimals1>() : nullptr;
+  }
+  bool Waiting() {
+    IdentifyAnimals1* c = Scene();
+    return c && !IdentifyAnimals1::correct && c->option1->Get<engine::BoxCollider2D>()->enabled();
+  }
+  void WaitForAnswer() {
+    ASSERT_TRUE(app.StepUntil([this] { return Waiting(); }));
+  }
+  int RightOption() {
+    const auto& a = Scene()->_activities[static_cast<std::size_t>(Scene()->currentActivity)];
+    return a.option1Ans ? 1 : a.option2Ans ? 2 : 3;
+  }
+  void Tap(int option) { ASSERT_TRUE(app.Tap("IdentifyAnimals1:Option" + std::to_string(option))); }
+  // Taps the right picture of every activity left; returns the time of the last tap.
+  double PlayToTheEnd() {
+    double last = 0;
+    WaitForAnswer();
+    while (Scene() && Scene()->currentActivity < static_cast<int>(Scene()->_activities.size())) {
+      WaitForAnswer();
+      Tap(RightOption());
+      last = app.now();
+      app.StepUntil([this] { return !Waiting(); });
+      if (Scene()->currentActivity + 1 == static_cast<int>(Scene()->_activities.size())) break;
+      app.StepUntil([this] { return Waiting(); });
+    }
+    return last;
+  }
+  App app;
 };
 
 }  // namespace lumora::testing

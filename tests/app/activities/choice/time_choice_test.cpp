@@ -1,111 +1,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/activities/choice/time_scenes.h"
-#include "app/store/save_system.h"
-#include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
-#include "engine/ui/text.h"
-#include "engine/world2d/sprite_renderer.h"
-#include "tests/support/child.h"
+#include "tests/app/activities/choice/time_play.h"
 #include "tests/support/fixture_app.h"
-#include "tests/support/test_app.h"
 
 namespace lumora {
 namespace {
 
-using testing::Child;
+using testing::Clock;
 using testing::FixtureApp;
-using testing::TestApp;
+using testing::kTimes;
+using testing::TimeCase;
 using Strings = std::vector<std::string>;
+constexpr auto PlayingTexts = &Clock::PlayingTexts;
 
-// What a test reads of the current record of a clock reading, whatever its record type.
-struct RecordView {
-  std::string instruction;
-  std::string question;
-  std::array<bool, 3> right{};
-};
-
-template <class T>
-RecordView ReadCurrent(SingleAnswerChoice& scene) {
-  auto& c = dynamic_cast<T&>(scene);
-  const auto& a = c._activities[static_cast<std::size_t>(c.currentActivity)];
-  RecordView v{a.instruction, "", {a.Answer(0), a.Answer(1), a.Answer(2)}};
-  if constexpr (requires { a.question; }) v.question = a.question;
-  return v;
-}
-
-// The running clock reading of a scene, read as a test needs it.
-struct Clock {
-  testing::TestEngine& app;
-  std::string scene;
-  RecordView (*read)(SingleAnswerChoice&);
-
-  SingleAnswerChoice* get() {
-    engine::Scene* s = app.scenes().Get(scene);
-    return s ? s->FindFirst<SingleAnswerChoice>() : nullptr;
-  }
-  bool waiting() { return get() && get()->waiting(); }
-  RecordView activity() { return read(*get()); }
-  int option(bool right) {
-    const RecordView v = activity();
-    for (int k = 0; k < 3; ++k) {
-      if (v.right[static_cast<std::size_t>(k)] == right) return k + 1;
-    }
-    return 0;
-  }
-  engine::GameObject* object(const std::string& name) { return app.Find(scene + ":" + name); }
-  std::string spriteKey(const std::string& name) {
-    auto* r = object(name)->Get<engine::SpriteRenderer>();
-    return r->sprite ? r->sprite->key : "";
-  }
-  std::string Text(int k, bool right) const {
-    return "_Playing:" + scene + "_Option" + std::to_string(k) + (right ? "Correct" : "Wrong");
-  }
-};
-
-Strings PlayingTexts(const Strings& sent) {
-  Strings out;
-  std::copy_if(sent.begin(), sent.end(), std::back_inserter(out),
-               [](const std::string& t) { return t.rfind("_Playing:", 0) == 0; });
-  return out;
-}
-
-struct TimeCase {
-  const char* scene;
-  int setId;
-  const char* level;
-  int GameManager::*done;
-  bool stays;  // the right clock stays on its slot with the question; otherwise it glides
-  RecordView (*read)(SingleAnswerChoice&);
-};
-
-void PrintTo(const TimeCase& c, std::ostream* os) { *os << c.scene << " set " << c.setId; }
-
-const TimeCase kTimes[] = {
-    {"Time1", 2410, "ReadingDigitalClock", &GameManager::tmReadingDigitalClockDone, false,
-     ReadCurrent<Time1>},
-    {"Time2", 2445, "ReadingAnalogClock", &GameManager::tmReadingAnalogClockDone, false,
-     ReadCurrent<Time2>},
-    {"Time5", 2466, "TimeAfterMinutes", &GameManager::tmTimeAfterMinutesDone, true,
-     ReadCurrent<Time5>},
-};
-
-class TimeChoiceScene : public ::testing::TestWithParam<TimeCase> {
- protected:
-  TestApp app;
-  Child child{app};
-};
-
-INSTANTIATE_TEST_SUITE_P(ClockReadings, TimeChoiceScene, ::testing::ValuesIn(kTimes),
-                         [](const auto& info) { return std::string(info.param.scene); });
-
-// The same scenes played on the fixture host, for what the mechanic does on its own.
+// The clock readings played on the fixture host, for what the mechanic does on its own.
 class TimeChoiceReplay : public ::testing::TestWithParam<TimeCase> {
  protected:
   FixtureApp app;
@@ -113,59 +29,6 @@ class TimeChoiceReplay : public ::testing::TestWithParam<TimeCase> {
 
 INSTANTIATE_TEST_SUITE_P(ClockReadings, TimeChoiceReplay, ::testing::ValuesIn(kTimes),
                          [](const auto& info) { return std::string(info.param.scene); });
-
-// From the time menu a child opens one set, taps a wrong clock and then the right one in every
-// activity, and comes back to the menu with the set recorded once.
-TEST_P(TimeChoiceScene, ASetPlaysFromTheMenuWithWrongAndRightTapsAndIsRecordedOnce) {
-  const TimeCase& c = GetParam();
-  Clock clock{app, c.scene, c.read};
-  child.OpenSetFromHome("Time", c.level, c.setId);
-  Strings expected;
-  for (int i = 0; i < 5; ++i) {
-    SCOPED_TRACE("activity " + std::to_string(i));
-    child.WaitForScene(c.scene);
-    SingleAnswerChoice* scene = clock.get();
-    ASSERT_EQ(scene->currentActivity, i);
-    // The instruction under the clocks too, and no picture behind any clock.
-    ASSERT_TRUE(scene->questionText);
-    EXPECT_TRUE(scene->questionText->gameObject().activeSelf());
-    EXPECT_EQ(scene->questionText->text, clock.activity().instruction);
-    for (int k = 1; k <= 3; ++k) {
-      EXPECT_EQ(clock.spriteKey("Option" + std::to_string(k) + "Bg"), "");
-    }
-    if (c.stays) {
-      EXPECT_EQ(clock.spriteKey("Question"), clock.activity().question);
-    }
-
-    const int wrong = clock.option(false), right = clock.option(true);
-    ASSERT_TRUE(child.Tap(c.scene + std::string(":Option") + std::to_string(wrong)));
-    expected.push_back(clock.Text(wrong, false));
-    engine::GameObject* picture = clock.object("Option" + std::to_string(right));
-    const engine::Vec3 slot = picture->transform().position();
-    ASSERT_TRUE(child.Tap(c.scene + std::string(":Option") + std::to_string(right)));
-    expected.push_back(clock.Text(right, true));
-    EXPECT_EQ(clock.spriteKey("Option" + std::to_string(right) + "Bg"), "bgCorrect");
-    app.Step(2.0);  // into the win's focus
-    EXPECT_FALSE(scene->questionText->gameObject().activeSelf());
-    const float alpha = picture->Get<engine::SpriteRenderer>()->color.a;
-    if (c.stays) {
-      EXPECT_NEAR(picture->transform().position().x, slot.x, 1e-4);
-      EXPECT_GT(alpha, 0.99f);
-      EXPECT_GT(clock.object("Question")->Get<engine::SpriteRenderer>()->color.a, 0.99f);
-    } else {
-      EXPECT_NEAR(picture->transform().position().x, 0, 1e-3);  // at the focus, fading
-      EXPECT_LT(alpha, 1.0f);
-    }
-  }
-  EXPECT_EQ(PlayingTexts(app.sent()), expected);
-  ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(c.scene); }, 10));
-  EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{c.setId});
-  EXPECT_EQ(app.gm().*c.done, 1);
-  auto stored = SaveSystem::LoadPlayer(app.gm().PlayerFile());
-  ASSERT_TRUE(stored);
-  EXPECT_EQ(stored->doneSetIds, std::vector<int32_t>{c.setId});
-  EXPECT_TRUE(app.PanelOn("CategoryTimePanel"));
-}
 
 // The texts one run sends, handed to the handlers of a second run as they arrive, win the
 // second run's set; a duplicate right replay during a win starts nothing.
@@ -240,7 +103,7 @@ TEST(TimeChoiceOutOfRange, AnUnknownSetIdKeepsTheLoadingDisplayAndBackLeaves) {
 TEST(TimeChoiceLook, EachClockReadingMidAnswerAndAtItsWin) {
   for (const TimeCase& c : kTimes) {
     SCOPED_TRACE(c.scene);
-    TestApp app;
+    FixtureApp app;
     Clock clock{app, c.scene, c.read};
     app.OpenSet(c.setId);
     ASSERT_TRUE(app.StepUntil([&] { return clock.waiting(); }, 15));

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/activities/letters/letter_clips.h"
+#include "app/activities/common/letter_clips.h"
 #include "app/activities/lines/line_matcher.h"
 
 namespace lumora::engine {

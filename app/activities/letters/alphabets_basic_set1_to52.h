@@ -6,8 +6,8 @@
 
 #include "app/activities/choice/find_them_all.h"
 #include "app/activities/common/activity_base.h"
+#include "app/activities/common/letter_clips.h"
 #include "app/activities/letters/held_piece.h"
-#include "app/activities/letters/letter_clips.h"
 #include "engine/core/math.h"
 
 namespace lumora::engine {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/activities/common/activity_base.h"
+#include "app/activities/common/letter_clips.h"
 #include "app/activities/letters/held_piece.h"
-#include "app/activities/letters/letter_clips.h"
 
 namespace lumora::engine {
 class AudioSource;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/activities/choice/maths_choice.h"
+#include "app/activities/maths/maths_choice.h"
 
 namespace lumora {
 

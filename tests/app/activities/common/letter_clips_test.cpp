@@ -1,4 +1,4 @@
-#include "app/activities/letters/letter_clips.h"
+#include "app/activities/common/letter_clips.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/activities/choice/maths_choice_records.h"
 #include "app/activities/common/activity_base.h"
+#include "app/activities/maths/maths_choice_records.h"
 #include "app/activities/maths/maths_frame.h"
 
 namespace lumora {

@@ -1,4 +1,4 @@
-#include "app/activities/choice/maths_choice.h"
+#include "app/activities/maths/maths_choice.h"
 
 #include <utility>
 

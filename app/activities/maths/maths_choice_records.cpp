@@ -1,4 +1,4 @@
-#include "app/activities/choice/maths_choice_records.h"
+#include "app/activities/maths/maths_choice_records.h"
 
 #include <utility>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace lumora {
@@ -19,5 +20,13 @@ struct AnimalRunOfScene {
   int last = 0;
 };
 std::optional<AnimalRunOfScene> AnimalRunOf(std::string_view scene);
+
+// Every animal game scene with the first and last number it plays, in order from game 1.
+struct AnimalGameRun {
+  std::string_view scene;
+  int first = 0;
+  int last = 0;
+};
+std::span<const AnimalGameRun> AllAnimalGameRuns();
 
 }  // namespace lumora

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "app/activities/common/activity_base.h"
+#include "app/core/animal_game_table.h"
 #include "app/core/set_table.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -12,27 +14,41 @@
 namespace lumora {
 namespace {
 
-// Every scene content/levels.json names (the set table is written from it): the scene is
-// registered, its scene file loads, its class takes its range from the set table, and the
-// scene data gives every set ID of that range its activities.
+// A scene of a table: the scene is registered, its scene file loads, its class takes its range
+// from the table, and the scene data gives every number of that range its activities.
+void ExpectSceneOfRange(testing::TestEngine& t, std::string_view table, std::string_view name,
+                        int first, int last) {
+  const std::string scene(name);
+  SCOPED_TRACE(scene);
+  if (!t.engine().registry().Has(scene)) {
+    ADD_FAILURE() << scene << " is in the " << table << " but no scene of that name is registered";
+    return;
+  }
+  ASSERT_TRUE(t.LoadScene(scene));
+  auto* activity = t.scenes().Get(scene)->FindFirst<ActivityBase>(true);
+  ASSERT_NE(activity, nullptr);
+  EXPECT_EQ(activity->sceneName(), scene);
+  EXPECT_EQ(activity->setRange().first, first);
+  EXPECT_EQ(activity->setRange().count, last - first + 1);
+  EXPECT_EQ(activity->SetsWithActivities(), last - first + 1);
+  t.scenes().Unload(scene);
+  t.Frame();
+}
+
+// Every scene content/levels.json names (the set table is written from it).
 TEST(SceneRanges, EveryBuiltSceneLoadsWithActivitiesForEachSetOfItsRange) {
   testing::TestEngine t;
   for (const SceneSetRange& row : AllSceneRanges()) {
-    const std::string scene(row.scene);
-    SCOPED_TRACE(scene);
-    if (!t.engine().registry().Has(scene)) {
-      ADD_FAILURE() << scene << " is in the set table but no scene of that name is registered";
-      continue;
-    }
-    ASSERT_TRUE(t.LoadScene(scene));
-    auto* activity = t.scenes().Get(scene)->FindFirst<ActivityBase>(true);
-    ASSERT_NE(activity, nullptr);
-    EXPECT_EQ(activity->sceneName(), scene);
-    EXPECT_EQ(activity->setRange().first, row.first);
-    EXPECT_EQ(activity->setRange().count, row.last - row.first + 1);
-    EXPECT_EQ(activity->SetsWithActivities(), row.last - row.first + 1);
-    t.scenes().Unload(scene);
-    t.Frame();
+    ExpectSceneOfRange(t, "set table", row.scene, row.first, row.last);
+  }
+}
+
+// Every animal game scene of the level map's table: it plays its run of game numbers, which
+// are no set IDs.
+TEST(SceneRanges, EveryAnimalGameSceneLoadsWithActivitiesForEachGameOfItsRun) {
+  testing::TestEngine t;
+  for (const AnimalGameRun& row : AllAnimalGameRuns()) {
+    ExpectSceneOfRange(t, "animal games' table", row.scene, row.first, row.last);
   }
 }
 

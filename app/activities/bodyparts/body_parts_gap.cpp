@@ -75,13 +75,8 @@ engine::Routine BodyPartsGap::ShowActivity(int index) {
     SetSprite(quesSeq[i], activity.quesSeq[i] == activity.answer ? right : other);
     SetFadingState(quesSeq[i], 1);
   }
-  StopLoadingPlaying();
-  InitFinished();
-  SpeakNew(activity.instruction);
-  SetColliderListState({questionBg, answer, option}, true);
-  round.OpenAnswers();
-  co_await engine::Seconds(0.25);
-  HideConfetti();
+  std::vector<engine::GameObject*> takers{questionBg, answer, option};
+  co_await OpenForAnswers(activity.instruction, std::move(takers));
 }
 
 void BodyPartsGap::Fill() {

@@ -87,13 +87,7 @@ engine::Routine BodyParts2::ShowActivity(int index) {
     options[i]->transform().SetPosition(optionPos[i]);
     co_await LoadPicture(options[i], activity.option[i]);
   }
-  StopLoadingPlaying();
-  InitFinished();
-  SpeakNew(activity.instruction);
-  SetColliderListState(All(), true);
-  round.OpenAnswers();
-  co_await engine::Seconds(0.25);
-  HideConfetti();
+  co_await OpenForAnswers(activity.instruction, All());
 }
 
 void BodyParts2::Place(engine::GameObject& picture) {

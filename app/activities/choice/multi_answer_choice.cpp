@@ -82,13 +82,7 @@ engine::Routine MultiAnswerChoice::FinishDisplay(const std::string& foundKey,
     co_await Load(foundKey, sprite);
     if (sprite) finalBg = sprite;
   }
-  StopLoadingPlaying();
-  InitFinished();
-  SpeakNew(instruction);
-  SetColliderListState(options, true);
-  round.OpenAnswers();
-  co_await engine::Seconds(0.25);
-  HideConfetti();
+  co_await OpenForAnswers(instruction, options);
   judge_.ClearComplete();
 }
 

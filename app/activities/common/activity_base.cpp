@@ -127,6 +127,17 @@ void ActivityBase::SpeakNew(const std::string& instruction) {
   lastInstruction = instruction;
 }
 
+engine::Routine ActivityBase::OpenForAnswers(std::optional<std::string> instruction,
+                                             std::vector<engine::GameObject*> colliders) {
+  StopLoadingPlaying();
+  InitFinished();
+  if (instruction) SpeakNew(*instruction);
+  SetColliderListState(colliders, true);
+  round.OpenAnswers();
+  co_await engine::Seconds(0.25);
+  HideConfetti();
+}
+
 void ActivityBase::FinishFrame() {
   PlayingAnimation();
   AndroidCodeOnUpdate();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,12 @@ class ActivityBase : public ParentSet {
   void NextActivity();
   // Speaks the instruction unless it was the last one spoken, which it becomes either way.
   void SpeakNew(const std::string& instruction);
+  // The end of a show whose answers count from its first frame (lines, cards, slots): the
+  // loading display goes, the show is over, the instruction is said when it is new (none: the
+  // scene has no activity to say), the colliders go on and the round takes answers; 0.25 s
+  // later the last win's confetti goes.
+  engine::Routine OpenForAnswers(std::optional<std::string> instruction,
+                                 std::vector<engine::GameObject*> colliders);
   // The end of every per-frame step: the frame animations and the back key.
   void FinishFrame();
   // The object of this scene that a press of this frame went down on, while the scene takes

@@ -84,13 +84,7 @@ engine::Routine DragToSlots::ShowActivity(int index) {
   }
   co_await Load(filledTile, sprite);
   if (sprite) finalBg = sprite;
-  StopLoadingPlaying();
-  InitFinished();
-  SpeakNew(activity.instruction);
-  SetColliderListState(All(), true);
-  round.OpenAnswers();
-  co_await engine::Seconds(0.25);
-  HideConfetti();
+  co_await OpenForAnswers(activity.instruction, All());
 }
 
 void DragToSlots::Place(engine::GameObject& picture, engine::GameObject& slot) {

@@ -73,15 +73,9 @@ engine::Routine SequenceCards::ShowActivity(int index) {
     cards[i]->transform().SetLocalScale({1, 1, 1});
     SetFadingState(cards[i], 1);
   }
-  StopLoadingPlaying();
-  InitFinished();
-  SpeakNew(instruction);
   std::vector<engine::GameObject*> targets(slotList);
   targets.insert(targets.end(), cards.begin(), cards.begin() + count_);
-  SetColliderListState(targets, true);
-  round.OpenAnswers();
-  co_await engine::Seconds(0.25);
-  HideConfetti();
+  co_await OpenForAnswers(instruction, std::move(targets));
 }
 
 void SequenceCards::Place(engine::GameObject& card, engine::GameObject& slot) {

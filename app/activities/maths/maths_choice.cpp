@@ -95,13 +95,10 @@ engine::Routine MathsChoice::ShowActivity(int index) {
   const Activity activity = _activities[static_cast<std::size_t>(index)];
   if (instructionText) instructionText->text = activity.instruction;
   for (const MathsRow& row : rows) co_await ShowRow(row, activity);
-  StopLoadingPlaying();
-  InitFinished();
-  if (HasCurrent()) SpeakNew(InstructionOf(currentActivity));
-  SetColliderListState(Options(), true);
-  round.OpenAnswers();
-  co_await engine::Seconds(0.25);
-  HideConfetti();
+  // Locals, not temporaries, in the awaited call (GCC 12 frees a conditional's temporary twice).
+  std::optional<std::string> instruction;
+  if (HasCurrent()) instruction = InstructionOf(currentActivity);
+  co_await OpenForAnswers(std::move(instruction), Options());
 }
 
 engine::Routine MathsChoice::ShowRow(const MathsRow& row, const Activity& activity) {

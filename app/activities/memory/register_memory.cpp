@@ -1,4 +1,3 @@
-#include "app/activities/bodyparts/body_parts_memory.h"
 #include "app/activities/common/register_scenes.h"
 #include "app/activities/memory/memory_scenes.h"
 #include "app/registration.h"
@@ -10,7 +9,6 @@ void RegisterMemoryActivities(engine::ComponentRegistry& registry) {
   RegisterScenes<Memory2, Memory3, Memory18, Memory20, Memory5, Memory10, Memory12, Memory14,
                  Memory16>(registry);
   RegisterScenes<Memory4, Memory6, Memory7, Memory8, Memory17, Memory19>(registry);
-  RegisterScenes<BodyParts8>(registry);
 }
 
 }  // namespace lumora

@@ -10,15 +10,14 @@ void RegisterMirrorComponents(engine::ComponentRegistry& registry);
 void RegisterChoiceActivities(engine::ComponentRegistry& registry);
 void RegisterPreMathsActivities(engine::ComponentRegistry& registry);
 void RegisterMatchingActivities(engine::ComponentRegistry& registry);
+// The clock line scenes of the time category.
+void RegisterClockLineActivities(engine::ComponentRegistry& registry);
 void RegisterMemoryActivities(engine::ComponentRegistry& registry);
 void RegisterMathsActivities(engine::ComponentRegistry& registry);
-void RegisterMatchingActivities(engine::ComponentRegistry& registry);
 // The letter and spelling scenes.
 void RegisterLetterActivities(engine::ComponentRegistry& registry);
 void RegisterSequenceActivities(engine::ComponentRegistry& registry);
-void RegisterBodyPartsDragActivities(engine::ComponentRegistry& registry);
-// The body-parts picture choices.
-void RegisterBodyPartsChoiceActivities(engine::ComponentRegistry& registry);
+void RegisterBodyPartsActivities(engine::ComponentRegistry& registry);
 void RegisterSpellingActivities(engine::ComponentRegistry& registry);
 void RegisterCaregiverComponents(engine::ComponentRegistry& registry);
 void RegisterLessonScenes(engine::ComponentRegistry& registry);

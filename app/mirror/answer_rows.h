@@ -4,6 +4,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "app/core/parent_set.h"
@@ -31,9 +32,11 @@ struct PointAction {
 #define LUMORA_POINT_ACTION(Mechanic, Handler) \
   ::lumora::mirror::PointAction<Mechanic> { #Handler, &Mechanic::Handler }
 
-// Every activity family's answer rows, the exception row and the line prefixes, in the order
-// the receiver tests them. The receiver adds them when it is made.
-void AddAnswerRows(MessageReceiver& receiver);
+// Adds one family's replay rows (its answer rows and line prefixes) to the receiver, once per
+// process: the app registers its components for every engine it makes, and a family name seen
+// before adds nothing. Line prefixes are tested in the order the families add them. Two row
+// functions under one family name are a programming error.
+void AddReplayRows(std::string_view family, void (*add)(MessageReceiver&));
 
 // The rows "_Playing:<Scene>_<action>" of the given handlers. Each calls its handler on the
 // running controller of exactly the scene class; while another class runs it does nothing.
@@ -69,7 +72,8 @@ void AddNumbered(MessageReceiver& receiver, std::size_t count,
 // Line<count>Draw, each calling its handler with the point read from the rest of the text.
 template <class Scene, class Mechanic, std::size_t N>
 void AddLinePrefixes(MessageReceiver& receiver, std::size_t count,
-                     const PointAction<Mechanic> (&starts)[N], const PointAction<Mechanic> (&draws)[N]) {
+                     const PointAction<Mechanic> (&starts)[N],
+                     const PointAction<Mechanic> (&draws)[N]) {
   static_assert(std::is_base_of_v<Mechanic, Scene>, "a scene answers with its own mechanic");
   if (count > N) throw std::logic_error("mirroring: a scene with more lines than handlers");
   MessageReceiver::CoordinateGroup group{Scene::kSceneName, {}};

@@ -9,7 +9,6 @@
 #include "app/core/game_manager.h"
 #include "app/core/levels.h"
 #include "app/core/parent_set.h"
-#include "app/mirror/answer_rows.h"
 #include "app/mirror/controller_registry.h"
 #include "app/mirror/message_grammar.h"
 #include "app/mirror/web_sockets_manager.h"
@@ -82,10 +81,7 @@ MessageReceiver& MessageReceiver::Instance() {
   return receiver;
 }
 
-MessageReceiver::MessageReceiver() {
-  AddScreenCommands();
-  mirror::AddAnswerRows(*this);
-}
+MessageReceiver::MessageReceiver() { AddScreenCommands(); }
 
 void MessageReceiver::AddRow(std::string text, Action action) {
   if (!rows_.emplace(text, std::move(action)).second) {

@@ -34,7 +34,8 @@ class MessageReceiver {
     std::vector<CoordinatePrefix> prefixes;
   };
 
-  // The receiver with the screen and set commands, and every answer table registered so far.
+  // The receiver with the screen and set commands, and the rows every family registered so far
+  // has added (mirror::AddReplayRows).
   static MessageReceiver& Instance();
 
   // The receiver's steps for one text, in order.

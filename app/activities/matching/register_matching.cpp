@@ -1,16 +1,26 @@
-#include "app/activities/bodyparts/body_parts_lines.h"
 #include "app/activities/common/register_scenes.h"
-#include "app/activities/matching/clock_line_scenes.h"
+#include "app/activities/lines/line_rows.h"
 #include "app/activities/matching/matching_scenes.h"
 #include "app/registration.h"
 
 namespace lumora {
 
-// The line scenes of the matching, time and body-part categories.
+namespace {
+
+void AddMatchingRows(MessageReceiver& r) {
+  AddLineRows<Matching1>(r, 1);
+  AddLineRows<Matching2>(r, 2);
+  AddLineRows<Matching3>(r, 4);
+  AddLineRows<Matching5>(r, 1);
+  AddLineRows<Matching7>(r, 2);
+  AddLineRows<Matching8>(r, 1);
+}
+
+}  // namespace
+
 void RegisterMatchingActivities(engine::ComponentRegistry& registry) {
   RegisterScenes<Matching1, Matching2, Matching3, Matching5, Matching7, Matching8>(registry);
-  RegisterScenes<Time3, Time4>(registry);
-  RegisterScenes<BodyParts1, BodyParts7, BodyParts13>(registry);
+  mirror::AddReplayRows("Matching", AddMatchingRows);
 }
 
 }  // namespace lumora

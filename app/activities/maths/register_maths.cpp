@@ -1,9 +1,35 @@
 #include "app/activities/common/register_scenes.h"
+#include "app/activities/lines/line_rows.h"
+#include "app/activities/maths/maths_choice.h"
 #include "app/activities/maths/maths_choice_scenes.h"
 #include "app/activities/maths/maths_line_scenes.h"
+#include "app/mirror/answer_rows.h"
 #include "app/registration.h"
 
 namespace lumora {
+
+namespace {
+
+// The replay handlers of the maths choice, numbered lists in order.
+constexpr mirror::AnswerAction<MathsChoice> kMathsCorrect[] = {
+    LUMORA_ANSWER_ACTION(MathsChoice, Option1Correct),
+    LUMORA_ANSWER_ACTION(MathsChoice, Option2Correct),
+    LUMORA_ANSWER_ACTION(MathsChoice, Option3Correct)};
+constexpr mirror::AnswerAction<MathsChoice> kMathsWrong[] = {
+    LUMORA_ANSWER_ACTION(MathsChoice, Option1Wrong),
+    LUMORA_ANSWER_ACTION(MathsChoice, Option2Wrong),
+    LUMORA_ANSWER_ACTION(MathsChoice, Option3Wrong)};
+
+void AddMathsRows(MessageReceiver& r) {
+  mirror::AddNumbered<MathsAddition1, MathsAddition2, MathsAddition3, MathsAddition5,
+                      MathsAddition6, MathsAddition8, MathsAddition9, MathsSubtraction1,
+                      MathsSubtraction2, MathsSubtraction3, MathsSubtraction5, MathsSubtraction6,
+                      MathsSubtraction8, MathsSubtraction9>(r, 3, kMathsCorrect, kMathsWrong);
+  AddLineRows<MathsAddition4, MathsAddition7, MathsAddition10, MathsSubtraction4, MathsSubtraction7,
+              MathsSubtraction10>(r, 3);
+}
+
+}  // namespace
 
 void RegisterMathsActivities(engine::ComponentRegistry& registry) {
   RegisterScenes<MathsAddition1, MathsSubtraction1, MathsAddition2, MathsSubtraction2,
@@ -12,6 +38,7 @@ void RegisterMathsActivities(engine::ComponentRegistry& registry) {
                  MathsSubtraction8, MathsAddition9, MathsSubtraction9>(registry);
   RegisterScenes<MathsAddition4, MathsSubtraction4, MathsAddition7, MathsSubtraction7,
                  MathsAddition10, MathsSubtraction10>(registry);
+  mirror::AddReplayRows("Maths", AddMathsRows);
 }
 
 }  // namespace lumora

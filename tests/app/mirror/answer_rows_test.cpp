@@ -1,3 +1,5 @@
+#include "app/mirror/answer_rows.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -172,6 +174,39 @@ TEST(AnswerRows, AreExactlyTheListedTextsEachCallingItsOwnClassAndHandler) {
         actions.begin(), actions.end(), [](const std::string& a) { return a.ends_with("Start"); }));
   }
   EXPECT_EQ(lineEnds, lineStarts);
+}
+
+// A family's rows go in once however often the app registers its components, and one family
+// name cannot stand for two row lists (the second would be dropped without a word).
+TEST(AnswerRows, AFamilyAddsItsRowsOnceAndItsNameServesOneList) {
+  static int added = 0;
+  const auto rows = +[](MessageReceiver&) { ++added; };
+  mirror::AddReplayRows("AnswerRowsTestFamily", rows);
+  mirror::AddReplayRows("AnswerRowsTestFamily", rows);
+  EXPECT_EQ(added, 1);
+  EXPECT_THROW(mirror::AddReplayRows(
+                   "AnswerRowsTestFamily", +[](MessageReceiver&) {}),
+               std::logic_error);
+  EXPECT_EQ(added, 1);
+}
+
+// The families add their line prefixes in the order they register; that order cannot matter,
+// because no prefix of one class starts a text of another ("Matching1_" against "Matching10_").
+TEST(AnswerRows, NoLinePrefixOfOneClassStartsAnotherClasssText) {
+  FixtureApp app;
+  const auto& groups = MessageReceiver::Instance().coordinateGroups();
+  std::vector<std::pair<std::string, std::string>> prefixes;  // class, whole prefix
+  for (const auto& g : groups) {
+    for (const auto& p : g.prefixes) {
+      prefixes.push_back({g.className, mirror::PlayingText(g.className, p.action) + ":"});
+    }
+  }
+  for (const auto& [classA, a] : prefixes) {
+    for (const auto& [classB, b] : prefixes) {
+      if (classA == classB) continue;
+      EXPECT_FALSE(b.starts_with(a)) << a << " starts " << b;
+    }
+  }
 }
 
 // ---- Received texts playing in the running activity.

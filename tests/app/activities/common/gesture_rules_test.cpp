@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/activities/animals/animal_drag_scenes.h"
 #include "app/activities/bodyparts/body_parts_sorting.h"
 #include "app/activities/choice/identify_scenes.h"
 #include "app/activities/choice/yes_no_scenes.h"
@@ -21,7 +22,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
-#include "engine/world2d/box_collider_2d.h"
 #include "engine/world2d/physics_2d.h"
 #include "tests/app/activities/spelling/spelling_play.h"
 #include "tests/app/mirror/replay_checks.h"
@@ -221,6 +221,11 @@ bool PictureSorted(GestureRules&, int k) {
   return BodyParts2::correct[static_cast<std::size_t>(k)];
 }
 
+// An animal picture onto its target: placed, the picture goes.
+std::string AnimalPicture(GestureRules&, int) { return "Answer"; }
+std::string AnimalTarget(GestureRules&, int) { return "Question"; }
+bool AnimalPlaced(GestureRules& r, int) { return !r.app.Find(r.Path("Answer"))->activeSelf(); }
+
 testing::SpellingPlay Spelling(GestureRules& r) {
   return testing::SpellingPlay(r.app, r.child, r.g().scene);
 }
@@ -331,6 +336,20 @@ const Gesture kSorting = {.name = "Sorting",
                           .taken = PictureSorted,
                           .target = SortingBox,
                           .nowhere = {8.9f, -4.4f, 0}};
+// The animal game's drop hook places whatever it is given, so only the cleared name keeps a
+// release with nothing held from placing the picture.
+const Gesture kAnimalDrag = {.name = "AnimalDrag",
+                             .scene = "AnimalsBasicSet16To20",
+                             .setId = 16,
+                             .mode = PlayMode::kAnimalGame,
+                             .tapGate = false,
+                             .answers = One,
+                             .object = AnimalPicture,
+                             .answer = DropPiece,
+                             .again = DropPieceNow,
+                             .taken = AnimalPlaced,
+                             .target = AnimalTarget,
+                             .nowhere = {8.8f, -4.6f, 0}};
 const Gesture kTile = {.name = "Tile",
                        .scene = "SpellingsBasicSet1To20",
                        .setId = 301,
@@ -359,6 +378,7 @@ TEST_P(GestureRules, AnAnswerInTheFirstQuarterSecondCountsUnlessATapGateIgnoresI
   app.ClearSent();
   ASSERT_NO_FATAL_FAILURE(g().answer(*this, 0));
   ASSERT_LT(app.now() - open, 0.25) << "the answer came after the show's last wait";
+  app.Step(0.3);  // past the end of the show: still counted
   EXPECT_EQ(g().taken(*this, 0), !g().tapGate);
   if (!g().tapGate) return;
   EXPECT_TRUE(app.sent().empty()) << "an ignored tap is no answer to mirror";
@@ -436,16 +456,22 @@ TEST_P(ReplayedGestures, ActOnlyWhileTheActivityWaitsOnAnOpenObjectAndSendNothin
   const long wrongs = Clips("wrong");
   g().replay(*this, 0);
   EXPECT_TRUE(g().taken(*this, 0));
-  // On the found object: nothing, so the next answer counts on its own.
+  // On the found object: nothing. A wrong answer that begins on it (cards: a found card,
+  // then a card of another pair) judges only the other object, which sounds nothing.
   if (n > 1) {
-    g().replay(*this, 0);
+    if (g().replayWrong) {
+      g().replayWrong(*this);
+    } else {
+      g().replay(*this, 0);
+    }
+    EXPECT_EQ(Clips("wrong"), wrongs) << "a found object was judged again";
     for (int k = 1; k < n; ++k) {
       g().replay(*this, k);
       if (k + 1 < n) {
         EXPECT_TRUE(g().taken(*this, k));
       }
     }
-    EXPECT_EQ(Clips("wrong"), wrongs) << "a found object was judged again";
+    EXPECT_EQ(Clips("wrong"), wrongs);
   }
   ASSERT_FALSE(Waiting()) << "the last right answer wins";
 
@@ -493,8 +519,8 @@ TEST_P(HeldGestures, AReleaseWithNothingHeldIsNeverARightDrop) {
   EXPECT_TRUE(g().taken(*this, 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Gestures, HeldGestures, ::testing::Values(kDrag, kSorting, kTile),
-                         RowName);
+INSTANTIATE_TEST_SUITE_P(Gestures, HeldGestures,
+                         ::testing::Values(kDrag, kSorting, kAnimalDrag, kTile), RowName);
 
 }  // namespace
 }  // namespace lumora

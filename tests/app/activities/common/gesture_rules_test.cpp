@@ -202,7 +202,8 @@ void ReplayMismatch(GestureRules& r) {
   r.app.Frame();
 }
 
-// ---- Held pieces: a picture into its box, a letter tile onto its slot.
+// ---- Held pieces: a picture into its box or its side's box, an animal onto its target, a
+// letter tile onto its slot.
 
 void DropPiece(GestureRules& r, int k) {
   ASSERT_TRUE(r.child.Drag(r.Path(r.g().object(r, k)), r.Path(r.g().target(r, k)), 4));

@@ -32,6 +32,26 @@ struct PointAction {
 #define LUMORA_POINT_ACTION(Mechanic, Handler) \
   ::lumora::mirror::PointAction<Mechanic> { #Handler, &Mechanic::Handler }
 
+// The numbered handlers <Before>1<After> to <Before><Count><After> of a mechanic, in order, with
+// Count from 1 to 12: LUMORA_ANSWER_ACTIONS(4, LineMatcher, Line, End) lists Line1End to
+// Line4End. Each name is still the handler's own.
+#define LUMORA_ANSWER_ACTIONS(Count, Mechanic, Before, After) \
+  LUMORA_NUMBERED_##Count(LUMORA_ANSWER_ACTION, Mechanic, Before, After)
+#define LUMORA_POINT_ACTIONS(Count, Mechanic, Before, After) \
+  LUMORA_NUMBERED_##Count(LUMORA_POINT_ACTION, Mechanic, Before, After)
+#define LUMORA_NUMBERED_1(A, M, B, E) A(M, B##1##E)
+#define LUMORA_NUMBERED_2(A, M, B, E) LUMORA_NUMBERED_1(A, M, B, E), A(M, B##2##E)
+#define LUMORA_NUMBERED_3(A, M, B, E) LUMORA_NUMBERED_2(A, M, B, E), A(M, B##3##E)
+#define LUMORA_NUMBERED_4(A, M, B, E) LUMORA_NUMBERED_3(A, M, B, E), A(M, B##4##E)
+#define LUMORA_NUMBERED_5(A, M, B, E) LUMORA_NUMBERED_4(A, M, B, E), A(M, B##5##E)
+#define LUMORA_NUMBERED_6(A, M, B, E) LUMORA_NUMBERED_5(A, M, B, E), A(M, B##6##E)
+#define LUMORA_NUMBERED_7(A, M, B, E) LUMORA_NUMBERED_6(A, M, B, E), A(M, B##7##E)
+#define LUMORA_NUMBERED_8(A, M, B, E) LUMORA_NUMBERED_7(A, M, B, E), A(M, B##8##E)
+#define LUMORA_NUMBERED_9(A, M, B, E) LUMORA_NUMBERED_8(A, M, B, E), A(M, B##9##E)
+#define LUMORA_NUMBERED_10(A, M, B, E) LUMORA_NUMBERED_9(A, M, B, E), A(M, B##10##E)
+#define LUMORA_NUMBERED_11(A, M, B, E) LUMORA_NUMBERED_10(A, M, B, E), A(M, B##11##E)
+#define LUMORA_NUMBERED_12(A, M, B, E) LUMORA_NUMBERED_11(A, M, B, E), A(M, B##12##E)
+
 // Adds one family's replay rows (its answer rows and line prefixes) to the receiver, once per
 // process: the app registers its components for every engine it makes, and a family name seen
 // before adds nothing. Line prefixes are tested in the order the families add them. Two row

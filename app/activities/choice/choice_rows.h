@@ -10,32 +10,14 @@ namespace lumora {
 // The replay handlers of the choice mechanics, numbered lists in order.
 
 inline constexpr mirror::AnswerAction<SingleAnswerChoice> kSingleCorrect[] = {
-    LUMORA_ANSWER_ACTION(SingleAnswerChoice, Option1Correct),
-    LUMORA_ANSWER_ACTION(SingleAnswerChoice, Option2Correct),
-    LUMORA_ANSWER_ACTION(SingleAnswerChoice, Option3Correct),
-    LUMORA_ANSWER_ACTION(SingleAnswerChoice, Option4Correct),
-    LUMORA_ANSWER_ACTION(SingleAnswerChoice, Option5Correct)};
+    LUMORA_ANSWER_ACTIONS(5, SingleAnswerChoice, Option, Correct)};
 inline constexpr mirror::AnswerAction<SingleAnswerChoice> kSingleWrong[] = {
-    LUMORA_ANSWER_ACTION(SingleAnswerChoice, Option1Wrong),
-    LUMORA_ANSWER_ACTION(SingleAnswerChoice, Option2Wrong),
-    LUMORA_ANSWER_ACTION(SingleAnswerChoice, Option3Wrong),
-    LUMORA_ANSWER_ACTION(SingleAnswerChoice, Option4Wrong),
-    LUMORA_ANSWER_ACTION(SingleAnswerChoice, Option5Wrong)};
+    LUMORA_ANSWER_ACTIONS(5, SingleAnswerChoice, Option, Wrong)};
 
 inline constexpr mirror::AnswerAction<MultiAnswerChoice> kMultiCorrect[] = {
-    LUMORA_ANSWER_ACTION(MultiAnswerChoice, Option1Correct),
-    LUMORA_ANSWER_ACTION(MultiAnswerChoice, Option2Correct),
-    LUMORA_ANSWER_ACTION(MultiAnswerChoice, Option3Correct),
-    LUMORA_ANSWER_ACTION(MultiAnswerChoice, Option4Correct),
-    LUMORA_ANSWER_ACTION(MultiAnswerChoice, Option5Correct),
-    LUMORA_ANSWER_ACTION(MultiAnswerChoice, Option6Correct)};
+    LUMORA_ANSWER_ACTIONS(6, MultiAnswerChoice, Option, Correct)};
 inline constexpr mirror::AnswerAction<MultiAnswerChoice> kMultiWrong[] = {
-    LUMORA_ANSWER_ACTION(MultiAnswerChoice, Option1Wrong),
-    LUMORA_ANSWER_ACTION(MultiAnswerChoice, Option2Wrong),
-    LUMORA_ANSWER_ACTION(MultiAnswerChoice, Option3Wrong),
-    LUMORA_ANSWER_ACTION(MultiAnswerChoice, Option4Wrong),
-    LUMORA_ANSWER_ACTION(MultiAnswerChoice, Option5Wrong),
-    LUMORA_ANSWER_ACTION(MultiAnswerChoice, Option6Wrong)};
+    LUMORA_ANSWER_ACTIONS(6, MultiAnswerChoice, Option, Wrong)};
 
 inline constexpr mirror::AnswerAction<YesNoChoice> kYesNoAnswers[] = {
     LUMORA_ANSWER_ACTION(YesNoChoice, YesCorrect), LUMORA_ANSWER_ACTION(YesNoChoice, YesWrong),

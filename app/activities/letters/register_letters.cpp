@@ -15,19 +15,9 @@ namespace {
 // The replay handlers of the letter tiles, numbered lists in order.
 using Tiles = AlphabetsIntermediateSet1To32;
 constexpr mirror::AnswerAction<Tiles> kTileCorrect[] = {
-    LUMORA_ANSWER_ACTION(Tiles, Question1Correct),  LUMORA_ANSWER_ACTION(Tiles, Question2Correct),
-    LUMORA_ANSWER_ACTION(Tiles, Question3Correct),  LUMORA_ANSWER_ACTION(Tiles, Question4Correct),
-    LUMORA_ANSWER_ACTION(Tiles, Question5Correct),  LUMORA_ANSWER_ACTION(Tiles, Question6Correct),
-    LUMORA_ANSWER_ACTION(Tiles, Question7Correct),  LUMORA_ANSWER_ACTION(Tiles, Question8Correct),
-    LUMORA_ANSWER_ACTION(Tiles, Question9Correct),  LUMORA_ANSWER_ACTION(Tiles, Question10Correct),
-    LUMORA_ANSWER_ACTION(Tiles, Question11Correct), LUMORA_ANSWER_ACTION(Tiles, Question12Correct)};
+    LUMORA_ANSWER_ACTIONS(12, Tiles, Question, Correct)};
 constexpr mirror::AnswerAction<Tiles> kTileWrong[] = {
-    LUMORA_ANSWER_ACTION(Tiles, Question1Wrong),  LUMORA_ANSWER_ACTION(Tiles, Question2Wrong),
-    LUMORA_ANSWER_ACTION(Tiles, Question3Wrong),  LUMORA_ANSWER_ACTION(Tiles, Question4Wrong),
-    LUMORA_ANSWER_ACTION(Tiles, Question5Wrong),  LUMORA_ANSWER_ACTION(Tiles, Question6Wrong),
-    LUMORA_ANSWER_ACTION(Tiles, Question7Wrong),  LUMORA_ANSWER_ACTION(Tiles, Question8Wrong),
-    LUMORA_ANSWER_ACTION(Tiles, Question9Wrong),  LUMORA_ANSWER_ACTION(Tiles, Question10Wrong),
-    LUMORA_ANSWER_ACTION(Tiles, Question11Wrong), LUMORA_ANSWER_ACTION(Tiles, Question12Wrong)};
+    LUMORA_ANSWER_ACTIONS(12, Tiles, Question, Wrong)};
 
 void AddLetterRows(MessageReceiver& r) {
   mirror::AddNumbered<AlphabetsAdvancedSet25To40>(r, 4, kMultiCorrect, kMultiWrong);

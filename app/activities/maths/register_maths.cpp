@@ -12,13 +12,9 @@ namespace {
 
 // The replay handlers of the maths choice, numbered lists in order.
 constexpr mirror::AnswerAction<MathsChoice> kMathsCorrect[] = {
-    LUMORA_ANSWER_ACTION(MathsChoice, Option1Correct),
-    LUMORA_ANSWER_ACTION(MathsChoice, Option2Correct),
-    LUMORA_ANSWER_ACTION(MathsChoice, Option3Correct)};
+    LUMORA_ANSWER_ACTIONS(3, MathsChoice, Option, Correct)};
 constexpr mirror::AnswerAction<MathsChoice> kMathsWrong[] = {
-    LUMORA_ANSWER_ACTION(MathsChoice, Option1Wrong),
-    LUMORA_ANSWER_ACTION(MathsChoice, Option2Wrong),
-    LUMORA_ANSWER_ACTION(MathsChoice, Option3Wrong)};
+    LUMORA_ANSWER_ACTIONS(3, MathsChoice, Option, Wrong)};
 
 void AddMathsRows(MessageReceiver& r) {
   mirror::AddNumbered<MathsAddition1, MathsAddition2, MathsAddition3, MathsAddition5,

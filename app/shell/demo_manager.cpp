@@ -29,9 +29,9 @@ std::string DemoManager::PercentText(float progress) {
 void DemoManager::Start() {
   request_ = engine().service<engine::AssetCatalogue>().ResolveLocations(label);
   std::weak_ptr<DemoManager*> self = self_;
-  auto request = request_;
-  request_->OnCompleted([self, request](engine::AsyncOp&) {
-    if (auto alive = self.lock()) (*alive)->Resolved(*request);
+  // The handler reads the request from its argument, so the request does not keep itself.
+  request_->OnCompleted([self](engine::AsyncOp& done) {
+    if (auto alive = self.lock()) (*alive)->Resolved(static_cast<engine::LocationsOp&>(done));
   });
 }
 

@@ -38,10 +38,13 @@ void CloudSpeechService::Send(HttpMethod method, const std::string& path,
   r.SetHeader("X-Goog-Api-Key", key_);
   auto op = http_.Send(std::move(r));
   std::weak_ptr<bool> alive = alive_;
-  op->OnCompleted([op, key = key_, alive, answer = std::move(answer)](AsyncOp&) {
+  // The handler reads the request from its argument: holding the request itself would keep a
+  // request that never ends (the engine dropped it) and its handler alive for ever.
+  op->OnCompleted([key = key_, alive, answer = std::move(answer)](AsyncOp& done) {
     if (alive.expired()) return;
-    const HttpResponse& response = op->value;
-    if (!op->succeeded()) {
+    const auto& reply = static_cast<AsyncResult<HttpResponse>&>(done);
+    const HttpResponse& response = reply.value;
+    if (!reply.succeeded()) {
       answer(nullptr, Scrub(response.error, key));
     } else if (!response.ok()) {
       answer(nullptr, Scrub(StatusError(response), key));

@@ -23,7 +23,7 @@ from lumora_content import (articulation_scene, kind_words_scenes,  # noqa: E402
                             narratives_scene, slideshow_scene, spinners_scene)
 from lumora_content import body_parts_choice  # noqa: E402
 from lumora_content import flashcards_scene  # noqa: E402
-from lumora_content import animal_colours, animal_taps  # noqa: E402
+from lumora_content import animal_classes, animal_colours, animal_taps  # noqa: E402
 from lumora_content import spelling_scenes  # noqa: E402
 from lumora_content import good_manners_scene  # noqa: E402
 from lumora_content.noun_facts import NounFacts  # noqa: E402
@@ -62,6 +62,7 @@ def main():
     # The pre-maths choice and drag scenes read the counting pictures the maths sets bake.
     premaths_scenes.write(writer, pictures, args.content)
     drag_sorting_scenes.write(writer, pictures, args.content)
+    animal_classes.read(args.content)
     animal_lines.write(writer, args.content, pictures)
     animal_drags.write(writer, pictures, animal_lines.Animals(args.content, pictures))
     animal_rows.write(writer, pictures, args.content, animal_lines.Animals(args.content, pictures))

@@ -22,6 +22,11 @@ AnimalsIntermediateSet23To27::AnimalsIntermediateSet23To27()
   round.sendsTexts = false;
 }
 
+void AnimalsIntermediateSet23To27::Describe(engine::Fields& f) {
+  MemoryRecords::Describe(f);
+  f.Field("animalClass", animalClass);
+}
+
 void AnimalsIntermediateSet23To27::DescribeSets(engine::Fields& f) {
   // The lists are named by the games' own numbers.
   sets.Describe(f, range.count, "_activitiesSet", (range.first - 1) % kAnimalGamesPerLevel + 1);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "app/activities/animals/animal_frame.h"
 #include "app/activities/memory/memory_card_game.h"
 
 namespace lumora {
@@ -29,6 +30,11 @@ class AnimalsIntermediateSet23To27 : public MemoryRecords<AnimalCardActivity> {
   static constexpr const char* kSceneName = "AnimalsIntermediateSet23To27";
   static inline std::array<bool, 3> correct{};
   AnimalsIntermediateSet23To27();
+  void Describe(engine::Fields& f) override;
+
+  // The class's tuning from its scene data; the card mechanic plays the short win it names by
+  // its own waits.
+  AnimalGameClass animalClass;
 
  protected:
   void DescribeSets(engine::Fields& f) override;

@@ -38,7 +38,6 @@ AnimalColourGame::AnimalColourGame(const char* sceneName, bool* corrects, bool* 
       corrects_(corrects),
       objectClicked_(objectClicked),
       layout_(layout),
-      row_(*AnimalGameClassOf(sceneName)),
       frame_(*this, row_) {
   const int n = regions();
   RegisterFlagReset(corrects_, [corrects, objectClicked, n] {
@@ -69,6 +68,7 @@ AnimalColourGame::AnimalColourGame(const char* sceneName, bool* corrects, bool* 
 
 void AnimalColourGame::Describe(engine::Fields& f) {
   ParentSet::Describe(f);
+  f.Field("animalClass", row_);
   if (regions() == 1) {
     f.Field("questionBg", fills[0]).Field("questionEmpty", questionEmpty);
     f.Field("questionColor", hints[0]).Field("answer", blobs[0]).Field("option", blobs[1]);
@@ -162,8 +162,8 @@ void AnimalColourGame::RightDrop(engine::GameObject* piece) {
 }
 
 engine::Routine AnimalColourGame::ActivityWin() {
-  engine::GameObject* at = row_.confetti == AnimalGameClass::Confetti::kOutline ? questionEmpty
-                                                                                : fills[0];
+  engine::GameObject* at =
+      row_.ConfettiPlace() == AnimalGameClass::Confetti::kOutline ? questionEmpty : fills[0];
   frame_.Praise(at->transform().position(),
                 HasCurrent() ? Completed(currentActivity) : std::string());
   std::vector<engine::GameObject*> others;

@@ -14,7 +14,7 @@ namespace lumora {
 
 template <class Record>
 AnimalDragGame<Record>::AnimalDragGame(const char* sceneName, AnimalDragFlags flags)
-    : DragActivity(sceneName), row_(*AnimalGameClassOf(sceneName)), flags_(flags) {
+    : DragActivity(sceneName), flags_(flags) {
   RegisterFlagReset(flags_.correct, [flags] {
     std::fill(flags.correct, flags.correct + flags.answers, false);
     *flags.objectClicked = false;
@@ -36,6 +36,7 @@ AnimalDragGame<Record>::AnimalDragGame(const char* sceneName, AnimalDragFlags fl
 template <class Record>
 void AnimalDragGame<Record>::Describe(engine::Fields& f) {
   ParentSet::Describe(f);
+  f.Field("animalClass", row_);
   DescribeObjects(f);
   // The lists are named by the game's own number within its level.
   sets.Describe(f, range.count, "_activitiesSet", (range.first - 1) % kAnimalGamesPerLevel + 1);

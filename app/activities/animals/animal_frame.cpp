@@ -1,10 +1,13 @@
 #include "app/activities/animals/animal_frame.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 #include <utility>
 
 #include "app/motion/fading_sprite.h"
 #include "app/motion/moving_go.h"
+#include "engine/core/fields.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 
@@ -12,82 +15,41 @@ namespace lumora {
 
 namespace {
 
-using C = AnimalGameClass;
-using P = C::Praise;
-using W = C::Win;
-using F = C::Confetti;
+using F = AnimalGameClass::Confetti;
 
-C Row(std::string_view scene, F confetti, P praise, W win) {
-  C c;
-  c.scene = scene;
-  c.confetti = confetti;
-  c.praise = praise;
-  c.win = win;
-  return c;
+// The word of each value, in the order of the enum; a word off the list reads as the first.
+template <class Enum, std::size_t N>
+Enum FromWord(const std::string& word, const std::array<std::string_view, N>& words) {
+  const auto at = std::find(words.begin(), words.end(), word);
+  return static_cast<Enum>(at == words.end() ? 0 : at - words.begin());
 }
 
-std::vector<C> MakeTable() {
-  std::vector<C> t = {
-      Row("AnimalsBasicSet1To5", F::kQuestion, P::kCompleted, W::kLong),
-      Row("AnimalsBasicSet6To10", F::kOrigin, P::kClip, W::kShort),
-      Row("AnimalsBasicSet11To15", F::kQuestion, P::kCompleted, W::kLong),
-      Row("AnimalsBasicSet16To20", F::kQuestion, P::kCompleted, W::kLong),
-      Row("AnimalsBasicSet21To24", F::kQuestion, P::kCompleted, W::kLong),
-      Row("AnimalsBasicSet25To27", F::kQuestion, P::kCompleted, W::kLong),
-      Row("AnimalsBasicSet28To34", F::kLeftHalf, P::kCompleted, W::kLong),
-      Row("AnimalsBasicSet35To38", F::kQuestion, P::kCompleted, W::kLong),
-      Row("AnimalsBasicSet39To42", F::kQuestionBackground, P::kCompleted, W::kLong),
-      Row("AnimalsBasicSet43To47", F::kQuestionBackground, P::kCompleted, W::kLong),
-      Row("AnimalsBasicSet48To50", F::kOrigin, P::kClip, W::kShort),
-      Row("AnimalsBasicSet51To54", F::kQuestion, P::kClip, W::kLong),
-      Row("AnimalsIntermediateSet1To4", F::kAnswer, P::kCompleted, W::kLong),
-      Row("AnimalsIntermediateSet5To8", F::kQuestion, P::kClip, W::kLong),
-      Row("AnimalsIntermediateSet9To11", F::kQuestionBackground, P::kCompleted, W::kLong),
-      Row("AnimalsIntermediateSet12To15", F::kQuestionBackground, P::kCompleted, W::kLong),
-      Row("AnimalsIntermediateSet16To18", F::kOrigin, P::kClip, W::kShort),
-      Row("AnimalsIntermediateSet19To22", F::kAnswer, P::kCompleted, W::kLong),
-      Row("AnimalsIntermediateSet23To27", F::kOrigin, P::kClip, W::kShort),
-      Row("AnimalsIntermediateSet28To33", F::kOrigin, P::kClip, W::kShort),
-      Row("AnimalsIntermediateSet34To39", F::kOrigin, P::kCompleted, W::kLong),
-      Row("AnimalsIntermediateSet40To42", F::kAnswer, P::kCompleted, W::kLong),
-      Row("AnimalsIntermediateSet43To46", F::kOrigin, P::kClip, W::kLong),
-      Row("AnimalsIntermediateSet47To50", F::kQuestion, P::kClip, W::kShort),
-      Row("AnimalsIntermediateSet51To54", F::kOutline, P::kClip, W::kLong),
-  };
-  auto row = [&t](std::string_view scene) -> C& {
-    return *std::find_if(t.begin(), t.end(), [&](const C& c) { return c.scene == scene; });
-  };
-  for (auto s : {"AnimalsBasicSet1To5", "AnimalsIntermediateSet1To4",
-                 "AnimalsIntermediateSet19To22", "AnimalsIntermediateSet28To33",
-                 "AnimalsIntermediateSet40To42"}) {
-    row(s).speakTitle = true;
-  }
-  row("AnimalsBasicSet16To20").activityWinClip = false;
-  row("AnimalsIntermediateSet34To39").clearsPressedAtShow = false;
-  row("AnimalsIntermediateSet43To46").clearsPressedAtShow = false;
-  for (auto s : {"AnimalsIntermediateSet16To18", "AnimalsIntermediateSet23To27",
-                 "AnimalsIntermediateSet28To33", "AnimalsIntermediateSet47To50"}) {
-    row(s).shortWinFirstWait = 0.25;
-  }
-  return t;
-}
+constexpr std::array<std::string_view, 6> kConfettiWords = {
+    "question", "answer", "leftHalf", "questionBackground", "outline", "origin"};
+constexpr std::array<std::string_view, 2> kPraiseWords = {"completed", "clip"};
+constexpr std::array<std::string_view, 2> kWinWords = {"long", "short"};
 
 }  // namespace
 
-const std::vector<AnimalGameClass>& AnimalGameClasses() {
-  static const std::vector<AnimalGameClass> table = MakeTable();
-  return table;
+AnimalGameClass::Confetti AnimalGameClass::ConfettiPlace() const {
+  return FromWord<Confetti>(confetti, kConfettiWords);
 }
 
-std::optional<AnimalGameClass> AnimalGameClassOf(std::string_view scene) {
-  for (const AnimalGameClass& c : AnimalGameClasses()) {
-    if (c.scene == scene) return c;
-  }
-  return std::nullopt;
+AnimalGameClass::Praise AnimalGameClass::PraiseKind() const {
+  return FromWord<Praise>(praise, kPraiseWords);
+}
+
+AnimalGameClass::Win AnimalGameClass::WinKind() const { return FromWord<Win>(win, kWinWords); }
+
+void AnimalGameClass::Describe(engine::Fields& f) {
+  f.Field("confetti", confetti).Field("praise", praise).Field("win", win);
+  f.Field("activityWinClip", activityWinClip).Field("clearsPressedAtShow", clearsPressedAtShow);
+  f.Field("speakTitle", speakTitle).Field("writesInstruction", writesInstruction);
+  f.Field("shortWinFirstWait", shortWinFirstWait);
 }
 
 void AnimalFrame::Praise(engine::Vec3 at, const std::string& completed) const {
-  switch (row_.confetti) {
+  switch (row_.ConfettiPlace()) {
     case F::kOrigin:
       scene_.ShowConfetti({0, 0, 0});
       break;
@@ -102,7 +64,7 @@ void AnimalFrame::Praise(engine::Vec3 at, const std::string& completed) const {
       break;
   }
   if (row_.activityWinClip) scene_.PlayActivityWinAudio();
-  if (row_.praise == AnimalGameClass::Praise::kCompleted) {
+  if (row_.PraiseKind() == AnimalGameClass::Praise::kCompleted) {
     scene_.SpeakerPlay(completed);
   } else {
     scene_.ActivityDoneAudio(scene_.currentActivity);
@@ -148,6 +110,6 @@ engine::Routine AnimalFrame::ShortWin(std::vector<engine::GameObject*> pictures,
   co_await engine::Seconds(0.25);
 }
 
-void AnimalFrame::SpeakTitle() const { engine::Log::Debug(std::string(row_.scene) + ": title"); }
+void AnimalFrame::SpeakTitle() const { engine::Log::Debug(scene_.sceneName() + ": title"); }
 
 }  // namespace lumora

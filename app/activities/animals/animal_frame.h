@@ -1,9 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/activities/common/activity_base.h"
@@ -11,9 +9,10 @@
 
 namespace lumora {
 
-// The frame every animal game shares, as data: one row per game class (its scene name), read by
-// the mechanic that plays the class. The games send no mirroring texts, scale nothing by the
-// screen, shuffle nothing and never shake; each class's answer flags live as long as the app.
+// The frame every animal game shares, as data: the tuning of one game class, which its scene
+// file gives the controller (the field "animalClass"). The games send no mirroring texts, scale
+// nothing by the screen, shuffle nothing and never shake; each class's answer flags live as
+// long as the app.
 struct AnimalGameClass {
   enum class Praise { kCompleted, kClip };  // the activity's completed text spoken, or a clip
   enum class Win { kLong, kShort };
@@ -21,21 +20,24 @@ struct AnimalGameClass {
   // position, or at the origin.
   enum class Confetti { kQuestion, kAnswer, kLeftHalf, kQuestionBackground, kOutline, kOrigin };
 
-  std::string_view scene;
-  Praise praise = Praise::kCompleted;
-  Win win = Win::kLong;
-  Confetti confetti = Confetti::kQuestion;
+  // The enums as scene data names them: "question", "answer", "leftHalf",
+  // "questionBackground", "outline" or "origin"; "completed" or "clip"; "long" or "short". The
+  // content build refuses any other word; a scene written by hand that has one plays the first.
+  std::string confetti = "question";
+  std::string praise = "completed";
+  std::string win = "long";
   bool activityWinClip = true;      // the activity-won chime
   bool clearsPressedAtShow = true;  // the pressed flags are cleared when an activity is shown
   bool speakTitle = false;          // the class has a SpeakTitle button (a log line)
   bool writesInstruction = true;    // the instruction text shows the activity's instruction
   double shortWinFirstWait = 0;     // the short win: the wait before the pictures fade
-};
 
-// The row of a class, or nothing for a name that is not an animal game class.
-std::optional<AnimalGameClass> AnimalGameClassOf(std::string_view scene);
-// Every row, in the order of the games.
-const std::vector<AnimalGameClass>& AnimalGameClasses();
+  // The words read as their enums.
+  Confetti ConfettiPlace() const;
+  Praise PraiseKind() const;
+  Win WinKind() const;
+  void Describe(engine::Fields& f);  // the fields under these names
+};
 
 // The steps every animal class shares; `scene` is the running game.
 class AnimalFrame {

@@ -74,11 +74,16 @@ template <class Record>
 AnimalLineGame<Record>::AnimalLineGame(const char* sceneName, LineSetup setup, LineFlags flags,
                                        bool restLinesAtWin)
     : LineMatcherOf<Record>(sceneName, std::move(setup), flags),
-      row_(*AnimalGameClassOf(sceneName)),
       frame_(*this, row_),
       restLinesAtWin_(restLinesAtWin) {
   // The lists are named by the game's own number within its level.
   this->firstListNumber = (this->range.first - 1) % kAnimalGamesPerLevel + 1;
+}
+
+template <class Record>
+void AnimalLineGame<Record>::Describe(engine::Fields& f) {
+  LineMatcherOf<Record>::Describe(f);
+  f.Field("animalClass", row_);
 }
 
 template <class Record>
@@ -91,12 +96,12 @@ template <class Record>
 engine::Routine AnimalLineGame<Record>::ActivityWin() {
   engine::GameObject* question = this->Question(0);
   engine::Vec3 at{0, 0, 0};
-  if (row_.confetti == AnimalGameClass::Confetti::kQuestion && question) {
+  if (row_.ConfettiPlace() == AnimalGameClass::Confetti::kQuestion && question) {
     at = question->transform().position();
   }
   const int index = this->currentActivity;
   frame_.Praise(at, this->HasActivity(index) ? this->At(index).completed : std::string());
-  if (row_.win == AnimalGameClass::Win::kLong) {
+  if (row_.WinKind() == AnimalGameClass::Win::kLong) {
     std::vector<engine::GameObject*> others;
     for (engine::GameObject* item : this->items) {
       if (item != question) others.push_back(item);

@@ -60,10 +60,11 @@ struct AnimalPairsActivity {
   }
 };
 
-// A line game class: its row of the animal table, its setup and its win.
+// A line game class: its tuning from the scene data, its setup and its win.
 template <class Record>
 class AnimalLineGame : public LineMatcherOf<Record> {
  public:
+  void Describe(engine::Fields& f) override;
   void Bind(engine::Methods& m) override;
 
  protected:
@@ -95,14 +96,14 @@ class AnimalsBasicSet11To15 : public AnimalLineGame<AnimalLineActivity> {
 };
 
 // Two animals to their food or home, each animal then shown with it.
-#define LUMORA_ANIMAL_TWO_PAIRS(Name)                                     \
-  class Name : public AnimalLineGame<AnimalPairsActivity<2, true>> {      \
-   public:                                                                \
-    static constexpr const char* kSceneName = #Name;                      \
-    static inline bool solved = false;                                    \
-    static inline std::array<bool, 2> corrects{};                         \
-    static inline std::array<bool, 2> objectClicked{};                    \
-    Name();                                                               \
+#define LUMORA_ANIMAL_TWO_PAIRS(Name)                                \
+  class Name : public AnimalLineGame<AnimalPairsActivity<2, true>> { \
+   public:                                                           \
+    static constexpr const char* kSceneName = #Name;                 \
+    static inline bool solved = false;                               \
+    static inline std::array<bool, 2> corrects{};                    \
+    static inline std::array<bool, 2> objectClicked{};               \
+    Name();                                                          \
   };
 
 LUMORA_ANIMAL_TWO_PAIRS(AnimalsBasicSet6To10)

@@ -15,13 +15,18 @@ using Feedback = DragGesture::Feedback;
 }  // namespace
 
 AnimalsIntermediateSet28To33::AnimalsIntermediateSet28To33()
-    : DragToSlots(kSceneName, correct.data()), row_(*AnimalGameClassOf(kSceneName)) {
+    : DragToSlots(kSceneName, correct.data()) {
   slotTile = "bg_block_yellow_F3";
   filledTile = "bg_block_yellow_F5";
   placesFromRecord = true;
   firstListNumber = (range.first - 1) % kAnimalGamesPerLevel + 1;
   // Nothing is carried or let go from the solving drop until the next activity waits.
   drag.settings.inputGuard = [this] { return InputOpen() && round.waiting(); };
+}
+
+void AnimalsIntermediateSet28To33::Describe(engine::Fields& f) {
+  DragToSlots::Describe(f);
+  f.Field("animalClass", row_);
 }
 
 void AnimalsIntermediateSet28To33::Bind(engine::Methods& m) {

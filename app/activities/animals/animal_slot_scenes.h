@@ -17,6 +17,7 @@ class AnimalsIntermediateSet28To33 : public DragToSlots {
   static constexpr const char* kSceneName = "AnimalsIntermediateSet28To33";
   static inline std::array<bool, kPairs> correct{};
   AnimalsIntermediateSet28To33();
+  void Describe(engine::Fields& f) override;
   void Bind(engine::Methods& m) override;
 
  protected:
@@ -54,7 +55,7 @@ struct AnimalSpotsActivity {
 template <class SpotPlace>
 class AnimalSpots : public AnimalDragGame<AnimalSpotsActivity<SpotPlace>> {
  public:
-  engine::GameObject* question = nullptr;  // the main picture
+  engine::GameObject* question = nullptr;   // the main picture
   engine::GameObject* question1 = nullptr;  // the spots
   engine::GameObject* question2 = nullptr;
   engine::GameObject* answer1 = nullptr;
@@ -73,12 +74,12 @@ class AnimalSpots : public AnimalDragGame<AnimalSpotsActivity<SpotPlace>> {
   void PlaceSpot(engine::GameObject* spot, SpotPlace place) const;
 };
 
-#define LUMORA_ANIMAL_SPOTS_CLASS(Name, Place)                            \
-  class Name : public AnimalSpots<Place> {                                \
-   public:                                                                \
-    static constexpr const char* kSceneName = #Name;                      \
-    static inline std::array<bool, 2> correct{};                          \
-    static inline bool objectClicked = false;                             \
+#define LUMORA_ANIMAL_SPOTS_CLASS(Name, Place)                               \
+  class Name : public AnimalSpots<Place> {                                   \
+   public:                                                                   \
+    static constexpr const char* kSceneName = #Name;                         \
+    static inline std::array<bool, 2> correct{};                             \
+    static inline bool objectClicked = false;                                \
     Name() : AnimalSpots(kSceneName, {correct.data(), 2, &objectClicked}) {} \
   };
 

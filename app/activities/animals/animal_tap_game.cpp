@@ -37,17 +37,14 @@ void AnimalSoundTapActivity::Describe(engine::Fields& f) {
 }
 
 AnimalTapGame::AnimalTapGame(const char* sceneName, bool* correct, Layout layout)
-    : ActivityBase(sceneName),
-      correct_(correct),
-      layout_(layout),
-      row_(*AnimalGameClassOf(sceneName)),
-      frame_(*this, row_) {
+    : ActivityBase(sceneName), correct_(correct), layout_(layout), frame_(*this, row_) {
   RegisterFlagReset(correct_, [correct] { *correct = false; });
   round.sendsTexts = false;
 }
 
 void AnimalTapGame::Describe(engine::Fields& f) {
   ParentSet::Describe(f);
+  f.Field("animalClass", row_);
   for (int k = 0; k < layout_.pictures; ++k) {
     const auto i = static_cast<std::size_t>(k);
     std::string name = "answer";

@@ -4,7 +4,7 @@ content/animal_colours.json with the paint palette of content/shapes.json, seede
 number. Later games offer closer colours."""
 import random
 
-from . import activity_frame, sources, ui
+from . import activity_frame, animal_classes, sources, ui
 from .animal_lines import game_numbers
 from .scene import comp, obj, ref
 
@@ -183,6 +183,7 @@ def _blob(name, at):
 
 def write_scene(writer, cc, scene, own, sets, dots, fields, objects):
     base = activity_frame.base_fields(dots, "Animals", "dragObject")
+    base.update(animal_classes.controller_fields(scene))
     base.update(fields)
     base.update({"optionPos": BLOB_PLACES, "optionColors": cc.option_colors()})
     for n, activities in zip(own, sets):

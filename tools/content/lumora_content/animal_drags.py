@@ -6,7 +6,7 @@ with a generator seeded by game number; the later games of a class set animals t
 alike side by side."""
 import random
 
-from . import activity_frame
+from . import activity_frame, animal_classes
 from .animal_lines import Z, game_numbers, picture, _pick_others, _alike_now
 from .scene import comp, obj, ref
 
@@ -51,6 +51,7 @@ def check(pictures, animals, scene, sets, lists, extra=()):
 def write_game(writer, scene, own, sets, dots, fields, objects, anim="dragObject"):
     """The scene of an animal drag game: the frame, the objects, the controller."""
     base = activity_frame.base_fields(dots, "Animals", anim)
+    base.update(animal_classes.controller_fields(scene))
     base.update(fields)
     for n, activities in zip(own, sets):
         base[f"_activitiesSet{n}"] = activities

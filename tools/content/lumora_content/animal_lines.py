@@ -5,7 +5,7 @@ that look alike side by side."""
 import random
 import re
 
-from . import activity_frame, sources
+from . import activity_frame, animal_classes, sources
 from .premaths_lines import line_fields, line_objects
 from .scene import comp, obj, ref
 
@@ -221,6 +221,7 @@ def write_scene(writer, scene, numbers, own, sets, dots, fields, objects, lines)
     for n, activities in zip(own, sets):
         fields[f"_activitiesSet{n}"] = activities
     base = activity_frame.base_fields(dots, "Animals", "lineDraw")
+    base.update(animal_classes.controller_fields(scene))
     base.update(line_fields(lines))
     base.update(fields)
     writer.scene(scene, activity_frame.world(dots) + objects + line_objects(lines) + [

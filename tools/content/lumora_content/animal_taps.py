@@ -4,7 +4,7 @@ game (23To27), from content/animal_taps.json and content/animals.json, seeded by
 Later games of a class are harder: closer colours, closer sizes, animals alike side by side."""
 import random
 
-from . import activity_frame, memory_scenes, sources, ui
+from . import activity_frame, animal_classes, memory_scenes, sources, ui
 from .animal_lines import Animals, game_numbers
 from .scene import comp, obj, ref, stretch
 
@@ -260,6 +260,7 @@ def colour_text():
 
 def write_scene(writer, scene, own, sets, dots, fields, objects, anim, player=False):
     base = activity_frame.base_fields(dots, "Animals", anim)
+    base.update(animal_classes.controller_fields(scene))
     base.update(fields)
     for n, activities in zip(own, sets):
         base[f"_activitiesSet{n}"] = activities

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
+#include <typeinfo>
 
 #include "app/activities/animals/animal_line_scenes.h"
 #include "app/core/animal_game_table.h"
 #include "engine/assets/asset_catalogue.h"
+#include "engine/core/fields.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/main/engine.h"
@@ -23,7 +26,7 @@ namespace {
 using testing::Child;
 using testing::LinePlay;
 
-// Every animal class of the table that has a scene: its range is its run of game numbers, and
+// Every animal class that has a scene: its range is its run of game numbers, and
 // every number of it has a list of activities whose pictures are baked and whose places lie in
 // their lists.
 class AnimalContent : public ::testing::Test {
@@ -56,13 +59,27 @@ class AnimalContent : public ::testing::Test {
     t.scenes().Unload(T::kSceneName);
     t.Frame();
   }
+  // The tuning the controller of a loaded scene holds, read through its description.
+  const AnimalGameClass* TuningOf(const std::string& scene) {
+    auto* game = t.scenes().Get(scene)->FindFirst<ActivityBase>(true);
+    if (!game) return nullptr;
+    engine::FieldList fields;
+    game->Describe(fields);
+    for (const auto& e : fields.entries) {
+      if (e.name == "animalClass" && e.ref.kind == engine::FieldKind::kRecord &&
+          e.ref.ops->typeName == std::string(typeid(AnimalGameClass).name())) {
+        return &e.ref.As<AnimalGameClass>();
+      }
+    }
+    return nullptr;
+  }
   testing::TestEngine t;
 };
 
 TEST_F(AnimalContent, EveryNumberOfEveryBuiltClassHasActivities) {
   int built = 0;
-  EXPECT_EQ(AnimalGameClasses().size(), 25u);
-  for (const AnimalGameClass& row : AnimalGameClasses()) {
+  EXPECT_EQ(AllAnimalGameRuns().size(), 25u);
+  for (const AnimalGameRun& row : AllAnimalGameRuns()) {
     const std::string scene(row.scene);
     const auto run = AnimalRunOf(scene);
     ASSERT_TRUE(run) << scene;
@@ -82,6 +99,82 @@ TEST_F(AnimalContent, EveryNumberOfEveryBuiltClassHasActivities) {
     t.Frame();
   }
   EXPECT_EQ(built, 25);  // every class plays: all 108 games open
+}
+
+// The frame tuning of every class as the games have always played it: the reference the
+// scene data is checked against.
+struct TuningCase {
+  const char* scene;
+  AnimalGameClass::Confetti confetti;
+  AnimalGameClass::Praise praise;
+  AnimalGameClass::Win win;
+  bool activityWinClip = true;
+  bool clearsPressedAtShow = true;
+  bool speakTitle = false;
+  double shortWinFirstWait = 0;
+};
+
+using Conf = AnimalGameClass::Confetti;
+using Pr = AnimalGameClass::Praise;
+using W = AnimalGameClass::Win;
+constexpr bool kChime = true, kNoChime = false, kClears = true, kKeeps = false, kTitle = true,
+               kNoTitle = false;
+
+const TuningCase kTuning[] = {
+    {"AnimalsBasicSet1To5", Conf::kQuestion, Pr::kCompleted, W::kLong, kChime, kClears, kTitle},
+    {"AnimalsBasicSet6To10", Conf::kOrigin, Pr::kClip, W::kShort},
+    {"AnimalsBasicSet11To15", Conf::kQuestion, Pr::kCompleted, W::kLong},
+    {"AnimalsBasicSet16To20", Conf::kQuestion, Pr::kCompleted, W::kLong, kNoChime},
+    {"AnimalsBasicSet21To24", Conf::kQuestion, Pr::kCompleted, W::kLong},
+    {"AnimalsBasicSet25To27", Conf::kQuestion, Pr::kCompleted, W::kLong},
+    {"AnimalsBasicSet28To34", Conf::kLeftHalf, Pr::kCompleted, W::kLong},
+    {"AnimalsBasicSet35To38", Conf::kQuestion, Pr::kCompleted, W::kLong},
+    {"AnimalsBasicSet39To42", Conf::kQuestionBackground, Pr::kCompleted, W::kLong},
+    {"AnimalsBasicSet43To47", Conf::kQuestionBackground, Pr::kCompleted, W::kLong},
+    {"AnimalsBasicSet48To50", Conf::kOrigin, Pr::kClip, W::kShort},
+    {"AnimalsBasicSet51To54", Conf::kQuestion, Pr::kClip, W::kLong},
+    {"AnimalsIntermediateSet1To4", Conf::kAnswer, Pr::kCompleted, W::kLong, kChime, kClears,
+     kTitle},
+    {"AnimalsIntermediateSet5To8", Conf::kQuestion, Pr::kClip, W::kLong},
+    {"AnimalsIntermediateSet9To11", Conf::kQuestionBackground, Pr::kCompleted, W::kLong},
+    {"AnimalsIntermediateSet12To15", Conf::kQuestionBackground, Pr::kCompleted, W::kLong},
+    {"AnimalsIntermediateSet16To18", Conf::kOrigin, Pr::kClip, W::kShort, kChime, kClears, kNoTitle,
+     0.25},
+    {"AnimalsIntermediateSet19To22", Conf::kAnswer, Pr::kCompleted, W::kLong, kChime, kClears,
+     kTitle},
+    {"AnimalsIntermediateSet23To27", Conf::kOrigin, Pr::kClip, W::kShort, kChime, kClears, kNoTitle,
+     0.25},
+    {"AnimalsIntermediateSet28To33", Conf::kOrigin, Pr::kClip, W::kShort, kChime, kClears, kTitle,
+     0.25},
+    {"AnimalsIntermediateSet34To39", Conf::kOrigin, Pr::kCompleted, W::kLong, kChime, kKeeps},
+    {"AnimalsIntermediateSet40To42", Conf::kAnswer, Pr::kCompleted, W::kLong, kChime, kClears,
+     kTitle},
+    {"AnimalsIntermediateSet43To46", Conf::kOrigin, Pr::kClip, W::kLong, kChime, kKeeps},
+    {"AnimalsIntermediateSet47To50", Conf::kQuestion, Pr::kClip, W::kShort, kChime, kClears,
+     kNoTitle, 0.25},
+    {"AnimalsIntermediateSet51To54", Conf::kOutline, Pr::kClip, W::kLong},
+};
+
+// Every class's scene gives its controller the tuning it has always played with; every class
+// writes the activity's instruction.
+TEST_F(AnimalContent, EveryClassPlaysWithItsOwnTuning) {
+  EXPECT_EQ(std::size(kTuning), AllAnimalGameRuns().size());
+  for (const TuningCase& want : kTuning) {
+    SCOPED_TRACE(want.scene);
+    ASSERT_TRUE(t.LoadScene(want.scene));
+    const AnimalGameClass* got = TuningOf(want.scene);
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got->ConfettiPlace(), want.confetti);
+    EXPECT_EQ(got->PraiseKind(), want.praise);
+    EXPECT_EQ(got->WinKind(), want.win);
+    EXPECT_EQ(got->activityWinClip, want.activityWinClip);
+    EXPECT_EQ(got->clearsPressedAtShow, want.clearsPressedAtShow);
+    EXPECT_EQ(got->speakTitle, want.speakTitle);
+    EXPECT_TRUE(got->writesInstruction);
+    EXPECT_EQ(got->shortWinFirstWait, want.shortWinFirstWait);
+    t.scenes().Unload(want.scene);
+    t.Frame();
+  }
 }
 
 TEST_F(AnimalContent, EveryPictureIsBakedAndEveryPlaceInItsList) {
@@ -149,8 +242,7 @@ TEST_F(AnimalGame, PicturesThatDoNotLoadLeaveThePreviousOnesAndTheGameGoesOn) {
   Open(13);
   LinePlay play(app, child, "AnimalsBasicSet11To15");
   play.WaitForAnswers();
-  auto* game =
-      app.scenes().Get("AnimalsBasicSet11To15")->FindFirst<AnimalsBasicSet11To15>();
+  auto* game = app.scenes().Get("AnimalsBasicSet11To15")->FindFirst<AnimalsBasicSet11To15>();
   ASSERT_NE(game, nullptr);
   ASSERT_GE(game->_activities.size(), 2u);
   const std::string firstAnswer = game->_activities[0].answer;

@@ -6,15 +6,15 @@
 
 namespace lumora {
 
-void BodyPartsGap::Activity::Describe(engine::Fields& f) {
-  for (int k = 0; k < kCells; ++k) {
+void BodyPartsGapActivity::Describe(engine::Fields& f) {
+  for (int k = 0; k < kBodyPartsGapCells; ++k) {
     f.Field("quesSeq" + std::to_string(k + 1), quesSeq[static_cast<std::size_t>(k)]);
   }
   f.Field("answer", answer).Field("option", option).Field("instruction", instruction);
 }
 
 BodyPartsGap::BodyPartsGap(std::string sceneName, bool* filled)
-    : DragActivity(std::move(sceneName)), filled_(filled) {
+    : RecordActivity(std::move(sceneName)), filled_(filled) {
   RegisterFlagReset(filled_, [filled] { *filled = false; });
   auto& s = drag.settings;
   s.excluded = {"QuestionBg"};
@@ -39,19 +39,15 @@ void BodyPartsGap::Describe(engine::Fields& f) {
   f.Field("answer", answer).Field("answerBg", answerBg);
   f.Field("option", option).Field("optionBg", optionBg);
   f.Field("bgQuestion", bgQuestion).Field("bgOption", bgOption).Field("optionPos", optionPos);
-  sets.Describe(f, range.count);
+  DescribeSets(f);
 }
 
 void BodyPartsGap::Start() { StartScene(Scaled(), {&optionPos}); }
 
-std::string BodyPartsGap::InstructionOf(int index) const {
-  return _activities[static_cast<std::size_t>(index)].instruction;
-}
-
 engine::Routine BodyPartsGap::ShowActivity(int index) {
   BeginDisplay(optionPos);
   if (!HasActivity(index) || optionPos.size() < 2) co_return;
-  const Activity activity = _activities[static_cast<std::size_t>(index)];
+  const Activity activity = At(index);
   for (engine::GameObject* go : {questionBg, answer, option}) go->SetActive(true);
   if (instructionText) instructionText->text = activity.instruction;
   answer->transform().SetPosition(optionPos[0]);

@@ -4,50 +4,48 @@
 #include <string>
 #include <vector>
 
+#include "app/activities/common/record_activity.h"
 #include "app/activities/drag/drag_activity.h"
 
 namespace lumora {
+
+inline constexpr int kBodyPartsGapCells = 5;
+
+struct BodyPartsGapActivity {
+  std::array<std::string, kBodyPartsGapCells>
+      quesSeq;  // a cell shows the answer when its key is it
+  std::string answer;
+  std::string option;
+  std::string instruction;
+  void Describe(engine::Fields& f);
+};
 
 // Fill the gap in a row: five cells, each showing one of two pictures, an empty gap, and the
 // two pictures as candidates; the child drags the right one into the gap, which then shows it
 // and starts the win itself. A wrong release shakes what it hit, then sounds. Nothing is
 // mirrored.
-class BodyPartsGap : public DragActivity {
+class BodyPartsGap : public RecordActivity<DragActivity, BodyPartsGapActivity> {
  public:
-  static constexpr int kCells = 5;
-
-  struct Activity {
-    std::array<std::string, kCells> quesSeq;  // a cell shows the answer when its key is it
-    std::string answer;
-    std::string option;
-    std::string instruction;
-    void Describe(engine::Fields& f);
-  };
+  static constexpr int kCells = kBodyPartsGapCells;
 
   std::array<engine::GameObject*, kCells> quesSeq{};
   engine::GameObject* question = nullptr;    // the picture in the gap
   engine::GameObject* questionBg = nullptr;  // the gap, "QuestionBg": the drop target
   engine::GameObject* answer = nullptr;      // "Answer", the right candidate
   engine::GameObject* answerBg = nullptr;
-  engine::GameObject* option = nullptr;      // the distractor
+  engine::GameObject* option = nullptr;  // the distractor
   engine::GameObject* optionBg = nullptr;
   std::string bgQuestion;
   std::string bgOption;
   std::vector<engine::Vec3> optionPos;
-  ActivitySets<Activity> sets;
-  std::vector<Activity> _activities;
 
   void Describe(engine::Fields& f) override;
-  int ActivityCount() const override { return static_cast<int>(_activities.size()); }
-  int SetsWithActivities() const override { return sets.Filled(); }
 
  protected:
   // `filled` is the scene class's flag: the gap is filled, until the next display.
   BodyPartsGap(std::string sceneName, bool* filled);
 
   void Start() override;
-  void ChooseActivities(int setIndex) override { _activities = sets.Choose(setIndex); }
-  std::string InstructionOf(int index) const override;
   engine::Routine ShowActivity(int index) override;
 
  private:

@@ -21,8 +21,8 @@ int PictureIndex(const std::string& name) {
 
 }  // namespace
 
-void BodyParts2::Activity::Describe(engine::Fields& f) {
-  for (int k = 0; k < kPictures; ++k) {
+void BodyPartsSortActivity::Describe(engine::Fields& f) {
+  for (int k = 0; k < kBodyPartsSortPictures; ++k) {
     const auto i = static_cast<std::size_t>(k);
     const std::string n = std::to_string(k + 1);
     f.Field("option" + n, option[i]).Field("op" + n + "Left", left[i]);
@@ -31,7 +31,7 @@ void BodyParts2::Activity::Describe(engine::Fields& f) {
   f.Field("instruction", instruction);
 }
 
-BodyParts2::BodyParts2() : DragActivity(kSceneName) {
+BodyParts2::BodyParts2() : RecordActivity(kSceneName) {
   RegisterFlagReset(&correct, [] { correct.fill(false); });
   auto& s = drag.settings;
   s.excluded = {"LeftBoxBg", "RightBoxBg"};
@@ -57,20 +57,16 @@ void BodyParts2::Describe(engine::Fields& f) {
     f.Field("option" + std::to_string(k + 1), options[static_cast<std::size_t>(k)]);
   }
   f.Field("boxBg", boxBg).Field("optionPos", optionPos).Field("finalPos", finalPos);
-  sets.Describe(f, range.count);
+  DescribeSets(f);
   f.Field("questionTextLeft", questionTextLeft).Field("questionTextRight", questionTextRight);
 }
 
 void BodyParts2::Start() { StartScene(All(), {&optionPos, &finalPos}); }
 
-std::string BodyParts2::InstructionOf(int index) const {
-  return _activities[static_cast<std::size_t>(index)].instruction;
-}
-
 engine::Routine BodyParts2::ShowActivity(int index) {
   BeginDisplay(optionPos);
   if (!HasActivity(index) || optionPos.size() < kPictures) co_return;
-  const Activity activity = _activities[static_cast<std::size_t>(index)];
+  const Activity activity = At(index);
   if (instructionText) instructionText->text = activity.instruction;
   if (questionTextLeft) questionTextLeft->text = activity.quesTextLeft;
   if (questionTextRight) questionTextRight->text = activity.quesTextRight;

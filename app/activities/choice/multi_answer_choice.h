@@ -5,13 +5,15 @@
 
 #include "app/activities/choice/find_them_all.h"
 #include "app/activities/common/activity_base.h"
+#include "app/activities/common/record_activity.h"
 
 namespace lumora {
 
 // Find them all: N option pictures, each on a background or standing alone; a tap on a flagged
 // option marks it found (its collider goes off and the level shows it found: by default its
-// background takes the found picture), a tap on any other shakes it and sounds. The activity is won in the frame in which every option is found
-// or needs no tap. The display and the win are the level's own.
+// background takes the found picture), a tap on any other shakes it and sounds. The activity is won
+// in the frame in which every option is found or needs no tap. The display and the win are the
+// level's own.
 //
 // The flags are the scene class's, class-wide, and outlive the scene. Every display clears
 // them before the options can be hit, then marks the options that need no tap, so a run left
@@ -90,39 +92,21 @@ class MultiAnswerChoice : public ActivityBase {
   FindThemAll judge_;
 };
 
-// The part of a find-them-all scene that knows its record type: the set lists, the set being
-// played and the reads of its options. Record has Option(k), Answer(k) and instruction, and
-// may have Final(k); Base is the level's display (MultiAnswerChoice or one derived from it).
+// The part of a find-them-all scene that knows its record type: the reads of its options.
+// Record has Option(k), Answer(k) and instruction, and may have Final(k); Base is the level's
+// display (MultiAnswerChoice or one derived from it).
 template <class Record, class Base = MultiAnswerChoice>
-class MultiAnswerRecords : public Base {
- public:
-  using Activity = Record;
-
-  ActivitySets<Record> sets;
-  std::vector<Record> _activities;  // the set being played
-
-  int ActivityCount() const override { return static_cast<int>(_activities.size()); }
-  int SetsWithActivities() const override { return sets.Filled(); }
-
+class MultiAnswerRecords : public RecordActivity<Base, Record> {
  protected:
-  using Base::Base;
+  using RecordActivity<Base, Record>::RecordActivity;
 
-  void DescribeSets(engine::Fields& f) override { sets.Describe(f, this->range.count); }
-  void ChooseActivities(int setIndex) override { _activities = sets.Choose(setIndex); }
-  std::string InstructionOf(int index) const override { return At(index).instruction; }
-  const std::string& OptionKey(int index, int k) const override { return At(index).Option(k); }
-  bool OptionRight(int index, int k) const override { return At(index).Answer(k); }
-  const std::string& OptionFinalKey(int index, int k) const override {
-    if constexpr (requires(const Record& r) { r.Final(k); }) {
-      return At(index).Final(k);
-    } else {
-      return none_;
-    }
+  const std::string& OptionKey(int index, int k) const override {
+    return this->At(index).Option(k);
   }
-  const Record& At(int index) const { return _activities[static_cast<std::size_t>(index)]; }
-
- private:
-  std::string none_;
+  bool OptionRight(int index, int k) const override { return this->At(index).Answer(k); }
+  const std::string& OptionFinalKey(int index, int k) const override {
+    return record::FinalOf(this->At(index), k);
+  }
 };
 
 }  // namespace lumora

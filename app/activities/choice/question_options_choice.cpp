@@ -10,7 +10,7 @@ void QuestionOptionsChoice::Describe(engine::Fields& f) {
   f.Field("question", question);
   DescribeOptions(f);
   f.Field("optionPos", optionPos).Field("finalBgSprite", finalBgSprite);
-  sets.Describe(f, range.count);
+  DescribeSets(f);
 }
 
 // The question picture keeps its scene size; only the options are scaled.

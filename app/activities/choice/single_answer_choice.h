@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/activities/common/activity_base.h"
+#include "app/activities/common/record_activity.h"
 
 namespace lumora::engine {
 class Text;
@@ -15,11 +16,12 @@ class Text;
 namespace lumora {
 
 // Two to five option pictures and an instruction, with an optional question picture above
-// them (on a background of its own when the layout says so); the first tap on a right option wins the activity, a wrong one shakes and sounds. The
-// right option shows the right-answer picture (on its background, or on the option itself),
-// moves to its focus place and fades; the question, the backgrounds and the other options fade
-// at once. Options may stand on backgrounds and may be drawn at the size factors their record
-// gives. A scene class names itself, lends its class-wide answer flag and gives its layout.
+// them (on a background of its own when the layout says so); the first tap on a right option wins
+// the activity, a wrong one shakes and sounds. The right option shows the right-answer picture (on
+// its background, or on the option itself), moves to its focus place and fades; the question, the
+// backgrounds and the other options fade at once. Options may stand on backgrounds and may be drawn
+// at the size factors their record gives. A scene class names itself, lends its class-wide answer
+// flag and gives its layout.
 //
 // Taps are taken from the end of the display (0.25 s after the pictures can be hit) until the
 // win; a tap in between is ignored and the child taps again.
@@ -71,8 +73,8 @@ class SingleAnswerChoice : public ActivityBase {
   engine::GameObject* option5Bg = nullptr;
   engine::GameObject* option5 = nullptr;
   std::string bgQuestion;  // the question's background
-  std::string bgOption;   // every option's background
-  std::string bgCorrect;  // the right option's background, once it is tapped
+  std::string bgOption;    // every option's background
+  std::string bgCorrect;   // the right option's background, once it is tapped
   std::vector<engine::Vec3> optionPos;
   engine::Text* questionText = nullptr;  // the instruction again, near the options
   bool rightStaysInView = false;
@@ -108,7 +110,8 @@ class SingleAnswerChoice : public ActivityBase {
   // Writes a debug line every frame while the scene runs without a mirroring component.
   bool logsMissingMirror = false;
 
-  // The records of the set being played (SingleAnswerRecords supplies them).
+  // The records of the set being played (SingleAnswerRecords supplies them; the set lists
+  // come from RecordActivity).
   virtual void DescribeSets(engine::Fields& f) = 0;
   virtual const std::string& OptionKey(int index, int k) const = 0;
   virtual bool OptionRight(int index, int k) const = 0;
@@ -146,60 +149,28 @@ class SingleAnswerChoice : public ActivityBase {
   std::array<std::uint32_t, kMaxOptions> placed_{};
 };
 
-// The part of a single-answer scene that knows its record type: the set lists, the set being
-// played and the reads of its records. Record has Option(k), Answer(k) and instruction, and may
-// have Scale(k), final and question.
+// The part of a single-answer scene that knows its record type: the reads of its records.
+// Record has Option(k), Answer(k) and instruction, and may have Scale(k), final, question and
+// optionColor.
 template <class Record>
-class SingleAnswerRecords : public SingleAnswerChoice {
- public:
-  using Activity = Record;
-
-  ActivitySets<Record> sets;
-  std::vector<Record> _activities;  // the set being played; empty for an ID out of range
-
-  int ActivityCount() const override { return static_cast<int>(_activities.size()); }
-  int SetsWithActivities() const override { return sets.Filled(); }
-
+class SingleAnswerRecords : public RecordActivity<SingleAnswerChoice, Record> {
  protected:
-  using SingleAnswerChoice::SingleAnswerChoice;
+  using RecordActivity<SingleAnswerChoice, Record>::RecordActivity;
 
-  void DescribeSets(engine::Fields& f) override { sets.Describe(f, range.count); }
-  void ChooseActivities(int setIndex) override { _activities = sets.Choose(setIndex); }
-  std::string InstructionOf(int index) const override { return At(index).instruction; }
-  const std::string& OptionKey(int index, int k) const override { return At(index).Option(k); }
-  bool OptionRight(int index, int k) const override { return At(index).Answer(k); }
+  const std::string& OptionKey(int index, int k) const override {
+    return this->At(index).Option(k);
+  }
+  bool OptionRight(int index, int k) const override { return this->At(index).Answer(k); }
   float OptionScale(int index, int k) const override {
-    if constexpr (requires(const Record& r) { r.Scale(k); }) {
-      return At(index).Scale(k);
-    } else {
-      return 1;
-    }
+    return record::Scale(this->At(index), k).value_or(1);
   }
-  const std::string& FinalKey(int index) const override {
-    if constexpr (requires(const Record& r) { r.final; }) {
-      return At(index).final;
-    } else {
-      return none_;
-    }
-  }
+  const std::string& FinalKey(int index) const override { return record::Final(this->At(index)); }
   const std::string& QuestionKey(int index) const override {
-    if constexpr (requires(const Record& r) { r.question; }) {
-      return At(index).question;
-    } else {
-      return none_;
-    }
+    return record::Question(this->At(index));
   }
   std::optional<engine::Color> OptionTint(int index) const override {
-    if constexpr (requires(const Record& r) { r.optionColor; }) {
-      return At(index).optionColor;
-    } else {
-      return std::nullopt;
-    }
+    return record::Tint(this->At(index));
   }
-  const Record& At(int index) const { return _activities[static_cast<std::size_t>(index)]; }
-
- private:
-  std::string none_;
 };
 
 }  // namespace lumora

@@ -6,14 +6,14 @@
 namespace lumora {
 
 YesNoChoice::YesNoChoice(std::string sceneName, bool* correct)
-    : ActivityBase(std::move(sceneName)), correct_(correct) {
+    : RecordActivity(std::move(sceneName)), correct_(correct) {
   RegisterFlagReset(correct_, [correct] { *correct = false; });
 }
 
 void YesNoChoice::Describe(engine::Fields& f) {
   ParentSet::Describe(f);
   f.Field("question", question).Field("yes", yes).Field("no", no);
-  sets.Describe(f, range.count);
+  DescribeSets(f);
   f.Field("questionText", questionText).Field("questionBoard", questionBoard);
 }
 
@@ -23,7 +23,7 @@ void YesNoChoice::Update() {
   if (!_gameManager) return;
   engine::GameObject* hit = TappedObject();
   if (hit && HasCurrent()) {
-    const Activity& activity = _activities[static_cast<std::size_t>(currentActivity)];
+    const Activity& activity = At(currentActivity);
     if (hit == yes) Answer(ActivityRound::Origin::kLocal, yes, activity.yes);
     if (hit == no) Answer(ActivityRound::Origin::kLocal, no, activity.no);
   }
@@ -35,7 +35,7 @@ engine::Routine YesNoChoice::ShowActivity(int index) {
   round.BeginShow();
   *correct_ = true;
   if (!HasActivity(index)) co_return;
-  const Activity activity = _activities[static_cast<std::size_t>(index)];
+  const Activity activity = At(index);
   if (instructionText) instructionText->text = activity.instruction;
   if (questionText) {
     questionText->text = activity.instruction;

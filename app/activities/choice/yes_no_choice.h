@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/activities/choice/choice_records.h"
-#include "app/activities/common/activity_base.h"
+#include "app/activities/common/record_activity.h"
 
 namespace lumora::engine {
 class Text;
@@ -15,10 +15,8 @@ namespace lumora {
 // A picture and a question about it ("Can it fly?"), answered with the Yes or the No button;
 // one tap on the right button wins the activity, a wrong one shakes and sounds. A scene class
 // names itself and lends its class-wide answer flag.
-class YesNoChoice : public ActivityBase {
+class YesNoChoice : public RecordActivity<ActivityBase, YesNoActivity> {
  public:
-  using Activity = YesNoActivity;
-
   engine::GameObject* question = nullptr;  // the question picture
   engine::GameObject* yes = nullptr;       // the Yes button, named "Yes"
   engine::GameObject* no = nullptr;        // the No button, named "No"
@@ -26,12 +24,8 @@ class YesNoChoice : public ActivityBase {
   // The card under the question picture: it comes and goes with the picture, so no empty card
   // is left between two questions.
   engine::GameObject* questionBoard = nullptr;
-  ActivitySets<Activity> sets;
-  std::vector<Activity> _activities;  // the set being played
 
   void Describe(engine::Fields& f) override;
-  int ActivityCount() const override { return static_cast<int>(_activities.size()); }
-  int SetsWithActivities() const override { return sets.Filled(); }
 
   // Replayed answers (the mirroring receiver calls these). They send nothing: a resend would
   // bounce between the two devices. A replayed right answer is trusted.
@@ -46,10 +40,6 @@ class YesNoChoice : public ActivityBase {
 
   void Start() override;
   void Update() override;
-  void ChooseActivities(int setIndex) override { _activities = sets.Choose(setIndex); }
-  std::string InstructionOf(int index) const override {
-    return _activities[static_cast<std::size_t>(index)].instruction;
-  }
   engine::Routine ShowActivity(int index) override;
 
  private:

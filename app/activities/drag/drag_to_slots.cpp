@@ -13,7 +13,7 @@ std::string Numbered(const char* stem, int k) { return stem + std::to_string(k +
 
 }  // namespace
 
-void DragToSlots::Activity::Describe(engine::Fields& f) {
+void DragPairsActivity::Describe(engine::Fields& f) {
   f.Field("answer1", answer1).Field("answer1Pos", answer1Pos).Field("answer1Scale", answer1Scale);
   f.Field("answer2", answer2).Field("answer2Pos", answer2Pos).Field("answer2Scale", answer2Scale);
   f.Field("answer3", answer3).Field("answer3Pos", answer3Pos).Field("answer3Scale", answer3Scale);
@@ -21,7 +21,7 @@ void DragToSlots::Activity::Describe(engine::Fields& f) {
 }
 
 DragToSlots::DragToSlots(std::string sceneName, bool* placed)
-    : DragActivity(std::move(sceneName)), placed_(placed) {
+    : RecordActivity(std::move(sceneName)), placed_(placed) {
   RegisterFlagReset(placed_, [placed] { std::fill(placed, placed + kPairs, false); });
   for (int k = 0; k < kPairs; ++k) {
     drag.settings.pickable.push_back(Numbered("Answer", k));
@@ -41,20 +41,16 @@ void DragToSlots::Describe(engine::Fields& f) {
   f.Field("question1", question1).Field("question2", question2).Field("question3", question3);
   f.Field("answer1", answer1).Field("answer2", answer2).Field("answer3", answer3);
   f.Field("optionPos", optionPos);
-  sets.Describe(f, range.count, "_activitiesSet", firstListNumber);
+  DescribeSets(f);
 }
 
 void DragToSlots::Start() { StartScene(All(), {&optionPos}); }
-
-std::string DragToSlots::InstructionOf(int index) const {
-  return _activities[static_cast<std::size_t>(index)].instruction;
-}
 
 engine::Routine DragToSlots::ShowActivity(int index) {
   std::vector<engine::Vec3> unshuffled;
   BeginDisplay(placesFromRecord ? unshuffled : optionPos);
   if (!HasActivity(index) || optionPos.size() < kPairs) co_return;
-  const Activity activity = _activities[static_cast<std::size_t>(index)];
+  const Activity activity = At(index);
   for (engine::GameObject* slot : Slots()) slot->transform().SetLocalScale(slotScale);
   for (engine::GameObject* picture : Pictures()) picture->transform().SetLocalScale(pictureScale);
   if (instructionText) instructionText->text = activity.instruction;
@@ -89,8 +85,8 @@ engine::Routine DragToSlots::ShowActivity(int index) {
 
 void DragToSlots::Place(engine::GameObject& picture, engine::GameObject& slot) {
   const auto pictures = Pictures();
-  const auto k = static_cast<std::size_t>(
-      std::find(pictures.begin(), pictures.end(), &picture) - pictures.begin());
+  const auto k = static_cast<std::size_t>(std::find(pictures.begin(), pictures.end(), &picture) -
+                                          pictures.begin());
   if (k >= pictures.size()) return;
   placed_[k] = true;
   SetColliderState(&slot, false);

@@ -4,9 +4,31 @@
 #include <string>
 #include <vector>
 
+#include "app/activities/common/record_activity.h"
 #include "app/activities/drag/drag_activity.h"
 
 namespace lumora {
+
+// One activity: the picture of each pair, where it starts (an index into optionPos, read
+// where the places come from the record) and its size factor.
+struct DragPairsActivity {
+  std::string answer1;
+  int answer1Pos = 0;
+  float answer1Scale = 1;
+  std::string answer2;
+  int answer2Pos = 0;
+  float answer2Scale = 1;
+  std::string answer3;
+  int answer3Pos = 0;
+  float answer3Scale = 1;
+  std::string instruction;
+  std::string completed;
+
+  const std::string& Answer(int k) const { return k == 0 ? answer1 : k == 1 ? answer2 : answer3; }
+  float Scale(int k) const { return k == 0 ? answer1Scale : k == 1 ? answer2Scale : answer3Scale; }
+  int Pos(int k) const { return k == 0 ? answer1Pos : k == 1 ? answer2Pos : answer3Pos; }
+  void Describe(engine::Fields& f);
+};
 
 // Three slots and three pictures; the child drags each picture into its own slot (picture k,
 // "Answer<k>", belongs in slot k, "Question<k>"). A picture let go over its slot is placed in
@@ -17,30 +39,9 @@ namespace lumora {
 //
 // The pair flags are the scene class's, class-wide; every display clears them before the
 // pictures can be picked, so a pair placed in a run left early never counts again.
-class DragToSlots : public DragActivity {
+class DragToSlots : public RecordActivity<DragActivity, DragPairsActivity> {
  public:
   static constexpr int kPairs = 3;
-
-  // One activity: the picture of each pair, where it starts (an index into optionPos, read
-  // where the places come from the record) and its size factor.
-  struct Activity {
-    std::string answer1;
-    int answer1Pos = 0;
-    float answer1Scale = 1;
-    std::string answer2;
-    int answer2Pos = 0;
-    float answer2Scale = 1;
-    std::string answer3;
-    int answer3Pos = 0;
-    float answer3Scale = 1;
-    std::string instruction;
-    std::string completed;
-
-    const std::string& Answer(int k) const { return k == 0 ? answer1 : k == 1 ? answer2 : answer3; }
-    float Scale(int k) const { return k == 0 ? answer1Scale : k == 1 ? answer2Scale : answer3Scale; }
-    int Pos(int k) const { return k == 0 ? answer1Pos : k == 1 ? answer2Pos : answer3Pos; }
-    void Describe(engine::Fields& f);
-  };
 
   engine::GameObject* question1 = nullptr;  // the slots, in place from the scene
   engine::GameObject* question2 = nullptr;
@@ -49,13 +50,9 @@ class DragToSlots : public DragActivity {
   engine::GameObject* answer2 = nullptr;
   engine::GameObject* answer3 = nullptr;
   std::vector<engine::Vec3> optionPos;  // the pictures' start places, shuffled for each display
-  ActivitySets<Activity> sets;
-  std::vector<Activity> _activities;  // the set being played; empty for an ID out of range
-  engine::SpritePtr finalBg;          // the filled slot
+  engine::SpritePtr finalBg;            // the filled slot
 
   void Describe(engine::Fields& f) override;
-  int ActivityCount() const override { return static_cast<int>(_activities.size()); }
-  int SetsWithActivities() const override { return sets.Filled(); }
 
  protected:
   // `placed` points to the scene class's kPairs pair flags.
@@ -67,13 +64,10 @@ class DragToSlots : public DragActivity {
   engine::Vec3 slotScale{1.5f, 1.5f, 1};
   engine::Vec3 pictureScale{1, 1, 1};
   // The pictures start at the places the record names, unshuffled (else at the places
-  // shuffled for each display); the number of the first activity list.
+  // shuffled for each display).
   bool placesFromRecord = false;
-  int firstListNumber = 1;
 
   void Start() override;
-  void ChooseActivities(int setIndex) override { _activities = sets.Choose(setIndex); }
-  std::string InstructionOf(int index) const override;
   engine::Routine ShowActivity(int index) override;
 
  private:
@@ -81,7 +75,9 @@ class DragToSlots : public DragActivity {
   void Place(engine::GameObject& picture, engine::GameObject& slot);
   void ClearPlaced() override;
   bool AllPlaced() const override;
-  std::array<engine::GameObject*, kPairs> Slots() const { return {question1, question2, question3}; }
+  std::array<engine::GameObject*, kPairs> Slots() const {
+    return {question1, question2, question3};
+  }
   std::array<engine::GameObject*, kPairs> Pictures() const { return {answer1, answer2, answer3}; }
   std::vector<engine::GameObject*> All() const;
 

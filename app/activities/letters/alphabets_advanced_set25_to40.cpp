@@ -16,6 +16,7 @@ void AlphabetTapActivity::Describe(engine::Fields& f) {
 AlphabetsAdvancedSet25To40::AlphabetsAdvancedSet25To40()
     : MultiAnswerRecords(kSceneName, kLetters, &correct, corrects.data()) {
   range.outOfRange = OutOfRangeSet::kFirst;
+  firstListNumber = 25;  // the lists are numbered after the level's sets 25 to 40
 }
 
 void AlphabetsAdvancedSet25To40::Describe(engine::Fields& f) {
@@ -23,11 +24,6 @@ void AlphabetsAdvancedSet25To40::Describe(engine::Fields& f) {
   DescribeOptions(f);
   f.Field("optionPos", optionPos);
   DescribeSets(f);
-}
-
-// The lists are numbered after the level's sets 25 to 40.
-void AlphabetsAdvancedSet25To40::DescribeSets(engine::Fields& f) {
-  sets.Describe(f, range.count, "_activitiesSet", 25);
 }
 
 std::string AlphabetsAdvancedSet25To40::InstructionOf(int index) const {

@@ -44,7 +44,6 @@ class AlphabetsAdvancedSet25To40 : public MultiAnswerRecords<AlphabetTapActivity
   void Describe(engine::Fields& f) override;
 
  protected:
-  void DescribeSets(engine::Fields& f) override;
   // The instruction with the letter to look for, as it is spoken and shown.
   std::string InstructionOf(int index) const override;
   engine::Routine ShowActivity(int index) override;

@@ -21,7 +21,7 @@ const engine::Vec3 kConfettiAt{0, -2, 1};
 const engine::Vec3 kLetterOnBubble{0, 0, -0.1f};
 }  // namespace
 
-void AlphabetsBasicSet1To52::Activity::Describe(engine::Fields& f) {
+void AlphabetBasicActivity::Describe(engine::Fields& f) {
   f.Field("act1answer", act1answer)
       .Field("act1bg", act1bg)
       .Field("act1bgFinal", act1bgFinal)
@@ -44,7 +44,7 @@ void AlphabetsBasicSet1To52::Activity::Describe(engine::Fields& f) {
       .Field("act4bg", act4bg)
       .Field("act4bgFinal", act4bgFinal)
       .Field("act4col", act4col);
-  for (int k = 0; k < kTiles; ++k) {
+  for (int k = 0; k < kAlphabetBasicTiles; ++k) {
     const std::string n = std::to_string(k + 1);
     f.Field("act5question" + n, act5question[static_cast<std::size_t>(k)])
         .Field("act5ques" + n + "Ans", act5quesAns[static_cast<std::size_t>(k)]);
@@ -58,7 +58,7 @@ void AlphabetsBasicSet1To52::Activity::Describe(engine::Fields& f) {
 }
 
 AlphabetsBasicSet1To52::AlphabetsBasicSet1To52()
-    : ActivityBase(kSceneName),
+    : RecordActivity(kSceneName),
       tiles_(*this, round, "Act5Question", kTiles, &correct5, correct5p.data()) {
   // Any other set ID plays the first list.
   range.outOfRange = OutOfRangeSet::kFirst;
@@ -102,7 +102,7 @@ void AlphabetsBasicSet1To52::Describe(engine::Fields& f) {
         .Field(n, act5question[static_cast<std::size_t>(k)]);
   }
   f.Field("act5optionPos", act5optionPos);
-  sets.Describe(f, range.count);
+  DescribeSets(f);
 }
 
 void AlphabetsBasicSet1To52::ClearFlags() {
@@ -111,14 +111,14 @@ void AlphabetsBasicSet1To52::ClearFlags() {
 }
 
 std::vector<engine::GameObject*> AlphabetsBasicSet1To52::ScaledObjects() const {
-  std::vector<engine::GameObject*> all{act1answerBg, act1answer,   act2answerBg, act2answer,
-                                       act2optionBg, act2option,   act3question};
+  std::vector<engine::GameObject*> all{act1answerBg, act1answer, act2answerBg, act2answer,
+                                       act2optionBg, act2option, act3question};
   for (std::size_t k = 0; k < 4; ++k) {
     all.push_back(act3bubbles[k]);
     all.push_back(act3letters[k]);
   }
-  for (auto* go : {act4answerBg, act4answer, act4option1Bg, act4option1, act4option2Bg,
-                   act4option2}) {
+  for (auto* go :
+       {act4answerBg, act4answer, act4option1Bg, act4option1, act4option2Bg, act4option2}) {
     all.push_back(go);
   }
   for (std::size_t k = 0; k < kTiles; ++k) {
@@ -136,8 +136,7 @@ void AlphabetsBasicSet1To52::Start() {
   }
   audioSource = gameObject().Get<engine::AudioSource>();
   StartRoutine(alphabetsPronunciation.Load(engine().service<engine::AssetCatalogue>(),
-                                           alphabetsPronunciationLabel,
-                                           _gameManager->Alphabets()));
+                                           alphabetsPronunciationLabel, _gameManager->Alphabets()));
 }
 
 std::string AlphabetsBasicSet1To52::InstructionOf(int index) const {
@@ -250,8 +249,8 @@ engine::Routine AlphabetsBasicSet1To52::ShowActivity(int index) {
           SetFadingState(b, 1);
         }
       }
-      const std::array<const std::string*, 4> letters{&a.act3answer, &a.act3option1,
-                                                      &a.act3option2, &a.act3option3};
+      const std::array<const std::string*, 4> letters{&a.act3answer, &a.act3option1, &a.act3option2,
+                                                      &a.act3option3};
       for (std::size_t k = 0; k < 4; ++k) co_await ShowLetter(act3letters[k], *letters[k], -1);
       engine::SpritePtr final;
       co_await Load(a.act3final, final);

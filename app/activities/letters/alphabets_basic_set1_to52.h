@@ -7,6 +7,7 @@
 #include "app/activities/choice/find_them_all.h"
 #include "app/activities/common/activity_base.h"
 #include "app/activities/common/letter_clips.h"
+#include "app/activities/common/record_activity.h"
 #include "app/activities/letters/held_piece.h"
 #include "engine/core/math.h"
 
@@ -16,33 +17,35 @@ class AudioSource;
 
 namespace lumora {
 
+inline constexpr int kAlphabetBasicTiles = 6;
+
+// One activity; the fields of every mechanic travel in every record.
+struct AlphabetBasicActivity {
+  std::string act1answer, act1bg, act1bgFinal;
+  int act1col = 0;
+  std::string act2answer, act2option, act2bg, act2bgFinal;
+  int act2col = 0;
+  std::string act3question, act3optionImage, act3answer, act3option1, act3option2, act3option3,
+      act3final;
+  std::string act4answer, act4option1, act4option2, act4bg, act4bgFinal;
+  int act4col = 0;
+  std::array<std::string, kAlphabetBasicTiles> act5question;
+  std::array<bool, kAlphabetBasicTiles> act5quesAns{};
+  engine::Vec3 act5offset;
+  std::string act5bg, act5bgFinal;
+  std::string instruction, answerChar, completed;
+
+  void Describe(engine::Fields& f);
+};
+
 // Spot the letter: each set is one letter, met in five activities, one mechanic each: tap the
 // letter; choose it beside another; drag the bubble that holds it onto a picture whose word
 // starts with it; choose it among three; find every tile that shows it among six. A right
 // letter is answered with its sound, the drag and the tiles with praise.
-class AlphabetsBasicSet1To52 : public ActivityBase {
+class AlphabetsBasicSet1To52 : public RecordActivity<ActivityBase, AlphabetBasicActivity> {
  public:
   static constexpr const char* kSceneName = "AlphabetsBasicSet1To52";
-  static constexpr int kTiles = 6;
-
-  // One activity; the fields of every mechanic travel in every record.
-  struct Activity {
-    std::string act1answer, act1bg, act1bgFinal;
-    int act1col = 0;
-    std::string act2answer, act2option, act2bg, act2bgFinal;
-    int act2col = 0;
-    std::string act3question, act3optionImage, act3answer, act3option1, act3option2,
-        act3option3, act3final;
-    std::string act4answer, act4option1, act4option2, act4bg, act4bgFinal;
-    int act4col = 0;
-    std::array<std::string, kTiles> act5question;
-    std::array<bool, kTiles> act5quesAns{};
-    engine::Vec3 act5offset;
-    std::string act5bg, act5bgFinal;
-    std::string instruction, answerChar, completed;
-
-    void Describe(engine::Fields& f);
-  };
+  static constexpr int kTiles = kAlphabetBasicTiles;
 
   // Class-wide answer flags: activities 1, 2 and 4 answered, tile k of activity 5 found (or
   // not to be found), activity 5 complete.
@@ -78,10 +81,8 @@ class AlphabetsBasicSet1To52 : public ActivityBase {
   std::array<engine::GameObject*, kTiles> act5questionBg{};
   std::array<engine::GameObject*, kTiles> act5question{};
   std::vector<engine::Vec3> act5optionPos;
-  ActivitySets<Activity> sets;
 
   // --- State.
-  std::vector<Activity> _activities;
   LetterClips alphabetsPronunciation;
   engine::AudioSource* audioSource = nullptr;
   engine::SpritePtr act3bgFinal;
@@ -94,8 +95,6 @@ class AlphabetsBasicSet1To52 : public ActivityBase {
   AlphabetsBasicSet1To52();
 
   void Describe(engine::Fields& f) override;
-  int ActivityCount() const override { return static_cast<int>(_activities.size()); }
-  int SetsWithActivities() const override { return sets.Filled(); }
 
   // Plays the clip of a letter on the scene's own audio source (see LetterClips::SlotOf).
   void PlayAlphabetAudio(const std::string& alphabet);
@@ -103,7 +102,6 @@ class AlphabetsBasicSet1To52 : public ActivityBase {
  protected:
   void Start() override;
   void Update() override;
-  void ChooseActivities(int setIndex) override { _activities = sets.Choose(setIndex); }
   std::string InstructionOf(int index) const override;
   engine::Routine ShowActivity(int index) override;
 
@@ -124,7 +122,6 @@ class AlphabetsBasicSet1To52 : public ActivityBase {
   void BeginWin();
   engine::Routine ActivityWin();
 
-  const Activity& At(int index) const { return _activities[static_cast<std::size_t>(index)]; }
   int ActiveSection() const;
   // Loads a letter onto the object, tinted by its colour index (none when -1 or out of
   // range), and fades it in.

@@ -5,8 +5,8 @@
 
 namespace lumora {
 
-void AlphabetsIntermediateSet1To32::Activity::Describe(engine::Fields& f) {
-  for (std::size_t k = 0; k < kTiles; ++k) {
+void LetterSetActivity::Describe(engine::Fields& f) {
+  for (std::size_t k = 0; k < kLetterSetTiles; ++k) {
     const std::string n = "question" + std::to_string(k + 1);
     f.Field(n, question[k]).Field(n + "Ans", questionAns[k]);
   }
@@ -18,7 +18,7 @@ void AlphabetsIntermediateSet1To32::Activity::Describe(engine::Fields& f) {
 }
 
 AlphabetsIntermediateSet1To32::AlphabetsIntermediateSet1To32()
-    : ActivityBase(kSceneName),
+    : RecordActivity(kSceneName),
       tiles_(*this, round, "Question", kTiles, &correct, correctN.data()) {
   // Any other set ID plays the first list.
   range.outOfRange = OutOfRangeSet::kFirst;
@@ -32,7 +32,7 @@ void AlphabetsIntermediateSet1To32::Describe(engine::Fields& f) {
     const std::string n = "question" + std::to_string(k + 1);
     f.Field(n, allQuestions[k]).Field(n + "Bg", allQuestionsBg[k]);
   }
-  sets.Describe(f, range.count);
+  DescribeSets(f);
 }
 
 std::vector<engine::GameObject*> AlphabetsIntermediateSet1To32::Everything() const {

@@ -6,27 +6,30 @@
 
 #include "app/activities/choice/find_them_all.h"
 #include "app/activities/common/activity_base.h"
+#include "app/activities/common/record_activity.h"
 #include "engine/core/math.h"
 
 namespace lumora {
+
+inline constexpr int kLetterSetTiles = 12;
+
+struct LetterSetActivity {
+  std::array<std::string, kLetterSetTiles> question;  // tile k's letter picture; "" for a gap
+  std::array<bool, kLetterSetTiles> questionAns{};    // tile k shows the letter to find
+  std::string instruction, answerChar, completed, bg, bgCorrect;
+
+  void Describe(engine::Fields& f);
+};
 
 // Letters within words: a word the child knows is laid out as a row of up to twelve letter
 // tiles, and the child taps every tile that shows the letter named. A found tile turns green
 // and is out of play; a wrong one sounds and shakes. When every such tile is found the word is
 // said. Each local tap is announced to the mirroring peer, whose taps come back through the
 // public handlers.
-class AlphabetsIntermediateSet1To32 : public ActivityBase {
+class AlphabetsIntermediateSet1To32 : public RecordActivity<ActivityBase, LetterSetActivity> {
  public:
   static constexpr const char* kSceneName = "AlphabetsIntermediateSet1To32";
-  static constexpr int kTiles = 12;
-
-  struct Activity {
-    std::array<std::string, kTiles> question;  // tile k's letter picture; "" for a gap
-    std::array<bool, kTiles> questionAns{};    // tile k shows the letter to find
-    std::string instruction, answerChar, completed, bg, bgCorrect;
-
-    void Describe(engine::Fields& f);
-  };
+  static constexpr int kTiles = kLetterSetTiles;
 
   // Class-wide: tile k is done (found, or not to be found in this activity).
   static inline std::array<bool, kTiles> correctN{};
@@ -34,10 +37,8 @@ class AlphabetsIntermediateSet1To32 : public ActivityBase {
   // --- Scene data.
   std::array<engine::GameObject*, kTiles> allQuestions{};    // "Question1" ...
   std::array<engine::GameObject*, kTiles> allQuestionsBg{};  // their backgrounds
-  ActivitySets<Activity> sets;
 
   // --- State.
-  std::vector<Activity> _activities;
   engine::Vec3 questionStartPos;
   engine::SpritePtr bgQuestion;
   engine::SpritePtr bgQuestionCorrect;
@@ -50,8 +51,6 @@ class AlphabetsIntermediateSet1To32 : public ActivityBase {
   AlphabetsIntermediateSet1To32();
 
   void Describe(engine::Fields& f) override;
-  int ActivityCount() const override { return static_cast<int>(_activities.size()); }
-  int SetsWithActivities() const override { return sets.Filled(); }
 
   // Replayed taps (the mirroring receiver calls these); they send nothing and are taken only
   // where a local tap on the same tile would be. A replayed right tap is trusted.
@@ -83,7 +82,6 @@ class AlphabetsIntermediateSet1To32 : public ActivityBase {
  protected:
   void Start() override;
   void Update() override;
-  void ChooseActivities(int setIndex) override { _activities = sets.Choose(setIndex); }
   std::string InstructionOf(int index) const override;
   engine::Routine ShowActivity(int index) override;
 
@@ -93,7 +91,6 @@ class AlphabetsIntermediateSet1To32 : public ActivityBase {
   void Replayed(int k, bool right);
   void Answer(ActivityRound::Origin origin, int k, bool right);
   engine::Routine ActivityWin();
-  const Activity& At(int index) const { return _activities[static_cast<std::size_t>(index)]; }
   std::vector<engine::GameObject*> Everything() const;
 
   FindThemAll tiles_;

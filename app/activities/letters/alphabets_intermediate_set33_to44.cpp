@@ -15,9 +15,9 @@ namespace {
 constexpr const char* kQuestion = "Question";
 }  // namespace
 
-void AlphabetsIntermediateSet33To44::Activity::Describe(engine::Fields& f) {
+void LetterStagesActivity::Describe(engine::Fields& f) {
   f.Field("question", question).Field("optionImage", optionImage);
-  for (std::size_t k = 0; k < kBubbles; ++k) {
+  for (std::size_t k = 0; k < kLetterStagesBubbles; ++k) {
     f.Field("option" + std::to_string(k + 1) + "Alphabet", optionAlphabet[k]);
   }
   f.Field("finals", finals)
@@ -26,7 +26,7 @@ void AlphabetsIntermediateSet33To44::Activity::Describe(engine::Fields& f) {
       .Field("completed", completed);
 }
 
-AlphabetsIntermediateSet33To44::AlphabetsIntermediateSet33To44() : ActivityBase(kSceneName) {
+AlphabetsIntermediateSet33To44::AlphabetsIntermediateSet33To44() : RecordActivity(kSceneName) {
   // Any other set ID plays the first list.
   range.outOfRange = OutOfRangeSet::kFirst;
   round.sendsTexts = false;  // the scene is not mirrored
@@ -39,7 +39,7 @@ void AlphabetsIntermediateSet33To44::Describe(engine::Fields& f) {
   for (std::size_t k = 0; k < kBubbles; ++k) {
     f.Field("option" + std::to_string(k + 1), options[k]);
   }
-  sets.Describe(f, range.count);
+  DescribeSets(f);
 }
 
 std::vector<engine::GameObject*> AlphabetsIntermediateSet33To44::Pickables() const {
@@ -62,8 +62,7 @@ void AlphabetsIntermediateSet33To44::Start() {
   StopLoadingPlaying();  // the loading display stays, without its frames, until the first show
   audioSource = gameObject().Get<engine::AudioSource>();
   StartRoutine(alphabetsPronunciation.Load(engine().service<engine::AssetCatalogue>(),
-                                           alphabetsPronunciationLabel,
-                                           _gameManager->Alphabets()));
+                                           alphabetsPronunciationLabel, _gameManager->Alphabets()));
 }
 
 void AlphabetsIntermediateSet33To44::PlayAlphabetAudio(const std::string& alphabet) {
@@ -75,10 +74,10 @@ int AlphabetsIntermediateSet33To44::RightBubbles() const {
   const Activity& a = At(currentActivity);
   int n = 0;
   for (const auto& key : a.optionAlphabet) {
-    n += !key.empty() && !a.answerAlphabet.empty() &&
-                 key.find(a.answerAlphabet) != std::string::npos
-             ? 1
-             : 0;
+    n +=
+        !key.empty() && !a.answerAlphabet.empty() && key.find(a.answerAlphabet) != std::string::npos
+            ? 1
+            : 0;
   }
   return n;
 }
@@ -155,8 +154,8 @@ void AlphabetsIntermediateSet33To44::Release(engine::GameObject* hit) {
         const auto* letter = piece->Child(0);
         const auto* r = letter ? letter->Get<engine::SpriteRenderer>() : nullptr;
         const std::string& answer = At(currentActivity).answerAlphabet;
-        const bool right = r && r->sprite && !answer.empty() &&
-                           r->sprite->key.find(answer) != std::string::npos;
+        const bool right =
+            r && r->sprite && !answer.empty() && r->sprite->key.find(answer) != std::string::npos;
         if (right) {
           if (round.Answer(ActivityRound::Origin::kLocal, true, hit, {}, [&] { RightDrop(); })) {
             return;

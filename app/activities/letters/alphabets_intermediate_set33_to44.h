@@ -6,6 +6,7 @@
 
 #include "app/activities/common/activity_base.h"
 #include "app/activities/common/letter_clips.h"
+#include "app/activities/common/record_activity.h"
 #include "app/activities/letters/held_piece.h"
 
 namespace lumora::engine {
@@ -14,23 +15,25 @@ class AudioSource;
 
 namespace lumora {
 
+inline constexpr int kLetterStagesBubbles = 9;
+
+struct LetterStagesActivity {
+  std::string question, optionImage;
+  std::array<std::string, kLetterStagesBubbles> optionAlphabet;  // "" hides the bubble
+  std::vector<std::string> finals;                               // the picture's stages, in order
+  std::string answerAlphabet, instruction, completed;
+
+  void Describe(engine::Fields& f);
+};
+
 // Identify the letter: a pale picture and up to nine letter bubbles; the child drags every
 // bubble that carries the letter onto the picture. Each right drop sounds the letter, hides the
 // bubble and brings the picture a step further into colour; the activity is won when the last
 // right bubble is placed (or the last stage shown).
-class AlphabetsIntermediateSet33To44 : public ActivityBase {
+class AlphabetsIntermediateSet33To44 : public RecordActivity<ActivityBase, LetterStagesActivity> {
  public:
   static constexpr const char* kSceneName = "AlphabetsIntermediateSet33To44";
-  static constexpr int kBubbles = 9;
-
-  struct Activity {
-    std::string question, optionImage;
-    std::array<std::string, kBubbles> optionAlphabet;  // "" hides the bubble
-    std::vector<std::string> finals;                    // the picture's stages, in order
-    std::string answerAlphabet, instruction, completed;
-
-    void Describe(engine::Fields& f);
-  };
+  static constexpr int kBubbles = kLetterStagesBubbles;
 
   // Class-wide: the activity is won (drags are ignored); a press picked a bubble.
   static inline bool correct = false;
@@ -38,12 +41,10 @@ class AlphabetsIntermediateSet33To44 : public ActivityBase {
 
   // --- Scene data.
   std::string alphabetsPronunciationLabel;
-  engine::GameObject* question = nullptr;  // "Question"
+  engine::GameObject* question = nullptr;               // "Question"
   std::array<engine::GameObject*, kBubbles> options{};  // "Option1" ...; child 0 is the letter
-  ActivitySets<Activity> sets;
 
   // --- State.
-  std::vector<Activity> _activities;
   LetterClips alphabetsPronunciation;
   engine::AudioSource* audioSource = nullptr;
   std::string optionObjectName;  // the name picked at the last press; kept after a drop
@@ -54,16 +55,12 @@ class AlphabetsIntermediateSet33To44 : public ActivityBase {
   AlphabetsIntermediateSet33To44();
 
   void Describe(engine::Fields& f) override;
-  int ActivityCount() const override { return static_cast<int>(_activities.size()); }
-  int SetsWithActivities() const override { return sets.Filled(); }
 
   void PlayAlphabetAudio(const std::string& alphabet);
 
  protected:
   void Start() override;
   void Update() override;
-  void ChooseActivities(int setIndex) override { _activities = sets.Choose(setIndex); }
-  std::string InstructionOf(int index) const override { return At(index).instruction; }
   engine::Routine ShowActivity(int index) override;
 
  private:
@@ -72,7 +69,6 @@ class AlphabetsIntermediateSet33To44 : public ActivityBase {
   // The bubbles of the current activity whose letter is the answer.
   int RightBubbles() const;
   engine::Routine ActivityWin();
-  const Activity& At(int index) const { return _activities[static_cast<std::size_t>(index)]; }
   std::vector<engine::GameObject*> Pickables() const;
   std::vector<engine::GameObject*> Letters() const;
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/activities/common/activity_base.h"
+#include "app/activities/common/record_activity.h"
 #include "engine/core/math.h"
 
 namespace lumora::engine {
@@ -17,16 +18,16 @@ namespace lumora {
 
 // Where a line may begin.
 enum class LineStartRule {
-  kOwnItems,     // on either item of a line: that line is drawn
-  kAnyObject,    // on any object of the scene: line 1 is drawn (one-line scenes with targets)
+  kOwnItems,   // on either item of a line: that line is drawn
+  kAnyObject,  // on any object of the scene: line 1 is drawn (one-line scenes with targets)
 };
 
 // One step of showing an activity: an item moves to its place and its picture is loaded by the
 // record's key of the same step.
 struct LineLoadStep {
-  int item = 0;    // index into the items
-  int list = -1;   // index of the place list, or -1: the item keeps its scene place
-  int entry = 0;   // the entry of that list (the record's own index where it gives one)
+  int item = 0;   // index into the items
+  int list = -1;  // index of the place list, or -1: the item keeps its scene place
+  int entry = 0;  // the entry of that list (the record's own index where it gives one)
   // A load that only keeps its picture as line K's final picture (0-based), put on the line's
   // question when the line is finished; -1: an item's picture.
   int finalOf = -1;
@@ -146,8 +147,8 @@ class LineMatcher : public ActivityBase {
   std::vector<std::string> sceneKeys;         // the setup's keyFields, in order
   std::vector<Line> lines;
   std::vector<std::vector<engine::Vec3>> places;  // the place lists, in setup order
-  std::vector<engine::GameObject*> backdrops;      // the setup's backdrop objects
-  std::string backdropKey;                         // their picture
+  std::vector<engine::GameObject*> backdrops;     // the setup's backdrop objects
+  std::string backdropKey;                        // their picture
   std::string optionObjectName;                   // the name the last press on an object hit
   engine::Vec2 startMousePos;                     // where that press was
   engine::Vec2 mousePos;                          // the pointer on the last drag frame
@@ -255,52 +256,31 @@ class LineMatcher : public ActivityBase {
   LineSetup setup_;
   LineFlags flags_;
   std::vector<engine::SpritePtr> finals_;  // per line, the final picture last loaded
-  std::string ownLabel_;                    // the label of the setup's labelField
+  std::string ownLabel_;                   // the label of the setup's labelField
 };
 
-// The part of a line scene that knows its record type: the set lists, the set being played and
-// the record's keys. Record has Key(step), instruction, and may have Factor(step).
+// The part of a line scene that knows its record type: the record's keys. Record has
+// Key(step) and instruction, and may have Factor(step) and Place(step).
 template <class Record>
-class LineMatcherOf : public LineMatcher {
+class LineMatcherOf : public RecordActivity<LineMatcher, Record> {
  public:
-  using Activity = Record;
-
-  ActivitySets<Record> sets;
-  std::vector<Record> _activities;  // the set being played; empty for an ID the scene lacks
-
   void Describe(engine::Fields& f) override {
     LineMatcher::Describe(f);
-    sets.Describe(f, range.count, "_activitiesSet", firstListNumber);
+    this->DescribeSets(f);
   }
-  int ActivityCount() const override { return static_cast<int>(_activities.size()); }
-  int SetsWithActivities() const override { return sets.Filled(); }
 
  protected:
-  using LineMatcher::LineMatcher;
+  using RecordActivity<LineMatcher, Record>::RecordActivity;
 
-  // The number in the name of the first set list ("_activitiesSet<number>").
-  int firstListNumber = 1;
-
-  void ChooseActivities(int setIndex) override { _activities = sets.Choose(setIndex); }
-  std::string InstructionOf(int index) const override { return At(index).instruction; }
   const std::string& PictureKey(int index, int step) const override {
-    return At(index).Key(step);
+    return this->At(index).Key(step);
   }
   std::optional<float> SizeFactor(int index, int step) const override {
-    if constexpr (requires(const Record& r) { r.Factor(0); }) {
-      return At(index).Factor(step);
-    } else {
-      return std::nullopt;
-    }
+    return record::Factor(this->At(index), step);
   }
   std::optional<int> PlaceIndex(int index, int step) const override {
-    if constexpr (requires(const Record& r) { r.Place(0); }) {
-      return At(index).Place(step);
-    } else {
-      return std::nullopt;
-    }
+    return record::Place(this->At(index), step);
   }
-  const Record& At(int index) const { return _activities[static_cast<std::size_t>(index)]; }
 };
 
 }  // namespace lumora

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/activities/common/record_activity.h"
 #include "app/activities/drag/drag_activity.h"
 
 namespace lumora {
@@ -58,34 +59,24 @@ struct SequenceActivity {
   std::array<std::string, N> seq;
   std::string instruction;
   void Describe(engine::Fields& f) {
-    for (int k = 0; k < N; ++k) f.Field("seq" + std::to_string(k + 1), seq[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < N; ++k)
+      f.Field("seq" + std::to_string(k + 1), seq[static_cast<std::size_t>(k)]);
     f.Field("instruction", instruction);
   }
 };
 
 template <int N>
-class SequenceCardsOf : public SequenceCards {
+class SequenceCardsOf : public RecordActivity<SequenceCards, SequenceActivity<N>> {
  public:
-  using Activity = SequenceActivity<N>;
   static constexpr int kCards = N;
-
-  ActivitySets<Activity> sets;
-  std::vector<Activity> _activities;  // the set being played; empty for an ID out of range
-
-  int ActivityCount() const override { return static_cast<int>(_activities.size()); }
-  int SetsWithActivities() const override { return sets.Filled(); }
 
  protected:
   SequenceCardsOf(std::string sceneName, bool* placed)
-      : SequenceCards(std::move(sceneName), N, placed) {}
+      : RecordActivity<SequenceCards, SequenceActivity<N>>(std::move(sceneName), N, placed) {}
 
-  void DescribeSets(engine::Fields& f) override { sets.Describe(f, range.count); }
-  void ChooseActivities(int setIndex) override { _activities = sets.Choose(setIndex); }
-  std::string InstructionOf(int index) const override { return At(index).instruction; }
   const std::string& StepKey(int index, int k) const override {
-    return At(index).seq[static_cast<std::size_t>(k)];
+    return this->At(index).seq[static_cast<std::size_t>(k)];
   }
-  const Activity& At(int index) const { return _activities[static_cast<std::size_t>(index)]; }
 };
 
 }  // namespace lumora

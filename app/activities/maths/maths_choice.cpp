@@ -19,7 +19,7 @@ engine::SpritePtr SpriteOf(const engine::GameObject* go) {
 
 }  // namespace
 
-MathsChoice::MathsChoice(std::string sceneName) : ActivityBase(std::move(sceneName)) {
+MathsChoice::MathsChoice(std::string sceneName) : RecordActivity(std::move(sceneName)) {
   range.outOfRange = MathsFrame::kOutOfRange;
   // A wrong tap during a win still sounds, shakes and is sent.
   round.wrongDuringWin = true;
@@ -42,7 +42,7 @@ void MathsChoice::Describe(engine::Fields& f) {
       .Field("fillsBlank", fillsBlank)
       .Field("rows", rows);
   frame.Describe(f);
-  sets.Describe(f, range.count);
+  DescribeSets(f);
 }
 
 void MathsChoice::Start() {
@@ -63,7 +63,7 @@ void MathsChoice::Update() {
     if (engine::GameObject* hit = TappedObject()) {
       const int index = OptionIndex(hit->name(), 3);
       if (index >= 0 && HasCurrent()) {
-        const Activity& activity = _activities[static_cast<std::size_t>(currentActivity)];
+        const Activity& activity = At(currentActivity);
         Answer(ActivityRound::Origin::kLocal, index, activity.Answer(index));
       }
     }
@@ -74,10 +74,6 @@ void MathsChoice::Update() {
     StartRoutine(ActivityWin());
   }
   FinishFrame();
-}
-
-std::string MathsChoice::InstructionOf(int index) const {
-  return _activities[static_cast<std::size_t>(index)].instruction;
 }
 
 engine::GameObject* MathsChoice::BlankOf(const Activity& activity) const {
@@ -92,7 +88,7 @@ engine::Routine MathsChoice::ShowActivity(int index) {
   correct = false;
   ParentSet::Shuffle(optionPos);
   if (!HasActivity(index) || optionPos.size() < 3) co_return;
-  const Activity activity = _activities[static_cast<std::size_t>(index)];
+  const Activity activity = At(index);
   if (instructionText) instructionText->text = activity.instruction;
   for (const MathsRow& row : rows) co_await ShowRow(row, activity);
   // Locals, not temporaries, in the awaited call (GCC 12 frees a conditional's temporary twice).
@@ -153,7 +149,7 @@ void MathsChoice::FillWith(int index) {
     SetSprite(answer, SpriteOf(Option(index)));
     SetSprite(answerBg, SpriteOf(Background(index)));
   } else if (HasCurrent()) {
-    const Activity& activity = _activities[static_cast<std::size_t>(currentActivity)];
+    const Activity& activity = At(currentActivity);
     SetSprite(BlankOf(activity), SpriteOf(Option(index)));
   }
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/activities/common/activity_base.h"
+#include "app/activities/common/record_activity.h"
 #include "app/activities/maths/maths_choice_records.h"
 #include "app/activities/maths/maths_frame.h"
 
@@ -19,10 +19,8 @@ namespace lumora {
 // frame with the instruction panel closed lowers it and starts the win, so a replay that came
 // while the panel was open wins once it closes. From the right answer until the next activity
 // waits, no further right answer is taken; wrong taps still sound, shake and send.
-class MathsChoice : public ActivityBase {
+class MathsChoice : public RecordActivity<ActivityBase, MathsActivity> {
  public:
-  using Activity = MathsActivity;
-
   engine::GameObject* question1 = nullptr;  // the operands, either of which may be the blank
   engine::GameObject* question2 = nullptr;
   engine::GameObject* answerBg = nullptr;  // the answer box, where the program has one
@@ -40,15 +38,11 @@ class MathsChoice : public ActivityBase {
   bool fillsBlank = false;
   std::vector<MathsRow> rows;  // the show's pictures, in load order
   MathsFrame frame;
-  ActivitySets<Activity> sets;
-  std::vector<Activity> _activities;  // the set being played; empty for an ID out of range
 
   // A right answer is pending: raised by a right answer, lowered when its win starts.
   bool correct = false;
 
   void Describe(engine::Fields& f) override;
-  int ActivityCount() const override { return static_cast<int>(_activities.size()); }
-  int SetsWithActivities() const override { return sets.Filled(); }
 
   // Replayed answers (the mirroring receiver calls these); they send nothing. A replayed right
   // answer is trusted.
@@ -68,8 +62,6 @@ class MathsChoice : public ActivityBase {
 
   void Start() override;
   void Update() override;
-  void ChooseActivities(int setIndex) override { _activities = sets.Choose(setIndex); }
-  std::string InstructionOf(int index) const override;
   engine::Routine ShowActivity(int index) override;
 
  private:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/activities/common/activity_base.h"
+#include "app/activities/common/record_activity.h"
 #include "engine/audio/audio_clip.h"
 
 namespace lumora::engine {
@@ -34,8 +35,8 @@ class MemoryCardGame : public ActivityBase {
 
   // What the faces show.
   enum class Faces {
-    kOwnPicture,        // each card's record key names its face picture
-    kCommonFaceClips,   // every face shows cardFront; each card's record key names its clip
+    kOwnPicture,       // each card's record key names its face picture
+    kCommonFaceClips,  // every face shows cardFront; each card's record key names its clip
   };
   // Where the cards go at each deal.
   enum class Places {
@@ -53,12 +54,12 @@ class MemoryCardGame : public ActivityBase {
   // and back (children of the card), question cards first as scene data declares them.
   std::vector<engine::GameObject*> questions, questionFronts, questionBacks;
   std::vector<engine::GameObject*> answers, answerFronts, answerBacks;
-  std::string cardFront;  // the common face (Faces::kCommonFaceClips)
-  std::string cardBack;   // the picture of every back
+  std::string cardFront;                // the common face (Faces::kCommonFaceClips)
+  std::string cardBack;                 // the picture of every back
   std::vector<engine::Vec3> optionPos;  // the card places, at least one per card
 
   // --- Run time.
-  engine::GameObject* lastFlipped = nullptr;  // the first card of the try under way
+  engine::GameObject* lastFlipped = nullptr;   // the first card of the try under way
   engine::AudioSource* audioSource = nullptr;  // the controller object's own player, if any
   std::vector<engine::AudioClipPtr> clips;     // each card's clip (Faces::kCommonFaceClips)
 
@@ -132,9 +133,9 @@ class MemoryCardGame : public ActivityBase {
   bool AllPairsFound() const;
   void ClearPairs();
   engine::Routine DealCard(int index, int card);
-  std::vector<engine::GameObject*> Cards() const;           // questions, then answers
+  std::vector<engine::GameObject*> Cards() const;             // questions, then answers
   std::vector<engine::GameObject*> Sides(bool fronts) const;  // question cards', then answers'
-  std::vector<engine::GameObject*> FadeOrder() const;       // card by card, face before back
+  std::vector<engine::GameObject*> FadeOrder() const;         // card by card, face before back
 
   int pairs_;
   bool* pairFlags_;
@@ -160,34 +161,19 @@ struct MemoryActivity {
   }
 };
 
-// The part of a memory scene that knows its record type: the set lists, the set being played
-// and the reads of its records. A record with Place(card) gives the cards' places.
+// The part of a memory scene that knows its record type: the reads of its cards. A record
+// with Place(card) gives the cards' places.
 template <class Record>
-class MemoryRecords : public MemoryCardGame {
- public:
-  using Activity = Record;
-
-  ActivitySets<Record> sets;
-  std::vector<Record> _activities;  // the set being played; empty for an ID out of range
-
-  int ActivityCount() const override { return static_cast<int>(_activities.size()); }
-  int SetsWithActivities() const override { return sets.Filled(); }
-
+class MemoryRecords : public RecordActivity<MemoryCardGame, Record> {
  protected:
-  using MemoryCardGame::MemoryCardGame;
+  using RecordActivity<MemoryCardGame, Record>::RecordActivity;
 
-  void ChooseActivities(int setIndex) override { _activities = sets.Choose(setIndex); }
-  std::string InstructionOf(int index) const override { return At(index).instruction; }
-  const std::string& CardKey(int index, int card) const override { return At(index).Key(card); }
-  int PlaceOf(int index, int card) const override {
-    if constexpr (requires(const Record& r) { r.Place(card); }) {
-      return At(index).Place(card);
-    } else {
-      return card;
-    }
+  const std::string& CardKey(int index, int card) const override {
+    return this->At(index).Key(card);
   }
-  void DescribeSets(engine::Fields& f) override { sets.Describe(f, range.count); }
-  const Record& At(int index) const { return _activities[static_cast<std::size_t>(index)]; }
+  int PlaceOf(int index, int card) const override {
+    return record::Place(this->At(index), card).value_or(card);
+  }
 };
 
 }  // namespace lumora

@@ -57,7 +57,7 @@ int SpellingBoard::SlotNumber(std::string_view name) { return NumberAfter(name, 
 int SpellingBoard::TileNumber(std::string_view name) { return NumberAfter(name, "Answer"); }
 
 SpellingBoard::SpellingBoard(std::string sceneName, bool* flags, Setup setup)
-    : ActivityBase(std::move(sceneName)), flags_(flags), setup_(setup) {
+    : RecordActivity(std::move(sceneName)), flags_(flags), setup_(setup) {
   RegisterFlagReset(flags_, [flags] { std::fill(flags, flags + kSlots, false); });
   auto& s = drag.settings;
   for (int k = 1; k <= kSlots; ++k) s.pickable.push_back(Numbered("Answer", k));
@@ -95,7 +95,7 @@ void SpellingBoard::Describe(engine::Fields& f) {
   }
   f.Field("alphabets", alphabets).Field("optionPos", optionPos);
   f.Field("posIncrement", posIncrement).Field("spaceIncrement", spaceIncrement);
-  sets.Describe(f, range.count);
+  DescribeSets(f);
 }
 
 void SpellingBoard::Start() {
@@ -120,10 +120,6 @@ void SpellingBoard::Update() {
   FinishFrame();
 }
 
-std::string SpellingBoard::InstructionOf(int index) const {
-  return _activities[static_cast<std::size_t>(index)].instruction;
-}
-
 engine::Routine SpellingBoard::ShowActivity(int index) {
   StartRoutine(TransitionFade());
   round.BeginShow();
@@ -137,7 +133,7 @@ engine::Routine SpellingBoard::ShowActivity(int index) {
   DisableMultipleQuestionsCollider();
   co_await engine::Seconds(0.5);
   if (!HasActivity(index)) co_return;
-  const Activity word = _activities[static_cast<std::size_t>(index)];
+  const Activity word = At(index);
 
   RecenterAllQuestionAnswerPosition();
   if (instructionText) instructionText->text = word.instruction;
@@ -163,8 +159,8 @@ engine::Routine SpellingBoard::ShowActivity(int index) {
       // A prefilled slot counts as done whether or not its picture loaded.
       if (setup_.kinds == SlotKinds::kFill && slotKey == tileKey) SetFlag(k + 1);
     }
-    const bool laidOut = !tileKey.empty() &&
-                         (setup_.kinds == SlotKinds::kCopy || slotKey == kEmptyBox);
+    const bool laidOut =
+        !tileKey.empty() && (setup_.kinds == SlotKinds::kCopy || slotKey == kEmptyBox);
     if (!laidOut) continue;
     const int at = word.answerPos[i];
     // A place outside the list leaves the tile where the row began, still to be placed.
@@ -207,7 +203,7 @@ engine::Routine SpellingBoard::ShowActivity(int index) {
 
 engine::Routine SpellingBoard::ActivityWin() {
   co_await engine::Seconds(1.25);
-  if (HasCurrent()) SpeakerPlay(_activities[static_cast<std::size_t>(currentActivity)].completed);
+  if (HasCurrent()) SpeakerPlay(At(currentActivity).completed);
   co_await engine::Seconds(1.25);
   PlayActivityWinAudio();
   ShowConfetti({0, -2, 1});
@@ -220,16 +216,14 @@ engine::Routine SpellingBoard::ActivityWin() {
 
 bool SpellingBoard::Accepts(int tile, int slot) const {
   if (tile == 0 || slot == 0 || !HasCurrent()) return false;
-  const auto& list =
-      _activities[static_cast<std::size_t>(currentActivity)].repeat[static_cast<std::size_t>(tile - 1)];
+  const auto& list = At(currentActivity).repeat[static_cast<std::size_t>(tile - 1)];
   if (list.empty()) return slot == tile;
   return std::find(list.begin(), list.end(), slot) != list.end();
 }
 
 void SpellingBoard::EnableQuestionCollider(int index) {
   if (index < 1 || index > kSlots || !HasCurrent()) return;
-  const auto& list =
-      _activities[static_cast<std::size_t>(currentActivity)].repeat[static_cast<std::size_t>(index - 1)];
+  const auto& list = At(currentActivity).repeat[static_cast<std::size_t>(index - 1)];
   if (!list.empty()) {
     EnableMultipleQuestionsCollider(list);
   } else {

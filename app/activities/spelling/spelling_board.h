@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/activities/common/activity_base.h"
 #include "app/activities/common/letter_clips.h"
+#include "app/activities/common/record_activity.h"
 #include "app/activities/drag/drag_gesture.h"
 
 namespace lumora::engine {
@@ -49,10 +49,9 @@ struct SpellingWord {
 // inactive with its collider off. The flags are the scene class's, class-wide; every show
 // clears them before it sets its own, so a word left half done never counts on a later visit.
 // Input is taken also while the instruction panel is open. Nothing is mirrored.
-class SpellingBoard : public ActivityBase {
+class SpellingBoard : public RecordActivity<ActivityBase, SpellingWord> {
  public:
   static constexpr int kSlots = SpellingWord::kLetters;
-  using Activity = SpellingWord;
 
   // How a slot key reads.
   enum class SlotKinds {
@@ -88,8 +87,6 @@ class SpellingBoard : public ActivityBase {
   std::vector<engine::Vec3> optionPos;                  // where tiles rest
   engine::Vec3 posIncrement{1.25f, 0, 0};
   engine::Vec3 spaceIncrement{0.5f, 0, 0};
-  ActivitySets<Activity> sets;
-  std::vector<Activity> _activities;
 
   // --- State.
   LetterClips alphabetsPronunciation;
@@ -101,8 +98,6 @@ class SpellingBoard : public ActivityBase {
   DragGesture drag{*this, round};
 
   void Describe(engine::Fields& f) override;
-  int ActivityCount() const override { return static_cast<int>(_activities.size()); }
-  int SetsWithActivities() const override { return sets.Filled(); }
   const Setup& setup() const { return setup_; }
   bool flag(int number) const { return flags_[number - 1]; }
 
@@ -117,8 +112,7 @@ class SpellingBoard : public ActivityBase {
   void DisableMultipleAnswersColliders(int ans);
   void EnableMultipleAnswersColliders();
   void MarkCorrectQuestionNumber(int questionIndex, int answerIndex);
-  void CorrectPlacement(engine::GameObject* question, engine::GameObject* answer,
-                        int correctIndex);
+  void CorrectPlacement(engine::GameObject* question, engine::GameObject* answer, int correctIndex);
   void RecenterAllQuestionAnswerPosition();
   void InitAlphabetAnimation();
   void ShowAlphabetAnimation() override;
@@ -130,8 +124,6 @@ class SpellingBoard : public ActivityBase {
 
   void Start() override;
   void Update() override;
-  void ChooseActivities(int setIndex) override { _activities = sets.Choose(setIndex); }
-  std::string InstructionOf(int index) const override;
   engine::Routine ShowActivity(int index) override;
   const std::string& PicturesLabel() const override { return spellingsLabel; }
 

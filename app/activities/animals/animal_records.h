@@ -1,9 +1,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "app/activities/common/activity_base.h"
+#include "app/activities/common/record_activity.h"
 
 namespace lumora {
 
@@ -11,25 +10,17 @@ namespace lumora {
 // its records through DescribeSets(f, firstNumber), InstructionOf and Completed: the lists of
 // the class's games, named by the games' own numbers, and the one being played.
 template <class Base, class Record>
-class AnimalRecords : public Base {
+class AnimalRecords : public RecordActivity<Base, Record> {
  public:
-  using Activity = Record;
-
-  ActivitySets<Record> sets;
-  std::vector<Record> _activities;  // the game being played; empty for a number out of range
-
-  int ActivityCount() const override { return static_cast<int>(_activities.size()); }
-  int SetsWithActivities() const override { return sets.Filled(); }
-  const Record& At(int index) const { return _activities[static_cast<std::size_t>(index)]; }
+  using RecordActivity<Base, Record>::At;
 
  protected:
-  using Base::Base;
+  using RecordActivity<Base, Record>::RecordActivity;
 
   void DescribeSets(engine::Fields& f, int firstNumber) override {
-    sets.Describe(f, this->range.count, "_activitiesSet", firstNumber);
+    this->firstListNumber = firstNumber;
+    RecordActivity<Base, Record>::DescribeSets(f);
   }
-  void ChooseActivities(int setIndex) override { _activities = sets.Choose(setIndex); }
-  std::string InstructionOf(int index) const override { return At(index).instruction; }
   const std::string& Completed(int index) const override { return At(index).completed; }
 };
 

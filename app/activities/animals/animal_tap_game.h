@@ -109,19 +109,9 @@ class AnimalTapRecords : public AnimalRecords<AnimalTapGame, Record> {
   const std::string& PictureKey(int index, int k) const override { return At(index).Key(k); }
   int PicturePlace(int index, int k) const override { return At(index).Place(k); }
   float PictureScale(int index, int k) const override {
-    if constexpr (requires(const Record& r) { r.Scale(k); }) {
-      return At(index).Scale(k);
-    } else {
-      return 1;
-    }
+    return record::Scale(At(index), k).value_or(1.0f);
   }
-  const std::string& FinalKey(int index) const override {
-    if constexpr (requires(const Record& r) { r.final; }) {
-      return At(index).final;
-    } else {
-      return none_;
-    }
-  }
+  const std::string& FinalKey(int index) const override { return record::Final(At(index)); }
   const std::string& ColourName(int index) const override {
     if constexpr (requires(const Record& r) { r.colorName; }) {
       return At(index).colorName;

@@ -10,6 +10,7 @@
 #include "app/caregiver/assign_lessons_levels_manager.h"
 #include "app/caregiver/assign_levels_manager.h"
 #include "app/core/day_stamp.h"
+#include "app/mirror/message_grammar.h"
 #include "app/mirror/web_sockets_manager.h"
 #include "app/shell/category_manager.h"
 #include "app/shell/home_manager.h"
@@ -216,6 +217,15 @@ void GameManager::ShowPanel(engine::GameObject* panel, bool on) {
 
 void GameManager::Send(const std::string& text) {
   if (_webSocketsManager) _webSocketsManager->SendThisMessage(text);
+}
+
+void GameManager::SendPlayingText(std::string_view className, std::string_view action) {
+  Send(mirror::PlayingText(className, action));
+}
+
+void GameManager::SendCoordinateText(std::string_view className, std::string_view lineAction,
+                                     engine::Vec3 point) {
+  Send(mirror::CoordinateText(className, lineAction, point.x, point.y));
 }
 
 }  // namespace lumora

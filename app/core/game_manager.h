@@ -276,6 +276,9 @@ class GameManager : public ActivityHost {
   void OpenSetDailyActivitiesMode();
   void CloseActivitySet(const std::string& sceneName) override;
   void FinishActivitySet(const std::string& sceneName) override;
+  void SendPlayingText(std::string_view className, std::string_view action) override;
+  void SendCoordinateText(std::string_view className, std::string_view lineAction,
+                          engine::Vec3 point) override;
   std::string LessonCategory(const std::string& sceneName) const override;
   void CloseLesson(const std::string& sceneName) override;
   std::vector<MyFlashcardsOptions> RememberedFlashcards() const override {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/shell/menu_of.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/component.h"
 
@@ -130,12 +131,9 @@ enum class CategoryMenuId {
 // The category key, levels and closer of one of the eleven menus.
 const CategoryMenuInfo& CategoryMenuInfoOf(CategoryMenuId id);
 
-// One menu type per category, so that scene data and lookups tell them apart.
+// One menu type per category.
 template <CategoryMenuId Id>
-class CategoryMenuOf final : public CategoryMenu {
- public:
-  CategoryMenuOf() : CategoryMenu(CategoryMenuInfoOf(Id)) {}
-};
+using CategoryMenuOf = MenuOf<CategoryMenu, Id, &CategoryMenuInfoOf>;
 
 using CategoryAlphabetsManager = CategoryMenuOf<CategoryMenuId::kAlphabets>;
 using CategorySpellingsManager = CategoryMenuOf<CategoryMenuId::kSpellings>;

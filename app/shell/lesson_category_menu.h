@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/shell/menu_of.h"
 #include "engine/core/component.h"
 
 namespace lumora {
@@ -73,12 +74,9 @@ enum class LessonMenuId { kSlideshow, kGoodMannersHabits, kArticulation, kSpinne
 // The opener, lesson string and closer of one of the five menus.
 const LessonMenuInfo& LessonMenuInfoOf(LessonMenuId id);
 
-// One menu type per lesson category, so that scene data and lookups tell them apart.
+// One menu type per lesson category.
 template <LessonMenuId Id>
-class LessonMenuOf final : public LessonCategoryMenu {
- public:
-  LessonMenuOf() : LessonCategoryMenu(LessonMenuInfoOf(Id)) {}
-};
+using LessonMenuOf = MenuOf<LessonCategoryMenu, Id, &LessonMenuInfoOf>;
 
 using CategorySlideshowManager = LessonMenuOf<LessonMenuId::kSlideshow>;
 using CategoryGoodMannersHabitsManager = LessonMenuOf<LessonMenuId::kGoodMannersHabits>;

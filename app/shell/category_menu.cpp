@@ -6,7 +6,6 @@
 #include "app/core/game_manager.h"
 #include "app/core/levels.h"
 #include "app/motion/moving_ui.h"
-#include "app/shell/back_key.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/main/engine.h"
@@ -63,7 +62,7 @@ std::size_t CounterOf(std::string_view levelKey) {
 
 }  // namespace
 
-CategoryMenu::CategoryMenu(const CategoryMenuInfo& info) : info_(info) {
+CategoryMenu::CategoryMenu(const CategoryMenuInfo& info) : ShellMenu(info.leave), info_(info) {
   const std::size_t n = info.levels.size();
   ui.assign(n, nullptr);
   levelPanels.assign(n, nullptr);
@@ -113,20 +112,14 @@ void CategoryMenu::Bind(engine::Methods& m) {
   }
 }
 
-GameManager* CategoryMenu::gm() {
-  // Found on first use: a received set ID may reach a menu that has never been shown.
-  if (!_gameManager) _gameManager = engine().scenes().FindFirst<GameManager>(true);
-  return _gameManager;
-}
-
 void CategoryMenu::OnEnable() {
-  engine().service<BackKey>().Listen(this);
+  ShellMenu::OnEnable();
   InitUi();
   MoveInUI();
 }
 
 void CategoryMenu::OnDisable() {
-  engine().service<BackKey>().StopListening(this);
+  ShellMenu::OnDisable();
   // Hiding the menu ends its sequences where they stand; the bars fill again from empty.
   for (float& drawn : loadProg) drawn = 0;
 }
@@ -137,7 +130,7 @@ void CategoryMenu::Update() {
     loadProg[i] += kFillStep;
     if (auto* bar = PartOf<engine::Image>(ui[i], kFillBar)) bar->SetFillAmount(loadProg[i]);
   }
-  if (engine().service<BackKey>().TakenBy(*this)) Back();
+  ShellMenu::Update();
 }
 
 float CategoryMenu::Normalise(int currentValue, int maxValue) const {
@@ -160,10 +153,6 @@ void CategoryMenu::InitUi() {
     fillProg[i] = Normalise(g->DoneCounter(counters_[i]), g->TotCounter(counters_[i]));
   }
 }
-
-void CategoryMenu::MoveInUI() { Slide(buttonBack, true); }
-
-void CategoryMenu::MoveOutUI() { Slide(buttonBack, false); }
 
 bool CategoryMenu::MayLaunch() {
   GameManager* g = gm();
@@ -193,10 +182,6 @@ void CategoryMenu::Back() {
 engine::Routine CategoryMenu::MoveToLibraryPanel() {
   co_await engine::Seconds(0.25);
   HandOver();
-}
-
-void CategoryMenu::HandOver() {
-  if (GameManager* g = gm()) (g->*info_.leave)();
 }
 
 int CategoryMenu::LevelByStem(std::string_view stem) const {

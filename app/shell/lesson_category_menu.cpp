@@ -3,11 +3,7 @@
 #include <string_view>
 
 #include "app/core/game_manager.h"
-#include "app/motion/moving_ui.h"
-#include "app/shell/back_key.h"
 #include "engine/core/game_object.h"
-#include "engine/core/scene_manager.h"
-#include "engine/main/engine.h"
 #include "engine/ui/graphic.h"
 
 namespace lumora {
@@ -31,13 +27,8 @@ void LessonCategoryMenu::Bind(engine::Methods& m) {
   m.AddString(std::string(info_.opener), [this](const std::string& c) { Open(c); });
 }
 
-GameManager* LessonCategoryMenu::gm() {
-  if (!_gameManager) _gameManager = engine().scenes().FindFirst<GameManager>(true);
-  return _gameManager;
-}
-
 void LessonCategoryMenu::OnEnable() {
-  engine().service<BackKey>().Listen(this);
+  ShellMenu::OnEnable();
   if (info_.narratives) {
     for (engine::GameObject* tile : uiNarratives) {
       engine::GameObject* face = tile ? tile->FindChild(kNarrativeFace) : nullptr;
@@ -48,20 +39,8 @@ void LessonCategoryMenu::OnEnable() {
 }
 
 void LessonCategoryMenu::OnDisable() {
-  engine().service<BackKey>().StopListening(this);
+  ShellMenu::OnDisable();
   handingOver_ = false;
-}
-
-void LessonCategoryMenu::Update() {
-  if (engine().service<BackKey>().TakenBy(*this)) Back();
-}
-
-void LessonCategoryMenu::MoveInUI() {
-  if (auto* moving = buttonBack ? buttonBack->Get<MovingUI>() : nullptr) moving->MoveIn(0.25f);
-}
-
-void LessonCategoryMenu::MoveOutUI() {
-  if (auto* moving = buttonBack ? buttonBack->Get<MovingUI>() : nullptr) moving->MoveOut(0.25f);
 }
 
 bool LessonCategoryMenu::IsNarrative(std::string_view category) {
@@ -97,10 +76,6 @@ engine::Routine LessonCategoryMenu::Leave() {
   co_await engine::Seconds(0.25);
   handingOver_ = false;
   HandOver();
-}
-
-void LessonCategoryMenu::HandOver() {
-  if (GameManager* g = gm()) (g->*info_.leave)();
 }
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/shell/menu_of.h"
-#include "engine/core/component.h"
+#include "app/shell/shell_menu.h"
 
 namespace lumora {
 
@@ -26,11 +26,10 @@ struct LessonMenuInfo {
 //
 // During the back hand-over no tile opens a lesson and Back starts nothing new; a tile
 // pressed while a set or lesson scene is open opens nothing (GameManager ignores it).
-class LessonCategoryMenu : public engine::Component {
+class LessonCategoryMenu : public ShellMenu {
  public:
-  explicit LessonCategoryMenu(const LessonMenuInfo& info) : info_(info) {}
+  explicit LessonCategoryMenu(const LessonMenuInfo& info) : ShellMenu(info.leave), info_(info) {}
 
-  engine::GameObject* buttonBack = nullptr;
   std::vector<engine::GameObject*> uiNarratives;  // the narrative tiles, in order
 
   // buttonBack; uiNarratives in the social-narratives menu only.
@@ -42,10 +41,7 @@ class LessonCategoryMenu : public engine::Component {
   void Open(const std::string& category);
   // The back button and the back key: the lesson string cleared, the back button out, and
   // the panel's closer 0.25 s later.
-  void Back();
-  // Slides the back button in or out over 0.25 s.
-  void MoveInUI();
-  void MoveOutUI();
+  void Back() override;
 
   // Exactly "narrative1" to "narrative33", no leading zeros.
   static bool IsNarrative(std::string_view category);
@@ -55,16 +51,11 @@ class LessonCategoryMenu : public engine::Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
-  void Update() override;
 
  private:
-  GameManager* gm();
   engine::Routine Leave();
-  // Calls the panel's closer (outside the routine, where GCC misreads member pointers).
-  void HandOver();
 
   const LessonMenuInfo& info_;
-  GameManager* _gameManager = nullptr;
   bool handingOver_ = false;
 };
 

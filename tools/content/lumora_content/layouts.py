@@ -37,11 +37,6 @@ def layout(name):
     return register
 
 
-def names():
-    """The registered layouts."""
-    return sorted(_writers)
-
-
 def write_row(ctx, row):
     """Writes the scene of one row of content/levels.json with the writer of its layout."""
     scene = row["scene"]

@@ -44,10 +44,12 @@ void TapChoice::Start() { StartScene(Scaled(), {&optionPos}); }
 void TapChoice::Update() {
   if (!_gameManager) return;
   engine::GameObject* hit = layout_.flagGatesTaps && *correct_ ? nullptr : TappedObject();
-  if (hit) {
+  if (hit && HasCurrent()) {
     const int k = TappedOption(*hit);
-    if (k >= 0 && HasCurrent()) {
-      Answer(ActivityRound::Origin::kLocal, k, OptionRight(currentActivity, k));
+    if (layout_.names == Names::kAnswer) {
+      Answer(ActivityRound::Origin::kLocal, k, hit, hit->name() == "Answer");
+    } else if (k >= 0) {
+      Answer(ActivityRound::Origin::kLocal, k, Picture(k), OptionRight(currentActivity, k));
     }
   }
   if (layout_.winAfterPanel && *correct_ && !InstructionPanelOpen()) {
@@ -75,7 +77,7 @@ engine::Routine TapChoice::ShowActivity(int index) {
       !layout_.placesOptions || static_cast<int>(optionPos.size()) >= layout_.options;
   if (!HasActivity(index) || !placed) co_return;
   const std::string instruction = InstructionOf(index);
-  if (instructionText) instructionText->text = instruction;
+  if (instructionText && WritesInstruction()) instructionText->text = instruction;
   if (questionText) questionText->text = instruction;
   ShowQuestionText(true);
   co_await ShowPictures(index);
@@ -90,6 +92,7 @@ engine::Routine TapChoice::ShowActivity(int index) {
   StopLoadingPlaying();
   InitFinished();
   SpeakNew(instruction);
+  co_await AfterInstruction(index);
   SetColliderListState(Pictures(), true);
   co_await engine::Seconds(0.25);
   HideConfetti();
@@ -146,6 +149,8 @@ engine::Routine TapChoice::ShowPictures(int index) {
   if (sprite) finalPicture = sprite;
 }
 
+engine::Routine TapChoice::AfterInstruction(int) { co_return; }
+
 engine::Routine TapChoice::LoadOption(int index, int k) {
   engine::GameObject* picture = Picture(k);
   if (!layout_.loadsOptions) {
@@ -163,7 +168,7 @@ engine::Routine TapChoice::LoadOption(int index, int k) {
 }
 
 void TapChoice::ReplayAnswer(int k, bool right) {
-  if (k < layout_.options) Answer(ActivityRound::Origin::kReplay, k, right);
+  if (k < layout_.options) Answer(ActivityRound::Origin::kReplay, k, Picture(k), right);
 }
 
 std::string TapChoice::ActionOf(int k, bool right) const {
@@ -178,9 +183,9 @@ std::string TapChoice::ActionOf(int k, bool right) const {
   return {};
 }
 
-void TapChoice::Answer(ActivityRound::Origin origin, int k, bool right) {
-  engine::GameObject* picture = Picture(k);
-  round.Answer(origin, right, picture, ActionOf(k, right), [&] {
+void TapChoice::Answer(ActivityRound::Origin origin, int k, engine::GameObject* object,
+                       bool right) {
+  round.Answer(origin, right, object, ActionOf(k, right), [&] {
     if (right) {
       Win(k);
       return;
@@ -192,9 +197,9 @@ void TapChoice::Answer(ActivityRound::Origin origin, int k, bool right) {
     const bool replayed = origin == ActivityRound::Origin::kReplay;
     if (layout_.wrong == Wrong::kSoundThenShake || (replayed && replaySoundsFirst)) {
       PlayWrongAudio();
-      ShakeThis(picture);
+      ShakeThis(object);
     } else {
-      ShakeThis(picture);
+      ShakeThis(object);
       PlayWrongAudio();
     }
   });

@@ -149,15 +149,16 @@ class TapChoice : public ActivityBase {
   bool logsMissingMirror = false;
 
   // The records of the set being played (ChoiceRecords supplies them; the set lists come from
-  // RecordActivity).
+  // RecordActivity). A record without a size factor, a final picture, a question or a tint
+  // reads as none.
   virtual void DescribeSets(engine::Fields& f) = 0;
   virtual const std::string& OptionKey(int index, int k) const = 0;
   virtual bool OptionRight(int index, int k) const = 0;
-  virtual float OptionScale(int index, int k) const = 0;
-  virtual const std::string& FinalKey(int index) const = 0;
-  virtual const std::string& QuestionKey(int index) const = 0;
+  virtual float OptionScale(int index, int k) const { return 1; }
+  virtual const std::string& FinalKey(int index) const { return record::NoKey(); }
+  virtual const std::string& QuestionKey(int index) const { return record::NoKey(); }
   // The colour the record tints its option pictures with, if it has one.
-  virtual std::optional<engine::Color> OptionTint(int index) const = 0;
+  virtual std::optional<engine::Color> OptionTint(int index) const { return std::nullopt; }
 
   void Start() override;
   void Update() override;
@@ -165,6 +166,10 @@ class TapChoice : public ActivityBase {
 
   // The pictures of activity `index` (in range), between the instruction and the colliders.
   virtual engine::Routine ShowPictures(int index);
+  // Whether a show writes its instruction into the instruction text.
+  virtual bool WritesInstruction() const { return true; }
+  // What comes between the spoken instruction and the colliders (nothing here).
+  virtual engine::Routine AfterInstruction(int index);
   // What the right option k shows once it is tapped, after the colliders went off.
   virtual void ShowRight(int k);
   // The win, from its first step to the next activity.
@@ -183,7 +188,8 @@ class TapChoice : public ActivityBase {
   // The option a tap on `hit` answers with, or -1.
   int TappedOption(const engine::GameObject& hit) const;
   std::string ActionOf(int k, bool right) const;
-  void Answer(ActivityRound::Origin origin, int k, bool right);
+  // An answer with option k (-1: another object, `object`).
+  void Answer(ActivityRound::Origin origin, int k, engine::GameObject* object, bool right);
   void Win(int k);
   engine::Routine AnswerFocus(int k);
   // Loads option k's picture of activity `index`, tints it as the record says and fades it in;

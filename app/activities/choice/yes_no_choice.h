@@ -14,10 +14,11 @@ namespace lumora {
 // answer flag.
 class YesNoChoice : public ChoiceRecords<TapChoice, YesNoActivity> {
  public:
+  // The two options. The mechanic's questionText shows the question while the activity runs,
+  // and its questionBoard, the card under the question picture, comes and goes with the
+  // picture, so no empty card is left between two questions.
   engine::GameObject*& yes = option1;  // the Yes button, named "Yes"
   engine::GameObject*& no = option2;   // the No button, named "No"
-  // questionText: the question, shown while the activity runs. questionBoard: the card under
-  // the question picture, so no empty card is left between two questions.
 
   void Describe(engine::Fields& f) override;
 

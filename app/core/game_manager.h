@@ -18,7 +18,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/random.h"
-#include "engine/json/json_record.h"
+#include "engine/json/json_text.h"
 #include "engine/net/http_request.h"
 #include "engine/net/http_response.h"
 #include "engine/speech/text_to_speech.h"
@@ -526,9 +526,8 @@ class GameManager : public ActivityHost {
   static engine::HttpRequest CreateRequest(const std::string& path, RequestType type,
                                            const T& data) {
     // Text that is not valid UTF-8 is sent with replacement characters, never thrown on.
-    return CreateRequest(
-        path, type,
-        engine::ToJsonValue(data).dump(-1, ' ', false, engine::Json::error_handler_t::replace));
+    return CreateRequest(path, type,
+                         engine::ToJson(data, engine::json_record::InvalidText::kReplace));
   }
   // Sets one more header on a request.
   static void AttachHeader(engine::HttpRequest& request, const std::string& key,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/scene_event.h"
+#include "engine/json/json_fields.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "tests/support/test_app.h"

@@ -15,6 +15,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
 #include "engine/core/scene.h"
+#include "engine/json/json_fields.h"
 #include "engine/net/http_client.h"
 #include "engine/settings/settings.h"
 #include "engine/ui/raw_image.h"

@@ -142,6 +142,9 @@ TEST_F(GoodMannersLesson, PausePreviousAndNextPlayTheChosenVideoAndDropTheReplyL
   ASSERT_TRUE(child.Tap(Path("PausePanel/ButtonNext")));
   EXPECT_EQ(lesson()->currentActivity, 1);
   EXPECT_TRUE(LoadingShown());
+  // The two requests go out on connections of their own: let the first reach the host before
+  // the second is made, so the host sees them in the order the child chose.
+  ASSERT_TRUE(app.RunUntil([&] { return host.metadataRequests().size() == 2; }));
   ASSERT_TRUE(child.Tap(Path("PausePanel/ButtonPrevious")));
   EXPECT_EQ(lesson()->currentActivity, 0);
   bool leftBehindPlayed = false;

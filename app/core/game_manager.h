@@ -10,7 +10,7 @@
 
 #include "app/activities/common/activity_host.h"
 #include "app/backend/backend_records.h"
-#include "app/caregiver/my_flashcards_options.h"
+#include "app/store/my_flashcards_options.h"
 #include "app/core/levels.h"
 #include "app/shell/shell_records.h"
 #include "engine/assets/sprite.h"

@@ -29,9 +29,7 @@ namespace lumora {
 engine::Random GameManager::rng;
 
 void GameManager::Describe(engine::Fields& f) {
-#define LUMORA_DESCRIBE_TOT(key, prefix, lo, hi, cat) f.Field(#prefix "Tot", prefix##Tot);
-  LUMORA_LEVELS(LUMORA_DESCRIBE_TOT)
-#undef LUMORA_DESCRIBE_TOT
+  for (std::size_t i = 0; i < kLevels.size(); ++i) f.Field(kLevels[i].totName, TotCounter(i));
   f.Field("totalAlphabetsSets", totalAlphabetsSets)
       .Field("totalSpellingsSets", totalSpellingsSets)
       .Field("totalIdentifyNounsSets", totalIdentifyNounsSets)

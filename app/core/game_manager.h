@@ -10,9 +10,9 @@
 
 #include "app/activities/common/activity_host.h"
 #include "app/backend/backend_records.h"
-#include "app/store/my_flashcards_options.h"
 #include "app/core/levels.h"
 #include "app/shell/shell_records.h"
+#include "app/store/my_flashcards_options.h"
 #include "engine/assets/sprite.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -61,11 +61,106 @@ class GameManager : public ActivityHost {
 
   // --- Progress: the done list and a done and total counter per level.
   std::vector<int> doneSetIds;
-#define LUMORA_LEVEL_COUNTERS(key, prefix, lo, hi, cat) \
-  int prefix##Tot = 0;                                  \
-  int prefix##Done = 0;
-  LUMORA_LEVELS(LUMORA_LEVEL_COUNTERS)
-#undef LUMORA_LEVEL_COUNTERS
+  // The counters of every level; each pair is also reachable by its own name below.
+  LevelCounters levelCounters;
+  int& alSpotAlphabetLowercaseTot = levelCounters.Tot("alSpotAlphabetLowercase");
+  int& alSpotAlphabetLowercaseDone = levelCounters.Done("alSpotAlphabetLowercase");
+  int& alSpotAlphabetUppercaseTot = levelCounters.Tot("alSpotAlphabetUppercase");
+  int& alSpotAlphabetUppercaseDone = levelCounters.Done("alSpotAlphabetUppercase");
+  int& alIdentifyAlphabetLowercaseTot = levelCounters.Tot("alIdentifyAlphabetLowercase");
+  int& alIdentifyAlphabetLowercaseDone = levelCounters.Done("alIdentifyAlphabetLowercase");
+  int& alIdentifyAlphabetUppercaseTot = levelCounters.Tot("alIdentifyAlphabetUppercase");
+  int& alIdentifyAlphabetUppercaseDone = levelCounters.Done("alIdentifyAlphabetUppercase");
+  int& alIdentifyWithinWordsTot = levelCounters.Tot("alIdentifyWithinWords");
+  int& alIdentifyWithinWordsDone = levelCounters.Done("alIdentifyWithinWords");
+  int& alAlphabetWizardTot = levelCounters.Tot("alAlphabetWizard");
+  int& alAlphabetWizardDone = levelCounters.Done("alAlphabetWizard");
+  int& spCopySpellingTot = levelCounters.Tot("spCopySpelling");
+  int& spCopySpellingDone = levelCounters.Done("spCopySpelling");
+  int& spIncrementalSpellingTot = levelCounters.Tot("spIncrementalSpelling");
+  int& spIncrementalSpellingDone = levelCounters.Done("spIncrementalSpelling");
+  int& spSpellWordTot = levelCounters.Tot("spSpellWord");
+  int& spSpellWordDone = levelCounters.Done("spSpellWord");
+  int& pmPreMathConceptsTot = levelCounters.Tot("pmPreMathConcepts");
+  int& pmPreMathConceptsDone = levelCounters.Done("pmPreMathConcepts");
+  int& pmColorsTot = levelCounters.Tot("pmColors");
+  int& pmColorsDone = levelCounters.Done("pmColors");
+  int& pmShapesTot = levelCounters.Tot("pmShapes");
+  int& pmShapesDone = levelCounters.Done("pmShapes");
+  int& maAdditionUsingObjectsTot = levelCounters.Tot("maAdditionUsingObjects");
+  int& maAdditionUsingObjectsDone = levelCounters.Done("maAdditionUsingObjects");
+  int& maSubtractionUsingObjectsTot = levelCounters.Tot("maSubtractionUsingObjects");
+  int& maSubtractionUsingObjectsDone = levelCounters.Done("maSubtractionUsingObjects");
+  int& maAdditionSingleDigitTot = levelCounters.Tot("maAdditionSingleDigit");
+  int& maAdditionSingleDigitDone = levelCounters.Done("maAdditionSingleDigit");
+  int& maSubtractionSingleDigitTot = levelCounters.Tot("maSubtractionSingleDigit");
+  int& maSubtractionSingleDigitDone = levelCounters.Done("maSubtractionSingleDigit");
+  int& maAdditionDoubleDigitsTot = levelCounters.Tot("maAdditionDoubleDigits");
+  int& maAdditionDoubleDigitsDone = levelCounters.Done("maAdditionDoubleDigits");
+  int& maSubtractionDoubleDigitsTot = levelCounters.Tot("maSubtractionDoubleDigits");
+  int& maSubtractionDoubleDigitsDone = levelCounters.Done("maSubtractionDoubleDigits");
+  int& inAnimalsTot = levelCounters.Tot("inAnimals");
+  int& inAnimalsDone = levelCounters.Done("inAnimals");
+  int& inFruitsVegetablesTot = levelCounters.Tot("inFruitsVegetables");
+  int& inFruitsVegetablesDone = levelCounters.Done("inFruitsVegetables");
+  int& inVehiclesTot = levelCounters.Tot("inVehicles");
+  int& inVehiclesDone = levelCounters.Done("inVehicles");
+  int& inFoodTot = levelCounters.Tot("inFood");
+  int& inFoodDone = levelCounters.Done("inFood");
+  int& inToysTot = levelCounters.Tot("inToys");
+  int& inToysDone = levelCounters.Done("inToys");
+  int& mmObject1Tot = levelCounters.Tot("mmObject1");
+  int& mmObject1Done = levelCounters.Done("mmObject1");
+  int& mmObject2Tot = levelCounters.Tot("mmObject2");
+  int& mmObject2Done = levelCounters.Done("mmObject2");
+  int& mmSpellingTot = levelCounters.Tot("mmSpelling");
+  int& mmSpellingDone = levelCounters.Done("mmSpelling");
+  int& mmPronunciationTot = levelCounters.Tot("mmPronunciation");
+  int& mmPronunciationDone = levelCounters.Done("mmPronunciation");
+  int& mmAlphabetTot = levelCounters.Tot("mmAlphabet");
+  int& mmAlphabetDone = levelCounters.Done("mmAlphabet");
+  int& mmColorShapeTot = levelCounters.Tot("mmColorShape");
+  int& mmColorShapeDone = levelCounters.Done("mmColorShape");
+  int& mmNumberTot = levelCounters.Tot("mmNumber");
+  int& mmNumberDone = levelCounters.Done("mmNumber");
+  int& mmMathTot = levelCounters.Tot("mmMath");
+  int& mmMathDone = levelCounters.Done("mmMath");
+  int& mtBasicTot = levelCounters.Tot("mtBasic");
+  int& mtBasicDone = levelCounters.Done("mtBasic");
+  int& mtAdvancedTot = levelCounters.Tot("mtAdvanced");
+  int& mtAdvancedDone = levelCounters.Done("mtAdvanced");
+  int& mtColorSizeTot = levelCounters.Tot("mtColorSize");
+  int& mtColorSizeDone = levelCounters.Done("mtColorSize");
+  int& mtShapeTot = levelCounters.Tot("mtShape");
+  int& mtShapeDone = levelCounters.Done("mtShape");
+  int& mtMissingHalvesTot = levelCounters.Tot("mtMissingHalves");
+  int& mtMissingHalvesDone = levelCounters.Done("mtMissingHalves");
+  int& bpBasicTot = levelCounters.Tot("bpBasic");
+  int& bpBasicDone = levelCounters.Done("bpBasic");
+  int& bpIntermediateTot = levelCounters.Tot("bpIntermediate");
+  int& bpIntermediateDone = levelCounters.Done("bpIntermediate");
+  int& bpAdvancedTot = levelCounters.Tot("bpAdvanced");
+  int& bpAdvancedDone = levelCounters.Done("bpAdvanced");
+  int& tmReadingDigitalClockTot = levelCounters.Tot("tmReadingDigitalClock");
+  int& tmReadingDigitalClockDone = levelCounters.Done("tmReadingDigitalClock");
+  int& tmReadingAnalogClockTot = levelCounters.Tot("tmReadingAnalogClock");
+  int& tmReadingAnalogClockDone = levelCounters.Done("tmReadingAnalogClock");
+  int& tmMatchingDigitalAnalogTot = levelCounters.Tot("tmMatchingDigitalAnalog");
+  int& tmMatchingDigitalAnalogDone = levelCounters.Done("tmMatchingDigitalAnalog");
+  int& tmTimeAfterMinutesTot = levelCounters.Tot("tmTimeAfterMinutes");
+  int& tmTimeAfterMinutesDone = levelCounters.Done("tmTimeAfterMinutes");
+  int& ynYesNo1Tot = levelCounters.Tot("ynYesNo1");
+  int& ynYesNo1Done = levelCounters.Done("ynYesNo1");
+  int& ynYesNo2Tot = levelCounters.Tot("ynYesNo2");
+  int& ynYesNo2Done = levelCounters.Done("ynYesNo2");
+  int& ynYesNo3Tot = levelCounters.Tot("ynYesNo3");
+  int& ynYesNo3Done = levelCounters.Done("ynYesNo3");
+  int& ynYesNo4Tot = levelCounters.Tot("ynYesNo4");
+  int& ynYesNo4Done = levelCounters.Done("ynYesNo4");
+  int& sqStep2Tot = levelCounters.Tot("sqStep2");
+  int& sqStep2Done = levelCounters.Done("sqStep2");
+  int& sqStep3Tot = levelCounters.Tot("sqStep3");
+  int& sqStep3Done = levelCounters.Done("sqStep3");
   int totalAlphabetsSets = 0;
   int totalSpellingsSets = 0;
   int totalIdentifyNounsSets = 0;
@@ -605,21 +700,16 @@ class GameManager : public ActivityHost {
   int CountYesNoDone() const;
   int CountSequenceDone() const;
   // The Done and Tot counters of a level by index into kLevels.
-  int& DoneCounter(std::size_t levelIndex) { return Counter(levelIndex, true); }
-  int& TotCounter(std::size_t levelIndex) { return Counter(levelIndex, false); }
-  int DoneCounter(std::size_t levelIndex) const {
-    return const_cast<GameManager*>(this)->Counter(levelIndex, true);
-  }
-  int TotCounter(std::size_t levelIndex) const {
-    return const_cast<GameManager*>(this)->Counter(levelIndex, false);
-  }
+  int& DoneCounter(std::size_t levelIndex) { return levelCounters.Done(levelIndex); }
+  int& TotCounter(std::size_t levelIndex) { return levelCounters.Tot(levelIndex); }
+  int DoneCounter(std::size_t levelIndex) const { return levelCounters.Done(levelIndex); }
+  int TotCounter(std::size_t levelIndex) const { return levelCounters.Tot(levelIndex); }
 
  protected:
   void Awake() override;
   void Start() override;
 
  private:
-  int& Counter(std::size_t levelIndex, bool done);
   // The sum of the Done counters of a category's levels.
   int CountCategoryDone(std::string_view category) const;
   void ShowPanel(engine::GameObject* panel, bool on);

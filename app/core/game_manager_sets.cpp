@@ -270,17 +270,6 @@ engine::Routine GameManager::MovingToDailyActivities() { co_await engine::Second
 
 // --- Progress -----------------------------------------------------------------------------
 
-int& GameManager::Counter(std::size_t i, bool done) {
-  static int none = 0;
-  std::size_t k = 0;
-#define LUMORA_PICK_COUNTER(key, prefix, lo, hi, cat) \
-  if (k++ == i) return done ? prefix##Done : prefix##Tot;
-  LUMORA_LEVELS(LUMORA_PICK_COUNTER)
-#undef LUMORA_PICK_COUNTER
-  none = 0;
-  return none;
-}
-
 void GameManager::SetDone(int setId) {
   if (std::find(doneSetIds.begin(), doneSetIds.end(), setId) != doneSetIds.end()) return;
   doneSetIds.push_back(setId);

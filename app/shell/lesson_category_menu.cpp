@@ -86,7 +86,7 @@ void LessonCategoryMenu::Back() {
   if (handingOver_) return;
   GameManager* g = gm();
   if (!g) return;
-  g->*info_.lessonString = "";
+  g->lessons().*info_.lessonString = "";
   if (!isActiveAndEnabled()) return;
   MoveOutUI();
   handingOver_ = true;
@@ -105,15 +105,15 @@ void LessonCategoryMenu::HandOver() {
 
 namespace {
 const LessonMenuInfo kLessonMenus[] = {
-    {"OpenSlideshow", &GameManager::OpenSlideshow, &GameManager::slideshowCategory,
+    {"OpenSlideshow", &GameManager::OpenSlideshow, &LessonLauncher::slideshowCategory,
      &GameManager::CloseCategorySlideshowPanel},
     {"OpenGoodMannersHabits", &GameManager::OpenGoodMannersHabits,
-     &GameManager::goodMannersHabitsCategory, &GameManager::CloseCategoryGoodMannersHabitsPanel},
-    {"OpenArticulation", &GameManager::OpenArticulation, &GameManager::articulationCategory,
+     &LessonLauncher::goodMannersHabitsCategory, &GameManager::CloseCategoryGoodMannersHabitsPanel},
+    {"OpenArticulation", &GameManager::OpenArticulation, &LessonLauncher::articulationCategory,
      &GameManager::CloseCategoryArticulationPanel},
-    {"OpenSpinners", &GameManager::OpenSpinners, &GameManager::spinnerCategory,
+    {"OpenSpinners", &GameManager::OpenSpinners, &LessonLauncher::spinnerCategory,
      &GameManager::CloseCategorySpinnersPanel},
-    {"OpenSocialNarrative", &GameManager::OpenSocialNarratives, &GameManager::socialNarrative,
+    {"OpenSocialNarrative", &GameManager::OpenSocialNarratives, &LessonLauncher::socialNarrative,
      &GameManager::CloseCategorySocialNarrativesPanel, true},
 };
 }  // namespace

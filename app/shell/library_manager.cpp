@@ -18,21 +18,21 @@ namespace {
 struct CategoryRow {
   const char* tileField;
   int (GameManager::*done)() const;
-  int GameManager::*total;
+  int Progress::*total;
 };
 
 constexpr CategoryRow kRows[LibraryManager::kCategories] = {
-    {"uiAlphabets", &GameManager::CountAlphabetsDone, &GameManager::totalAlphabetsSets},
-    {"uiSpellings", &GameManager::CountSpellingsDone, &GameManager::totalSpellingsSets},
-    {"uiIdentifyNouns", &GameManager::CountIdentifyNounsDone, &GameManager::totalIdentifyNounsSets},
-    {"uiMemory", &GameManager::CountMemoryDone, &GameManager::totalMemorySets},
-    {"uiMatching", &GameManager::CountMatchingDone, &GameManager::totalMatchingSets},
-    {"uiBodyParts", &GameManager::CountBodyPartsDone, &GameManager::totalBodyPartsSets},
-    {"uiPreMaths", &GameManager::CountPreMathsDone, &GameManager::totalPreMathsSets},
-    {"uiMaths", &GameManager::CountMathsDone, &GameManager::totalMathsSets},
-    {"uiTime", &GameManager::CountTimeDone, &GameManager::totalTimeSets},
-    {"uiYesNo", &GameManager::CountYesNoDone, &GameManager::totalYesNoSets},
-    {"uiSequence", &GameManager::CountSequenceDone, &GameManager::totalSequenceSets},
+    {"uiAlphabets", &GameManager::CountAlphabetsDone, &Progress::totalAlphabetsSets},
+    {"uiSpellings", &GameManager::CountSpellingsDone, &Progress::totalSpellingsSets},
+    {"uiIdentifyNouns", &GameManager::CountIdentifyNounsDone, &Progress::totalIdentifyNounsSets},
+    {"uiMemory", &GameManager::CountMemoryDone, &Progress::totalMemorySets},
+    {"uiMatching", &GameManager::CountMatchingDone, &Progress::totalMatchingSets},
+    {"uiBodyParts", &GameManager::CountBodyPartsDone, &Progress::totalBodyPartsSets},
+    {"uiPreMaths", &GameManager::CountPreMathsDone, &Progress::totalPreMathsSets},
+    {"uiMaths", &GameManager::CountMathsDone, &Progress::totalMathsSets},
+    {"uiTime", &GameManager::CountTimeDone, &Progress::totalTimeSets},
+    {"uiYesNo", &GameManager::CountYesNoDone, &Progress::totalYesNoSets},
+    {"uiSequence", &GameManager::CountSequenceDone, &Progress::totalSequenceSets},
 };
 
 // The exercise openers the library's tiles call, by their GameManager name.
@@ -175,7 +175,7 @@ void LibraryManager::InitUi() {
   InitDailyExercises();
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
     const int done = (_gameManager->*kRows[i].done)();
-    const int total = _gameManager->*kRows[i].total;
+    const int total = _gameManager->progress().*kRows[i].total;
     engine::GameObject* tile = categoryTiles[i];
     engine::GameObject* counter = tile ? tile->Find("Counter/Text") : nullptr;
     if (auto* text = counter ? counter->Get<engine::Text>() : nullptr) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/audio_engine.h"
+#include "engine/audio/audio_source.h"
 #include "engine/speech/local_text_to_speech.h"
 #include "tests/support/test_app.h"
 

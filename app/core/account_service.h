@@ -10,11 +10,6 @@
 #include "engine/net/http_response.h"
 #include "engine/routine/routine.h"
 
-namespace lumora::engine {
-class AudioSource;
-class GameObject;
-}  // namespace lumora::engine
-
 namespace lumora {
 
 class GameManager;

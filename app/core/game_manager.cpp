@@ -1,8 +1,10 @@
 #include "app/core/game_manager.h"
 
 #include "app/core/day_stamp.h"
+#include "app/core/services.h"
 #include "app/shell/category_manager.h"
 #include "app/shell/objects_manager.h"
+#include "app/store/my_flashcards_options.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/test_hooks.h"
@@ -120,10 +122,27 @@ void GameManager::Start() {
   StartRoutine(DownloadAlphabetsAnimSprites());
 }
 
+std::vector<MyFlashcardsOptions> GameManager::RememberedFlashcards() const {
+  return myFlashcardsSelected;
+}
+
 void GameManager::ResolutionAdjustment() {
   const engine::ScreenSize s = engine().screenSize();
   resolutionAdjustFactor =
       (static_cast<float>(s.width) / static_cast<float>(s.height)) / 1.7777778f;
+}
+
+Services FindServices(engine::Engine& engine) {
+  GameManager* g = engine.scenes().FindFirst<GameManager>(true);
+  if (!g) return {};
+  return {g,
+          g,
+          &g->play(),
+          &g->progress(),
+          &g->navigation(),
+          &g->media(),
+          &g->account(),
+          &g->lessons()};
 }
 
 }  // namespace lumora

@@ -45,7 +45,6 @@ class GameManager : public ActivityHost {
   AccountService& account() { return account_; }
   LessonLauncher& lessons() { return lessons_; }
 
- public:
   // --- Play modes: independent flags, tested daily, level, single when a set ends.
   bool& singleSetMode = play_.singleSetMode;
   bool& libraryMode = play_.libraryMode;
@@ -393,9 +392,7 @@ class GameManager : public ActivityHost {
   void CloseLesson(const std::string& sceneName) override {
     return lessons_.CloseLesson(sceneName);
   }
-  std::vector<MyFlashcardsOptions> RememberedFlashcards() const override {
-    return myFlashcardsSelected;
-  }
+  std::vector<MyFlashcardsOptions> RememberedFlashcards() const override;
   void RememberFlashcards(const std::vector<MyFlashcardsOptions>& cards) override {
     return lessons_.RememberFlashcards(cards);
   }

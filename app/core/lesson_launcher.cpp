@@ -7,6 +7,7 @@
 
 #include "app/core/game_manager.h"
 #include "app/shell/library_manager.h"
+#include "app/store/my_flashcards_options.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/main/engine.h"

@@ -6,7 +6,6 @@
 #include "engine/routine/routine.h"
 
 namespace lumora::engine {
-class AudioSource;
 class GameObject;
 }  // namespace lumora::engine
 

@@ -15,7 +15,6 @@
 
 namespace lumora::engine {
 class AudioSource;
-class GameObject;
 }  // namespace lumora::engine
 
 namespace lumora {

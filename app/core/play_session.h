@@ -5,11 +5,6 @@
 
 #include "engine/routine/routine.h"
 
-namespace lumora::engine {
-class AudioSource;
-class GameObject;
-}  // namespace lumora::engine
-
 namespace lumora {
 
 class GameManager;

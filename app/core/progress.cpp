@@ -8,6 +8,7 @@
 
 #include "app/core/game_manager.h"
 #include "app/core/set_table.h"
+#include "app/store/my_flashcards_options.h"
 #include "app/store/save_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -18,6 +19,10 @@
 #include "engine/ui/image.h"
 
 namespace lumora {
+
+Progress::Progress(GameManager& gm) : gm_(gm) {}
+
+Progress::~Progress() = default;
 
 engine::Random Progress::rng;
 void Progress::InitSetsUi() {

@@ -8,26 +8,23 @@
 
 #include "app/core/levels.h"
 #include "app/shell/shell_records.h"
-#include "app/store/my_flashcards_options.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/random.h"
 #include "engine/routine/routine.h"
 
-namespace lumora::engine {
-class AudioSource;
-class GameObject;
-}  // namespace lumora::engine
-
 namespace lumora {
 
 class GameManager;
+struct MyFlashcardsOptions;
 
 // Progress and saving: the done list and the level counters, the daily plan and how it is
 // drawn, the scene's set and level lists, and the stored file.
 // GameManager owns it and forwards the names it gives.
 class Progress {
  public:
-  explicit Progress(GameManager& gm) : gm_(gm) {}
+  // Out of line: the flashcard record is complete only where the stored file is handled.
+  explicit Progress(GameManager& gm);
+  ~Progress();
 
   // --- Progress: the done list and a done and total counter per level.
   std::vector<int> doneSetIds;

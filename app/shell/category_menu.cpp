@@ -3,8 +3,11 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "app/core/game_manager.h"
 #include "app/core/levels.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/play_session.h"
+#include "app/core/progress.h"
+#include "app/core/services.h"
 #include "app/motion/moving_ui.h"
 #include "app/shell/back_key.h"
 #include "engine/core/game_object.h"
@@ -113,10 +116,10 @@ void CategoryMenu::Bind(engine::Methods& m) {
   }
 }
 
-GameManager* CategoryMenu::gm() {
+const Services& CategoryMenu::services() {
   // Found on first use: a received set ID may reach a menu that has never been shown.
-  if (!_gameManager) _gameManager = engine().scenes().FindFirst<GameManager>(true);
-  return _gameManager;
+  if (!_services.controller) _services = FindServices(engine());
+  return _services;
 }
 
 void CategoryMenu::OnEnable() {
@@ -146,18 +149,19 @@ float CategoryMenu::Normalise(int currentValue, int maxValue) const {
 }
 
 void CategoryMenu::InitUi() {
-  GameManager* g = gm();
+  Progress* g = services().progress;
   if (!g) return;
   for (std::size_t i = 0; i < ui.size(); ++i) {
     engine::Text* label = CountLabel(ui[i]);
     if (!label) continue;
     const bool open = levelPanels[i] && levelPanels[i]->activeSelf();
     label->color = open ? kOpenLabel : kClosedLabel;
-    label->text = std::to_string(g->DoneCounter(counters_[i])) + " / " +
-                  std::to_string(g->TotCounter(counters_[i]));
+    label->text = std::to_string(g->levelCounters.Done(counters_[i])) + " / " +
+                  std::to_string(g->levelCounters.Tot(counters_[i]));
   }
   for (std::size_t i = 0; i < ui.size(); ++i) {
-    fillProg[i] = Normalise(g->DoneCounter(counters_[i]), g->TotCounter(counters_[i]));
+    fillProg[i] =
+        Normalise(g->levelCounters.Done(counters_[i]), g->levelCounters.Tot(counters_[i]));
   }
 }
 
@@ -166,24 +170,24 @@ void CategoryMenu::MoveInUI() { Slide(buttonBack, true); }
 void CategoryMenu::MoveOutUI() { Slide(buttonBack, false); }
 
 bool CategoryMenu::MayLaunch() {
-  GameManager* g = gm();
+  PlaySession* g = services().play;
   return g && !g->SetSceneBusy();
 }
 
 void CategoryMenu::OpenSet(int setId) {
   if (!MayLaunch()) return;
-  gm()->singleSetMode = true;
-  gm()->OpenSetSingleMode(setId, std::string(info_.categoryKey));
+  services().play->singleSetMode = true;
+  services().play->OpenSetSingleMode(setId, std::string(info_.categoryKey));
 }
 
 void CategoryMenu::OpenSetLibrary(const std::string& typeLevel) {
   if (!MayLaunch()) return;
-  gm()->libraryMode = true;
-  gm()->OpenSetLibraryMode(typeLevel, std::string(info_.categoryKey));
+  services().play->libraryMode = true;
+  services().play->OpenSetLibraryMode(typeLevel, std::string(info_.categoryKey));
 }
 
 void CategoryMenu::Back() {
-  if (GameManager* g = gm()) g->gamesLevel.clear();
+  if (PlaySession* g = services().play) g->gamesLevel.clear();
   if (!isActiveAndEnabled()) return;  // hidden: nothing to hand over
   MoveOutUI();
   CloseAllLevelPanels();
@@ -196,7 +200,7 @@ engine::Routine CategoryMenu::MoveToLibraryPanel() {
 }
 
 void CategoryMenu::HandOver() {
-  if (GameManager* g = gm()) (g->*info_.leave)();
+  if (PanelNavigation* g = services().navigation) (g->*info_.leave)();
 }
 
 int CategoryMenu::LevelByStem(std::string_view stem) const {
@@ -345,17 +349,17 @@ constexpr CategoryMenuLevel kSequenceLevels[] = {
 };
 
 const CategoryMenuInfo kMenus[] = {
-    {"alphabets", &GameManager::CloseCategoryAlphabetsPanel, kAlphabetsLevels},
-    {"spellings", &GameManager::CloseCategorySpellingsPanel, kSpellingsLevels},
-    {"premaths", &GameManager::CloseCategoryPreMathsPanel, kPreMathsLevels},
-    {"maths", &GameManager::CloseCategoryMathsPanel, kMathsLevels},
-    {"identifynouns", &GameManager::CloseCategoryIdentifyNounsPanel, kIdentifyNounsLevels},
-    {"memory", &GameManager::CloseCategoryMemoryPanel, kMemoryLevels},
-    {"matching", &GameManager::CloseCategoryMatchingPanel, kMatchingLevels},
-    {"bodyparts", &GameManager::CloseCategoryBodyPartsPanel, kBodyPartsLevels},
-    {"time", &GameManager::CloseCategoryTimePanel, kTimeLevels},
-    {"yesno", &GameManager::CloseCategoryYesNoPanel, kYesNoLevels},
-    {"sequence", &GameManager::CloseCategorySequencePanel, kSequenceLevels},
+    {"alphabets", &PanelNavigation::CloseCategoryAlphabetsPanel, kAlphabetsLevels},
+    {"spellings", &PanelNavigation::CloseCategorySpellingsPanel, kSpellingsLevels},
+    {"premaths", &PanelNavigation::CloseCategoryPreMathsPanel, kPreMathsLevels},
+    {"maths", &PanelNavigation::CloseCategoryMathsPanel, kMathsLevels},
+    {"identifynouns", &PanelNavigation::CloseCategoryIdentifyNounsPanel, kIdentifyNounsLevels},
+    {"memory", &PanelNavigation::CloseCategoryMemoryPanel, kMemoryLevels},
+    {"matching", &PanelNavigation::CloseCategoryMatchingPanel, kMatchingLevels},
+    {"bodyparts", &PanelNavigation::CloseCategoryBodyPartsPanel, kBodyPartsLevels},
+    {"time", &PanelNavigation::CloseCategoryTimePanel, kTimeLevels},
+    {"yesno", &PanelNavigation::CloseCategoryYesNoPanel, kYesNoLevels},
+    {"sequence", &PanelNavigation::CloseCategorySequencePanel, kSequenceLevels},
 };
 
 }  // namespace

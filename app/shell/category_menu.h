@@ -6,12 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "app/core/services.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/component.h"
 
 namespace lumora {
-
-class GameManager;
 
 // One level of an exercise category menu.
 struct CategoryMenuLevel {
@@ -24,7 +23,7 @@ struct CategoryMenuLevel {
 // What tells one exercise category menu from another.
 struct CategoryMenuInfo {
   std::string_view categoryKey;               // passed to GameManager on every launch
-  void (GameManager::*leave)();               // where Back hands over: the panel's closer
+  void (PanelNavigation::*leave)();           // where Back hands over: the panel's closer
   std::span<const CategoryMenuLevel> levels;  // in the menu's level order
 };
 
@@ -100,7 +99,7 @@ class CategoryMenu : public engine::Component {
   void Update() override;
 
  private:
-  GameManager* gm();
+  const Services& services();
   // Whether a set or level may be launched now.
   bool MayLaunch();
   // Calls the category panel's closer (kept out of the routine: GCC misreads member calls
@@ -109,7 +108,7 @@ class CategoryMenu : public engine::Component {
 
   const CategoryMenuInfo& info_;
   std::vector<std::size_t> counters_;  // each level's place in kLevels
-  GameManager* _gameManager = nullptr;
+  Services _services;                  // the controller's services
 };
 
 // The eleven menus.

@@ -2,7 +2,9 @@
 
 #include <string_view>
 
-#include "app/core/game_manager.h"
+#include "app/core/lesson_launcher.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/services.h"
 #include "app/motion/moving_ui.h"
 #include "app/shell/back_key.h"
 #include "engine/core/game_object.h"
@@ -31,9 +33,9 @@ void LessonCategoryMenu::Bind(engine::Methods& m) {
   m.AddString(std::string(info_.opener), [this](const std::string& c) { Open(c); });
 }
 
-GameManager* LessonCategoryMenu::gm() {
-  if (!_gameManager) _gameManager = engine().scenes().FindFirst<GameManager>(true);
-  return _gameManager;
+const Services& LessonCategoryMenu::services() {
+  if (!_services.controller) _services = FindServices(engine());
+  return _services;
 }
 
 void LessonCategoryMenu::OnEnable() {
@@ -79,14 +81,14 @@ bool LessonCategoryMenu::IsNarrative(std::string_view category) {
 void LessonCategoryMenu::Open(const std::string& category) {
   if (handingOver_) return;
   if (info_.narratives && !IsNarrative(category)) return;
-  if (GameManager* g = gm()) (g->*info_.open)(category);
+  if (LessonLauncher* g = services().lessons) (g->*info_.open)(category);
 }
 
 void LessonCategoryMenu::Back() {
   if (handingOver_) return;
-  GameManager* g = gm();
+  LessonLauncher* g = services().lessons;
   if (!g) return;
-  g->lessons().*info_.lessonString = "";
+  g->*info_.lessonString = "";
   if (!isActiveAndEnabled()) return;
   MoveOutUI();
   handingOver_ = true;
@@ -100,21 +102,22 @@ engine::Routine LessonCategoryMenu::Leave() {
 }
 
 void LessonCategoryMenu::HandOver() {
-  if (GameManager* g = gm()) (g->*info_.leave)();
+  if (PanelNavigation* g = services().navigation) (g->*info_.leave)();
 }
 
 namespace {
 const LessonMenuInfo kLessonMenus[] = {
-    {"OpenSlideshow", &GameManager::OpenSlideshow, &LessonLauncher::slideshowCategory,
-     &GameManager::CloseCategorySlideshowPanel},
-    {"OpenGoodMannersHabits", &GameManager::OpenGoodMannersHabits,
-     &LessonLauncher::goodMannersHabitsCategory, &GameManager::CloseCategoryGoodMannersHabitsPanel},
-    {"OpenArticulation", &GameManager::OpenArticulation, &LessonLauncher::articulationCategory,
-     &GameManager::CloseCategoryArticulationPanel},
-    {"OpenSpinners", &GameManager::OpenSpinners, &LessonLauncher::spinnerCategory,
-     &GameManager::CloseCategorySpinnersPanel},
-    {"OpenSocialNarrative", &GameManager::OpenSocialNarratives, &LessonLauncher::socialNarrative,
-     &GameManager::CloseCategorySocialNarrativesPanel, true},
+    {"OpenSlideshow", &LessonLauncher::OpenSlideshow, &LessonLauncher::slideshowCategory,
+     &PanelNavigation::CloseCategorySlideshowPanel},
+    {"OpenGoodMannersHabits", &LessonLauncher::OpenGoodMannersHabits,
+     &LessonLauncher::goodMannersHabitsCategory,
+     &PanelNavigation::CloseCategoryGoodMannersHabitsPanel},
+    {"OpenArticulation", &LessonLauncher::OpenArticulation, &LessonLauncher::articulationCategory,
+     &PanelNavigation::CloseCategoryArticulationPanel},
+    {"OpenSpinners", &LessonLauncher::OpenSpinners, &LessonLauncher::spinnerCategory,
+     &PanelNavigation::CloseCategorySpinnersPanel},
+    {"OpenSocialNarrative", &LessonLauncher::OpenSocialNarratives, &LessonLauncher::socialNarrative,
+     &PanelNavigation::CloseCategorySocialNarrativesPanel, true},
 };
 }  // namespace
 

@@ -4,20 +4,18 @@
 #include <string_view>
 #include <vector>
 
+#include "app/core/services.h"
 #include "engine/core/component.h"
 
 namespace lumora {
 
-class GameManager;
-class LessonLauncher;
-
 // What tells one lesson category menu from another.
 struct LessonMenuInfo {
-  std::string_view opener;                        // the operation the tiles bind
-  void (GameManager::*open)(const std::string&);  // the lesson's opener in GameManager
-  std::string LessonLauncher::*lessonString;      // cleared when the child backs out
-  void (GameManager::*leave)();                   // where Back hands over: the panel's closer
-  bool narratives = false;                        // the social-narratives menu
+  std::string_view opener;                           // the operation the tiles bind
+  void (LessonLauncher::*open)(const std::string&);  // the lesson's opener
+  std::string LessonLauncher::*lessonString;         // cleared when the child backs out
+  void (PanelNavigation::*leave)();                  // where Back hands over: the panel's closer
+  bool narratives = false;                           // the social-narratives menu
 };
 
 // A lesson category menu: tiles that open the lesson with their lesson category string,
@@ -58,13 +56,13 @@ class LessonCategoryMenu : public engine::Component {
   void Update() override;
 
  private:
-  GameManager* gm();
+  const Services& services();
   engine::Routine Leave();
   // Calls the panel's closer (outside the routine, where GCC misreads member pointers).
   void HandOver();
 
   const LessonMenuInfo& info_;
-  GameManager* _gameManager = nullptr;
+  Services _services;  // the controller's services
   bool handingOver_ = false;
 };
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """What a compile step reads, from the build's own dependency records: the generated level
-table is read by the table alone, so an edit of a range in content/levels.json rebuilds the
-table and not its readers.
+table is read by the table alone, and the screens, the caregiver and backend panels and the
+test harness reach the controller through its services, never through game_manager.h (an edit
+of it would rebuild them all).
 Usage: include_graph_test.py BUILD_DIR [NINJA]"""
 import os
 import subprocess
@@ -50,6 +51,11 @@ class IncludeGraph(unittest.TestCase):
     def test_the_generated_level_table_is_read_by_the_table_alone(self):
         steps = {source_of(o) for o in read_by(self.by_header, "generated/lumora/levels.inc")}
         self.assertEqual(steps, {"app/core/levels.cpp", "app/core/set_table.cpp"})
+
+    def test_screens_panels_and_the_harness_do_not_read_the_controller(self):
+        steps = {source_of(o) for o in read_by(self.by_header, "app/core/game_manager.h")}
+        kept_out = ("app/shell/", "app/caregiver/", "app/backend/", "tests/support/")
+        self.assertEqual(sorted(s for s in steps if s.startswith(kept_out)), [])
 
 
 if __name__ == "__main__":

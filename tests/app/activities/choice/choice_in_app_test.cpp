@@ -13,6 +13,7 @@
 #include "app/activities/choice/identify_scenes.h"
 #include "app/activities/choice/time_scenes.h"
 #include "app/activities/choice/yes_no_scenes.h"
+#include "app/core/game_manager.h"
 #include "app/store/save_system.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"

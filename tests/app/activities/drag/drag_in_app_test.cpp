@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/game_manager.h"
 #include "tests/app/activities/drag/drag_play.h"
 #include "tests/support/test_app.h"
 

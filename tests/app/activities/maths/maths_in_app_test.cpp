@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/game_manager.h"
 #include "app/store/save_system.h"
 #include "engine/world2d/line_renderer.h"
 #include "tests/app/activities/lines/line_scene_play.h"

@@ -6,6 +6,7 @@
 
 #include "app/activities/bodyparts/body_parts_memory.h"
 #include "app/activities/memory/memory_scenes.h"
+#include "app/core/game_manager.h"
 #include "app/mirror/message_grammar.h"
 #include "app/store/save_system.h"
 #include "tests/app/activities/memory/memory_play.h"

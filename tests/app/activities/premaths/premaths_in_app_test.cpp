@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/game_manager.h"
 #include "app/store/save_system.h"
 #include "tests/app/activities/premaths/premaths_play.h"
 #include "tests/support/test_app.h"

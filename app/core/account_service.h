@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "app/backend/backend_records.h"
-#include "engine/json/json_record.h"
+#include "engine/core/routine.h"
+#include "engine/json/json_text.h"
 #include "engine/net/http_request.h"
 #include "engine/net/http_response.h"
-#include "engine/routine/routine.h"
 
 namespace lumora {
 
@@ -39,9 +39,8 @@ class AccountService {
   static engine::HttpRequest CreateRequest(const std::string& path, RequestType type,
                                            const T& data) {
     // Text that is not valid UTF-8 is sent with replacement characters, never thrown on.
-    return CreateRequest(
-        path, type,
-        engine::ToJsonValue(data).dump(-1, ' ', false, engine::Json::error_handler_t::replace));
+    return CreateRequest(path, type,
+                         engine::ToJson(data, engine::json_record::InvalidText::kReplace));
   }
   // Sets one more header on a request.
   static void AttachHeader(engine::HttpRequest& request, const std::string& key,

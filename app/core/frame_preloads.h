@@ -6,7 +6,7 @@
 
 #include "app/shell/shell_records.h"
 #include "engine/assets/sprite.h"
-#include "engine/routine/routine.h"
+#include "engine/core/routine.h"
 
 namespace lumora::engine {
 class Engine;

@@ -386,6 +386,13 @@ class GameManager : public ActivityHost {
   void FinishActivitySet(const std::string& sceneName) override {
     return play_.FinishActivitySet(sceneName);
   }
+  void SendPlayingText(std::string_view className, std::string_view action) override {
+    return nav_.SendPlayingText(className, action);
+  }
+  void SendCoordinateText(std::string_view className, std::string_view lineAction,
+                          engine::Vec3 point) override {
+    return nav_.SendCoordinateText(className, lineAction, point);
+  }
   std::string LessonCategory(const std::string& sceneName) const override {
     return lessons_.LessonCategory(sceneName);
   }

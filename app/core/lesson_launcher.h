@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/routine/routine.h"
+#include "engine/core/routine.h"
 
 namespace lumora::engine {
 class GameObject;

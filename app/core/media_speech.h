@@ -9,7 +9,7 @@
 #include "app/shell/shell_records.h"
 #include "engine/assets/sprite.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/routine/routine.h"
+#include "engine/core/routine.h"
 #include "engine/speech/text_to_speech.h"
 #include "engine/speech/voice.h"
 

@@ -678,4 +678,13 @@ void PanelNavigation::CloseVideoLibrary() {
   OpenLibraryPanel();  // back where it was opened from
 }
 
+void PanelNavigation::SendPlayingText(std::string_view className, std::string_view action) {
+  Send(mirror::PlayingText(className, action));
+}
+
+void PanelNavigation::SendCoordinateText(std::string_view className, std::string_view lineAction,
+                                         engine::Vec3 point) {
+  Send(mirror::CoordinateText(className, lineAction, point.x, point.y));
+}
+
 }  // namespace lumora

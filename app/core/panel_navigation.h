@@ -4,14 +4,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "app/backend/backend_records.h"
-#include "engine/routine/routine.h"
+#include "engine/core/routine.h"
 
 namespace lumora::engine {
 class GameObject;
+struct Vec3;
 }  // namespace lumora::engine
 
 namespace lumora {
@@ -298,6 +300,10 @@ class PanelNavigation {
   void SwapPanels(engine::GameObject* off, engine::GameObject* on);
   // Sends a mirroring text, if the component is there.
   void Send(const std::string& text);
+  // "_Playing:<class>_<action>" and a line point's text, for the activity scenes.
+  void SendPlayingText(std::string_view className, std::string_view action);
+  void SendCoordinateText(std::string_view className, std::string_view lineAction,
+                          engine::Vec3 point);
   // The shared pattern of the exercise category menus.
   void OpenCategory(engine::GameObject* panel, const std::string& name);
   void CloseCategory(engine::GameObject* panel, const std::string& name);

@@ -10,7 +10,7 @@
 #include "app/shell/shell_records.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/random.h"
-#include "engine/routine/routine.h"
+#include "engine/core/routine.h"
 
 namespace lumora {
 

@@ -7,9 +7,7 @@
 #include "app/core/panel_navigation.h"
 #include "app/core/play_session.h"
 #include "app/core/progress.h"
-#include "app/core/services.h"
 #include "app/motion/moving_ui.h"
-#include "app/shell/back_key.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/main/engine.h"
@@ -66,7 +64,7 @@ std::size_t CounterOf(std::string_view levelKey) {
 
 }  // namespace
 
-CategoryMenu::CategoryMenu(const CategoryMenuInfo& info) : info_(info) {
+CategoryMenu::CategoryMenu(const CategoryMenuInfo& info) : ShellMenu(info.leave), info_(info) {
   const std::size_t n = info.levels.size();
   ui.assign(n, nullptr);
   levelPanels.assign(n, nullptr);
@@ -116,20 +114,14 @@ void CategoryMenu::Bind(engine::Methods& m) {
   }
 }
 
-const Services& CategoryMenu::services() {
-  // Found on first use: a received set ID may reach a menu that has never been shown.
-  if (!_services.controller) _services = FindServices(engine());
-  return _services;
-}
-
 void CategoryMenu::OnEnable() {
-  engine().service<BackKey>().Listen(this);
+  ShellMenu::OnEnable();
   InitUi();
   MoveInUI();
 }
 
 void CategoryMenu::OnDisable() {
-  engine().service<BackKey>().StopListening(this);
+  ShellMenu::OnDisable();
   // Hiding the menu ends its sequences where they stand; the bars fill again from empty.
   for (float& drawn : loadProg) drawn = 0;
 }
@@ -140,7 +132,7 @@ void CategoryMenu::Update() {
     loadProg[i] += kFillStep;
     if (auto* bar = PartOf<engine::Image>(ui[i], kFillBar)) bar->SetFillAmount(loadProg[i]);
   }
-  if (engine().service<BackKey>().TakenBy(*this)) Back();
+  ShellMenu::Update();
 }
 
 float CategoryMenu::Normalise(int currentValue, int maxValue) const {
@@ -164,10 +156,6 @@ void CategoryMenu::InitUi() {
         Normalise(g->levelCounters.Done(counters_[i]), g->levelCounters.Tot(counters_[i]));
   }
 }
-
-void CategoryMenu::MoveInUI() { Slide(buttonBack, true); }
-
-void CategoryMenu::MoveOutUI() { Slide(buttonBack, false); }
 
 bool CategoryMenu::MayLaunch() {
   PlaySession* g = services().play;
@@ -197,10 +185,6 @@ void CategoryMenu::Back() {
 engine::Routine CategoryMenu::MoveToLibraryPanel() {
   co_await engine::Seconds(0.25);
   HandOver();
-}
-
-void CategoryMenu::HandOver() {
-  if (PanelNavigation* g = services().navigation) (g->*info_.leave)();
 }
 
 int CategoryMenu::LevelByStem(std::string_view stem) const {

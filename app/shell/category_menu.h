@@ -6,11 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/core/services.h"
+#include "app/shell/menu_of.h"
+#include "app/shell/shell_menu.h"
 #include "engine/assets/sprite.h"
-#include "engine/core/component.h"
 
 namespace lumora {
+
+class PanelNavigation;
 
 // One level of an exercise category menu.
 struct CategoryMenuLevel {
@@ -40,11 +42,10 @@ struct CategoryMenuInfo {
 //
 // Presses are taken while an expand, a collapse or the back hand-over runs; only a launch
 // while a set or lesson scene is loading or open starts nothing.
-class CategoryMenu : public engine::Component {
+class CategoryMenu : public ShellMenu {
  public:
   explicit CategoryMenu(const CategoryMenuInfo& info);
 
-  engine::GameObject* buttonBack = nullptr;
   engine::SpritePtr bgSelected;                  // row background of an open level
   engine::SpritePtr bgUnselected;                // row background of a closed level
   engine::SpritePtr setListShow;                 // toggle image of an open level
@@ -62,9 +63,6 @@ class CategoryMenu : public engine::Component {
 
   // Each row's count label ("3 / 26", black while its panel is on) and its fill target.
   void InitUi();
-  // Slides the back button in or out over 0.25 s.
-  void MoveInUI();
-  void MoveOutUI();
   // (currentValue - minValue) / (maxValue - minValue); 1 or 0 when the range is empty.
   float Normalise(int currentValue, int maxValue) const;
   // A set button: single-set play of that set.
@@ -72,7 +70,7 @@ class CategoryMenu : public engine::Component {
   // A level's play button: level play of that level.
   void OpenSetLibrary(const std::string& typeLevel);
   // The back button and the back key: every level collapses, then the library 0.25 s later.
-  void Back();
+  void Back() override;
   // The hand-over of Back: 0.25 s, then the category panel's closer.
   engine::Routine MoveToLibraryPanel();
   // Open<Level>Panel and Close<Level>Panel, by the level's place in the menu.
@@ -99,16 +97,11 @@ class CategoryMenu : public engine::Component {
   void Update() override;
 
  private:
-  const Services& services();
   // Whether a set or level may be launched now.
   bool MayLaunch();
-  // Calls the category panel's closer (kept out of the routine: GCC misreads member calls
-  // through pointers inside coroutines).
-  void HandOver();
 
   const CategoryMenuInfo& info_;
   std::vector<std::size_t> counters_;  // each level's place in kLevels
-  Services _services;                  // the controller's services
 };
 
 // The eleven menus.
@@ -129,12 +122,9 @@ enum class CategoryMenuId {
 // The category key, levels and closer of one of the eleven menus.
 const CategoryMenuInfo& CategoryMenuInfoOf(CategoryMenuId id);
 
-// One menu type per category, so that scene data and lookups tell them apart.
+// One menu type per category.
 template <CategoryMenuId Id>
-class CategoryMenuOf final : public CategoryMenu {
- public:
-  CategoryMenuOf() : CategoryMenu(CategoryMenuInfoOf(Id)) {}
-};
+using CategoryMenuOf = MenuOf<CategoryMenu, Id, &CategoryMenuInfoOf>;
 
 using CategoryAlphabetsManager = CategoryMenuOf<CategoryMenuId::kAlphabets>;
 using CategorySpellingsManager = CategoryMenuOf<CategoryMenuId::kSpellings>;

@@ -3,20 +3,19 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/main/engine.h"
-#include "engine/world2d/physics_2d.h"
+#include "engine/world2d/world_pointer.h"
 
 namespace lumora {
 
 void ClickHandler::Update() {
-  engine::Input& input = engine().input();
-  if (input.pointerWentDown()) {
-    const engine::RaycastHit2D hit = engine::Physics2D::Raycast(engine(), input.pointerPosition());
-    if (hit && hit.gameObject == &gameObject()) {
+  const engine::WorldPointer& pointer = engine().service<engine::WorldPointer>();
+  if (pointer.pressed()) {
+    if (pointer.PressedOn() == &gameObject()) {
       pressed_ = true;
       engine::Log::Debug("press on " + gameObject().name());
       downEvent.Invoke();
     }
-  } else if (pressed_ && input.pointerWentUp()) {
+  } else if (pressed_ && pointer.released()) {
     pressed_ = false;
     engine::Log::Debug("release of " + gameObject().name());
     upEvent.Invoke();

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/routine/routine.h"
+#include "engine/core/routine.h"
 
 namespace lumora {
 

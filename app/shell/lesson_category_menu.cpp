@@ -4,12 +4,7 @@
 
 #include "app/core/lesson_launcher.h"
 #include "app/core/panel_navigation.h"
-#include "app/core/services.h"
-#include "app/motion/moving_ui.h"
-#include "app/shell/back_key.h"
 #include "engine/core/game_object.h"
-#include "engine/core/scene_manager.h"
-#include "engine/main/engine.h"
 #include "engine/ui/graphic.h"
 
 namespace lumora {
@@ -33,13 +28,8 @@ void LessonCategoryMenu::Bind(engine::Methods& m) {
   m.AddString(std::string(info_.opener), [this](const std::string& c) { Open(c); });
 }
 
-const Services& LessonCategoryMenu::services() {
-  if (!_services.controller) _services = FindServices(engine());
-  return _services;
-}
-
 void LessonCategoryMenu::OnEnable() {
-  engine().service<BackKey>().Listen(this);
+  ShellMenu::OnEnable();
   if (info_.narratives) {
     for (engine::GameObject* tile : uiNarratives) {
       engine::GameObject* face = tile ? tile->FindChild(kNarrativeFace) : nullptr;
@@ -50,20 +40,8 @@ void LessonCategoryMenu::OnEnable() {
 }
 
 void LessonCategoryMenu::OnDisable() {
-  engine().service<BackKey>().StopListening(this);
+  ShellMenu::OnDisable();
   handingOver_ = false;
-}
-
-void LessonCategoryMenu::Update() {
-  if (engine().service<BackKey>().TakenBy(*this)) Back();
-}
-
-void LessonCategoryMenu::MoveInUI() {
-  if (auto* moving = buttonBack ? buttonBack->Get<MovingUI>() : nullptr) moving->MoveIn(0.25f);
-}
-
-void LessonCategoryMenu::MoveOutUI() {
-  if (auto* moving = buttonBack ? buttonBack->Get<MovingUI>() : nullptr) moving->MoveOut(0.25f);
 }
 
 bool LessonCategoryMenu::IsNarrative(std::string_view category) {
@@ -99,10 +77,6 @@ engine::Routine LessonCategoryMenu::Leave() {
   co_await engine::Seconds(0.25);
   handingOver_ = false;
   HandOver();
-}
-
-void LessonCategoryMenu::HandOver() {
-  if (PanelNavigation* g = services().navigation) (g->*info_.leave)();
 }
 
 namespace {

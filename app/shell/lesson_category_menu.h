@@ -4,10 +4,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/core/services.h"
-#include "engine/core/component.h"
+#include "app/shell/menu_of.h"
+#include "app/shell/shell_menu.h"
 
 namespace lumora {
+
+class LessonLauncher;
+class PanelNavigation;
 
 // What tells one lesson category menu from another.
 struct LessonMenuInfo {
@@ -24,11 +27,10 @@ struct LessonMenuInfo {
 //
 // During the back hand-over no tile opens a lesson and Back starts nothing new; a tile
 // pressed while a set or lesson scene is open opens nothing (GameManager ignores it).
-class LessonCategoryMenu : public engine::Component {
+class LessonCategoryMenu : public ShellMenu {
  public:
-  explicit LessonCategoryMenu(const LessonMenuInfo& info) : info_(info) {}
+  explicit LessonCategoryMenu(const LessonMenuInfo& info) : ShellMenu(info.leave), info_(info) {}
 
-  engine::GameObject* buttonBack = nullptr;
   std::vector<engine::GameObject*> uiNarratives;  // the narrative tiles, in order
 
   // buttonBack; uiNarratives in the social-narratives menu only.
@@ -40,10 +42,7 @@ class LessonCategoryMenu : public engine::Component {
   void Open(const std::string& category);
   // The back button and the back key: the lesson string cleared, the back button out, and
   // the panel's closer 0.25 s later.
-  void Back();
-  // Slides the back button in or out over 0.25 s.
-  void MoveInUI();
-  void MoveOutUI();
+  void Back() override;
 
   // Exactly "narrative1" to "narrative33", no leading zeros.
   static bool IsNarrative(std::string_view category);
@@ -53,16 +52,11 @@ class LessonCategoryMenu : public engine::Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
-  void Update() override;
 
  private:
-  const Services& services();
   engine::Routine Leave();
-  // Calls the panel's closer (outside the routine, where GCC misreads member pointers).
-  void HandOver();
 
   const LessonMenuInfo& info_;
-  Services _services;  // the controller's services
   bool handingOver_ = false;
 };
 
@@ -72,12 +66,9 @@ enum class LessonMenuId { kSlideshow, kGoodMannersHabits, kArticulation, kSpinne
 // The opener, lesson string and closer of one of the five menus.
 const LessonMenuInfo& LessonMenuInfoOf(LessonMenuId id);
 
-// One menu type per lesson category, so that scene data and lookups tell them apart.
+// One menu type per lesson category.
 template <LessonMenuId Id>
-class LessonMenuOf final : public LessonCategoryMenu {
- public:
-  LessonMenuOf() : LessonCategoryMenu(LessonMenuInfoOf(Id)) {}
-};
+using LessonMenuOf = MenuOf<LessonCategoryMenu, Id, &LessonMenuInfoOf>;
 
 using CategorySlideshowManager = LessonMenuOf<LessonMenuId::kSlideshow>;
 using CategoryGoodMannersHabitsManager = LessonMenuOf<LessonMenuId::kGoodMannersHabits>;

@@ -4,9 +4,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/test_hooks.h"
-#include "engine/input/input.h"
 #include "engine/main/engine.h"
-#include "engine/world2d/physics_2d.h"
+#include "engine/world2d/world_pointer.h"
 
 namespace lumora {
 
@@ -29,24 +28,20 @@ void Lion::Start() {
 
 void Lion::Update() {
   if (locked) return;
-  const engine::Input& input = engine().input();
-  const std::optional<engine::Vec3> world =
-      engine::Physics2D::ScreenToWorld(engine(), input.pointerPosition());
+  const engine::WorldPointer& pointer = engine().service<engine::WorldPointer>();
+  const std::optional<engine::Vec3> world = pointer.worldPosition();
   if (!world) return;
   mousePos = {world->x, world->y};
-  if (input.pointerWentDown()) {
-    const engine::RaycastHit2D hit = engine::Physics2D::Raycast(engine(), input.pointerPosition());
-    if (hit && hit.gameObject == &gameObject()) {
-      const engine::Vec3 p = transform().position();
-      deltaX = mousePos.x - p.x;
-      deltaY = mousePos.y - p.y;
-      dragging_ = true;
-    }
+  if (pointer.PressedOn() == &gameObject()) {
+    const engine::Vec3 p = transform().position();
+    deltaX = mousePos.x - p.x;
+    deltaY = mousePos.y - p.y;
+    dragging_ = true;
   }
-  if (dragging_ && input.pointerHeld()) {
+  if (dragging_ && pointer.held()) {
     transform().SetPosition({mousePos.x - deltaX, mousePos.y - deltaY, 0});
   }
-  if (dragging_ && input.pointerWentUp()) {
+  if (dragging_ && pointer.released()) {
     transform().SetPosition({mousePos.x - deltaX, mousePos.y - deltaY, 0});
     dragging_ = false;
     Drop();

@@ -17,7 +17,7 @@
 #include "engine/assets/sprite.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/async_op.h"
-#include "engine/scene_file/scene_file.h"
+#include "engine/scene_file/scene_assets.h"
 
 namespace lumora::engine {
 

@@ -1,9 +1,9 @@
 #include "engine/core/component.h"
 
+#include "engine/core/frame_loop.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "engine/main/engine.h"
 
 namespace lumora::engine {
 
@@ -59,9 +59,11 @@ void Component::StartRoutine(Routine routine) {
                (gameObject_ ? gameObject_->Path() : std::string("?")) + " is inactive");
     return;
   }
-  engine().routines().Start(this, std::move(routine));
+  gameObject_->scene().frameLoop().StartRoutine(*this, std::move(routine));
 }
 
-void Component::StopAllRoutines() { engine().routines().StopOwnedBy(this); }
+void Component::StopAllRoutines() {
+  if (gameObject_) gameObject_->scene().frameLoop().StopRoutines(*this);
+}
 
 }  // namespace lumora::engine

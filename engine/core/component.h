@@ -4,7 +4,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/methods.h"
-#include "engine/routine/routine.h"
+#include "engine/core/routine.h"
 
 namespace lumora::engine {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
-#include "engine/main/engine.h"
 
 namespace lumora::engine {
 
@@ -59,21 +59,21 @@ void GameObject::Enable() {
 }
 
 void GameObject::Disable() {
-  RoutineScheduler& routines = engine().routines();
+  FrameLoop& loop = scene_->frameLoop();
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component& c = *components_[i];
     c.CallDisable();
-    routines.StopOwnedBy(&c);
+    loop.StopRoutines(c);
   }
 }
 
 void GameObject::DestroyComponents() {
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component& c = *components_[i];
-    engine().routines().StopOwnedBy(&c);
+    scene_->frameLoop().StopRoutines(c);
     if (c.awoken_) c.OnDestroy();
   }
-  engine().tweens().KillTweensOf(*this);
+  scene_->frameLoop().KillTweensOf(*this);
   for (const auto& child : children_) child->DestroyComponents();
 }
 

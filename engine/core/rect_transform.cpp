@@ -1,7 +1,8 @@
 #include "engine/core/rect_transform.h"
 
+#include "engine/core/frame_loop.h"
 #include "engine/core/game_object.h"
-#include "engine/ui/canvas_walker.h"
+#include "engine/core/scene.h"
 
 namespace lumora::engine {
 
@@ -33,12 +34,7 @@ Vec2 RectTransform::PivotIn(const Rect& parent) const {
 }
 
 bool RectTransform::ScreenPointToLocal(Vec2 screen, Vec2& local) const {
-  const std::optional<UiNode> node = CanvasWalker::NodeOf(owner_);
-  if (!node) return false;
-  const std::optional<Affine2> toLocal = node->toScreen.Inverse();
-  if (!toLocal) return false;
-  local = toLocal->Apply(screen);
-  return true;
+  return owner_.scene().frameLoop().ScreenPointToLocal(owner_, screen, local);
 }
 
 }  // namespace lumora::engine

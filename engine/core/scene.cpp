@@ -2,14 +2,14 @@
 
 #include <unordered_map>
 
+#include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_event.h"
-#include "engine/main/component_registry.h"
-#include "engine/main/engine.h"
 
 namespace lumora::engine {
 
-Scene::Scene(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+Scene::Scene(FrameLoop& loop, std::string name)
+    : loop_(&loop), engine_(&loop.engine()), name_(std::move(name)) {}
 
 Scene::~Scene() { Teardown(); }
 
@@ -130,7 +130,7 @@ void CopyValue(ValueRef dst, ValueRef src, const CloneMaps& maps) {
 }
 
 GameObject& CloneStructure(Scene& scene, const GameObject& src, GameObject* parent,
-                           const ComponentRegistry& registry, CloneMaps& maps) {
+                           CloneMaps& maps) {
   GameObject& dst = scene.CreateObject(src.name(), parent);
   maps.objects[&src] = &dst;
   if (src.rectTransform()) {
@@ -152,12 +152,11 @@ GameObject& CloneStructure(Scene& scene, const GameObject& src, GameObject* pare
 }  // namespace
 
 GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent) {
-  const ComponentRegistry& registry = engine_->registry();
   CloneMaps maps;
   std::vector<std::pair<const GameObject*, GameObject*>> order;
 
   // The copy is built switched off, so that no component wakes before its fields are copied.
-  GameObject& root = CloneStructure(*this, original, parent, registry, maps);
+  GameObject& root = CloneStructure(*this, original, parent, maps);
   root.activeSelf_ = false;
   root.activeInHierarchy_ = false;
   order.emplace_back(&original, &root);
@@ -165,7 +164,7 @@ GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent) {
     auto [src, dst] = order[i];
     for (const auto& child : src->children()) {
       if (child->destroyed()) continue;
-      GameObject& c = CloneStructure(*this, *child, dst, registry, maps);
+      GameObject& c = CloneStructure(*this, *child, dst, maps);
       c.activeSelf_ = child->activeSelf();
       c.activeInHierarchy_ = false;
       order.emplace_back(child.get(), &c);
@@ -173,8 +172,7 @@ GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent) {
   }
   for (auto [src, dst] : order) {
     for (const auto& comp : src->components()) {
-      std::string_view type = registry.NameOf(*comp);
-      std::unique_ptr<Component> copy = type.empty() ? nullptr : registry.Create(type);
+      std::unique_ptr<Component> copy = loop_->CreateLike(*comp);
       if (!copy) {
         Log::Error("cannot copy a component of an unregistered type on " + src->Path());
         continue;

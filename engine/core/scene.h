@@ -10,16 +10,18 @@
 namespace lumora::engine {
 
 class Engine;
+class FrameLoop;
 
 // One loaded scene: a named list of root objects. Objects of a scene that is still being
 // built get no life-cycle calls until the scene goes live.
 class Scene {
  public:
-  Scene(Engine& engine, std::string name);
+  Scene(FrameLoop& loop, std::string name);
   ~Scene();
 
   const std::string& name() const { return name_; }
   Engine& engine() const { return *engine_; }
+  FrameLoop& frameLoop() const { return *loop_; }
   bool live() const { return live_; }
 
   // A new object, last child of the parent (or last root). On a live scene it wakes at once.
@@ -54,6 +56,7 @@ class Scene {
   void SwitchOff(GameObject& root);
   void UpdateObjects(bool startPass);
 
+  FrameLoop* loop_;
   Engine* engine_;
   std::string name_;
   bool live_ = false;

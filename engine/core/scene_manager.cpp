@@ -1,11 +1,9 @@
 #include "engine/core/scene_manager.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <nlohmann/json.hpp>  // a provided document is handed on by value
 
-#include "engine/assets/asset_catalogue.h"
 #include "engine/core/log.h"
-#include "engine/main/engine.h"
 
 namespace lumora::engine {
 
@@ -33,7 +31,7 @@ void SceneManager::Unload(std::string_view name) {
 }
 
 Scene& SceneManager::CreateScene(const std::string& name) {
-  scenes_.push_back(std::make_unique<Scene>(engine_, name));
+  scenes_.push_back(std::make_unique<Scene>(loop_, name));
   Scene& s = *scenes_.back();
   s.GoLive();
   return s;
@@ -56,30 +54,21 @@ bool SceneManager::IsLoading(std::string_view name) const {
                      [&](const Pending& p) { return p.name == name; });
 }
 
-bool SceneManager::Exists(std::string_view name) const {
-  const std::string key(name);
-  if (provided_.count(key)) return true;
-  std::error_code ec;
-  return std::filesystem::is_regular_file(loader_.contentDir() / "scenes" / (key + ".json"), ec);
+bool SceneManager::Exists(std::string_view name) const { return loop_.SceneExists(name); }
+
+void SceneManager::ProvideScene(const std::string& name, Json document) {
+  loop_.ProvideScene(name, std::move(document));
 }
 
 void SceneManager::CompleteLoads() {
   if (loads_.empty()) return;
-  // Scene data names sprites and clips by catalogue key.
-  loader_.SetAssets(&engine_.service<AssetCatalogue>());
   std::vector<Pending> loads = std::move(loads_);
   loads_.clear();
   for (Pending& p : loads) {
-    auto scene = std::make_unique<Scene>(engine_, p.name);
-    try {
-      if (auto it = provided_.find(p.name); it != provided_.end()) {
-        loader_.Build(*scene, it->second, "scenes/" + p.name + ".json");
-      } else {
-        loader_.Load(*scene, p.name);
-      }
-    } catch (const SceneFileError& e) {
-      Log::Error(std::string("scene not loaded: ") + e.what());
-      p.op->Complete(false, e.what());
+    auto scene = std::make_unique<Scene>(loop_, p.name);
+    if (const std::optional<std::string> error = loop_.BuildScene(*scene, p.name)) {
+      Log::Error("scene not loaded: " + *error);
+      p.op->Complete(false, *error);
       continue;
     }
     scenes_.push_back(std::move(scene));

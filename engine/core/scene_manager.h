@@ -1,26 +1,23 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/async_op.h"
+#include "engine/core/frame_loop.h"
+#include "engine/core/json_fwd.h"
 #include "engine/core/scene.h"
-#include "engine/scene_file/scene_file.h"
 
 namespace lumora::engine {
-
-class Engine;
 
 // The loaded scenes, in load order. Scenes are read from <content>/scenes/<Name>.json when
 // their load is asked for and go live on the next frame; unloads happen at the end of the
 // frame in which they are asked for.
 class SceneManager {
  public:
-  SceneManager(Engine& engine, const ComponentRegistry& registry, std::filesystem::path contentDir)
-      : engine_(engine), loader_(registry, std::move(contentDir)) {}
+  explicit SceneManager(FrameLoop& loop) : loop_(loop) {}
   ~SceneManager();
 
   // Loads a scene over the others. Loading a scene that is loaded or loading already does
@@ -48,12 +45,10 @@ class SceneManager {
     return nullptr;
   }
 
-  SceneFileLoader& loader() { return loader_; }
+  SceneFileLoader& loader() { return loop_.sceneLoader(); }
   // A scene document given by code, used in place of the file of that name (tests stand in
   // for scenes this way).
-  void ProvideScene(const std::string& name, Json document) {
-    provided_[name] = std::move(document);
-  }
+  void ProvideScene(const std::string& name, Json document);
 
   // Frame steps, called by the engine.
   void CompleteLoads();
@@ -67,12 +62,10 @@ class SceneManager {
     std::shared_ptr<AsyncOp> op;
   };
 
-  Engine& engine_;
-  SceneFileLoader loader_;
+  FrameLoop& loop_;
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::vector<Pending> loads_;
   std::vector<std::string> unloads_;
-  std::map<std::string, Json> provided_;
 };
 
 }  // namespace lumora::engine

@@ -6,10 +6,9 @@
 #include <string>
 
 #include "engine/core/fields.h"
+#include "engine/core/json_fwd.h"
 
 namespace lumora::engine {
-
-using Json = nlohmann::ordered_json;
 
 // A field that could not be read, with the dotted path of the field.
 class FieldError : public std::runtime_error {

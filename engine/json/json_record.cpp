@@ -36,6 +36,20 @@ bool ReadInto(const Json& value, const std::function<void(Fields&)>& describe,
   return true;
 }
 
+std::string WriteText(const std::function<void(Fields&)>& describe, InvalidText invalid) {
+  const Json value = WriteFields(describe);
+  if (invalid == InvalidText::kReplace) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+  }
+  return value.dump();
+}
+
+bool ReadText(std::string_view text, const std::function<void(Fields&)>& describe,
+              const std::function<void()>& commit, std::string* error) {
+  const std::optional<Json> value = Parse(text, error);
+  return value && ReadInto(*value, describe, commit, error);
+}
+
 }  // namespace json_record
 
 bool HasKey(std::string_view text, std::string_view key) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/json/json_fields.h"
+#include "engine/json/json_text.h"
 
 namespace lumora::engine {
 
@@ -34,12 +35,6 @@ Json ToJsonValue(const T& record) {
   return WriteFields([&](Fields& f) { const_cast<T&>(record).Describe(f); });
 }
 
-// The record as JSON text (compact).
-template <DescribedRecord T>
-std::string ToJson(const T& record) {
-  return ToJsonValue(record).dump();
-}
-
 // Reads a JSON object into the record. On failure (not JSON, not an object, a value of the
 // wrong type) the record is left as it was and the reason goes to error.
 template <DescribedRecord T>
@@ -48,14 +43,5 @@ bool FromJsonValue(const Json& value, T& record, std::string* error = nullptr) {
   return json_record::ReadInto(
       value, [&](Fields& f) { copy.Describe(f); }, [&] { record = std::move(copy); }, error);
 }
-
-template <DescribedRecord T>
-bool FromJson(std::string_view text, T& record, std::string* error = nullptr) {
-  const std::optional<Json> value = json_record::Parse(text, error);
-  return value && FromJsonValue(*value, record, error);
-}
-
-// Whether text is a JSON object with this top-level key (null values count as present).
-bool HasKey(std::string_view text, std::string_view key);
 
 }  // namespace lumora::engine

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/assets/asset_catalogue.h"
 #include "engine/core/scene_manager.h"
+#include "engine/scene_file/scene_file.h"
+#include "engine/ui/canvas_walker.h"
 
 namespace lumora::engine {
 
 Engine::Engine(std::unique_ptr<Backend> backend, EngineOptions options)
     : backend_(std::move(backend)), options_(std::move(options)) {
   screen_ = backend_->screenSize();
-  scenes_ = std::make_unique<SceneManager>(*this, registry_, options_.contentDir);
+  sceneLoader_ = std::make_unique<SceneFileLoader>(registry_, options_.contentDir);
+  scenes_ = std::make_unique<SceneManager>(*this);
   RegisterEngineComponents(registry_);
   backend_->Attach(*this);
 }
@@ -69,6 +73,45 @@ void Engine::Run(std::optional<double> maxSeconds) {
     Frame();
     if (maxSeconds && time_.time + kTimeEpsilon >= *maxSeconds) break;
   }
+}
+
+void Engine::StartRoutine(Component& owner, Routine routine) {
+  routines_.Start(&owner, std::move(routine));
+}
+
+void Engine::StopRoutines(const Component& owner) { routines_.StopOwnedBy(&owner); }
+
+void Engine::KillTweensOf(GameObject& object) { tweens_.KillTweensOf(object); }
+
+std::unique_ptr<Component> Engine::CreateLike(const Component& c) {
+  const std::string_view type = registry_.NameOf(c);
+  return type.empty() ? nullptr : registry_.Create(type);
+}
+
+std::optional<std::string> Engine::BuildScene(Scene& scene, const std::string& name) {
+  // Scene data names sprites and clips by catalogue key.
+  sceneLoader_->SetAssets(&service<AssetCatalogue>());
+  try {
+    sceneLoader_->Load(scene, name);
+  } catch (const SceneFileError& e) {
+    return e.what();
+  }
+  return std::nullopt;
+}
+
+bool Engine::SceneExists(std::string_view name) const { return sceneLoader_->Exists(name); }
+
+void Engine::ProvideScene(const std::string& name, Json document) {
+  sceneLoader_->Provide(name, std::move(document));
+}
+
+bool Engine::ScreenPointToLocal(GameObject& element, Vec2 screen, Vec2& local) {
+  const std::optional<UiNode> node = CanvasWalker::NodeOf(element);
+  if (!node) return false;
+  const std::optional<Affine2> toLocal = node->toScreen.Inverse();
+  if (!toLocal) return false;
+  local = toLocal->Apply(screen);
+  return true;
 }
 
 }  // namespace lumora::engine

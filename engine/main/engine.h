@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/backend/backend.h"
+#include "engine/core/frame_loop.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/main/component_registry.h"
@@ -18,6 +19,7 @@
 
 namespace lumora::engine {
 
+class SceneFileLoader;
 class SceneManager;
 
 struct EngineOptions {
@@ -34,12 +36,14 @@ struct EngineOptions {
 // asset loads); scenes whose load was asked for go live; Start of new components, then
 // Update of active components (scene order, depth first); routines that are due; tweens;
 // deferred destruction and unloads; drawing.
-class Engine {
+class Engine : public FrameLoop {
  public:
   Engine(std::unique_ptr<Backend> backend, EngineOptions options);
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
+  Engine(Engine&&) = delete;
+  Engine& operator=(Engine&&) = delete;
 
   const Time& time() const { return time_; }
   Input& input() { return input_; }
@@ -91,6 +95,18 @@ class Engine {
  private:
   void RunPumps();
 
+  // What the objects of the loaded scenes ask of the engine.
+  Engine& engine() override { return *this; }
+  void StartRoutine(Component& owner, Routine routine) override;
+  void StopRoutines(const Component& owner) override;
+  void KillTweensOf(GameObject& object) override;
+  std::unique_ptr<Component> CreateLike(const Component& c) override;
+  std::optional<std::string> BuildScene(Scene& scene, const std::string& name) override;
+  bool SceneExists(std::string_view name) const override;
+  void ProvideScene(const std::string& name, Json document) override;
+  SceneFileLoader& sceneLoader() override { return *sceneLoader_; }
+  bool ScreenPointToLocal(GameObject& element, Vec2 screen, Vec2& local) override;
+
   std::unique_ptr<Backend> backend_;
   EngineOptions options_;
   ScreenSize screen_;
@@ -99,6 +115,7 @@ class Engine {
   ComponentRegistry registry_;
   RoutineScheduler routines_{time_};
   TweenManager tweens_{time_};
+  std::unique_ptr<SceneFileLoader> sceneLoader_;
   std::unique_ptr<SceneManager> scenes_;
   std::vector<std::pair<int, std::function<void()>>> pumps_;
   std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;

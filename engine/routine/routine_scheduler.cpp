@@ -7,22 +7,6 @@
 
 namespace lumora::engine {
 
-namespace {
-// The scheduler that is resuming or starting a routine right now; waits register with it.
-thread_local RoutineScheduler* activeScheduler = nullptr;
-}  // namespace
-
-namespace detail {
-void SetWait(Routine::Handle h, Wait wait) {
-  RoutineEntry* e = h.promise().entry;
-  if (!e || !activeScheduler) return;
-  const Time& t = activeScheduler->time();
-  if (wait.kind == Wait::Kind::kSeconds) wait.dueTime += t.time;
-  e->wait = std::move(wait);
-  e->waitFrame = t.frameCount;
-}
-}  // namespace detail
-
 RoutineScheduler::~RoutineScheduler() { StopAll(); }
 
 void RoutineScheduler::Start(Component* owner, Routine routine) {
@@ -31,6 +15,7 @@ void RoutineScheduler::Start(Component* owner, Routine routine) {
   auto entry = std::make_unique<RoutineEntry>();
   entry->sequence = nextSequence_++;
   entry->owner = owner;
+  entry->clock = &time_;
   entry->root = h;
   entry->leaf = h;
   h.promise().entry = entry.get();
@@ -41,13 +26,10 @@ void RoutineScheduler::Start(Component* owner, Routine routine) {
 }
 
 void RoutineScheduler::Run(RoutineEntry& e) {
-  RoutineScheduler* previous = activeScheduler;
-  activeScheduler = this;
   e.running = true;
   e.wait = {};
   e.leaf.resume();
   e.running = false;
-  activeScheduler = previous;
   if (e.finished || e.cancelled) Finish(e);
 }
 

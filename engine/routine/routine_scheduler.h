@@ -4,23 +4,19 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/routine.h"
 #include "engine/core/time.h"
-#include "engine/routine/routine.h"
 
 namespace lumora::engine {
 
 class Component;
 
-// One started routine: its owner, its outermost and innermost coroutine frames, and its wait.
-struct RoutineEntry {
+// One started routine: its owner and outermost coroutine frame, beside what its frames share.
+struct RoutineEntry : RoutineState {
   uint64_t sequence = 0;
   Component* owner = nullptr;
   Routine::Handle root;
-  Routine::Handle leaf;
-  Wait wait;
-  uint64_t waitFrame = 0;  // frame in which the current wait began
   bool running = false;
-  bool finished = false;
   bool cancelled = false;
 };
 

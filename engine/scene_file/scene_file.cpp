@@ -496,7 +496,22 @@ Json DumpObject(const GameObject& go, const ComponentRegistry& registry) {
 
 }  // namespace
 
+void SceneFileLoader::Provide(const std::string& sceneName, Json document) {
+  provided_[sceneName] = std::move(document);
+}
+
+bool SceneFileLoader::Exists(std::string_view sceneName) const {
+  if (provided_.find(sceneName) != provided_.end()) return true;
+  std::error_code ec;
+  return std::filesystem::is_regular_file(
+      contentDir_ / "scenes" / (std::string(sceneName) + ".json"), ec);
+}
+
 void SceneFileLoader::Load(Scene& scene, const std::string& sceneName) {
+  if (const auto given = provided_.find(sceneName); given != provided_.end()) {
+    Build(scene, given->second, "scenes/" + sceneName + ".json");
+    return;
+  }
   if (!IsValidContentName(sceneName)) {
     throw SceneFileError("scene name '" + sceneName + "' is not a plain name");
   }

@@ -6,9 +6,11 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/core/fields.h"
 #include "engine/json/json_fields.h"
+#include "engine/scene_file/scene_assets.h"
 
 namespace lumora::engine {
 
@@ -19,14 +21,6 @@ class ComponentRegistry;
 class SceneFileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
-};
-
-// Sprites and clips named by key in scene data.
-class SceneAssets {
- public:
-  virtual ~SceneAssets() = default;
-  virtual SpritePtr SpriteByKey(const std::string& key) = 0;
-  virtual AudioClipPtr ClipByKey(const std::string& key) = 0;
 };
 
 // Reads scene and prefab files from <contentDir>/scenes and <contentDir>/prefabs.
@@ -50,7 +44,13 @@ class SceneFileLoader {
   void SetAssets(SceneAssets* assets) { assets_ = assets; }
   const std::filesystem::path& contentDir() const { return contentDir_; }
 
-  // Builds the objects of the named scene file into the (empty, not yet live) scene.
+  // A scene document used in place of the file of that name.
+  void Provide(const std::string& sceneName, Json document);
+  // Whether the named scene can be loaded: given in place of a file, or present as one.
+  bool Exists(std::string_view sceneName) const;
+
+  // Builds the objects of the named scene into the (empty, not yet live) scene: from the
+  // document given in place of its file, else from the file.
   void Load(Scene& scene, const std::string& sceneName);
   // Builds a scene from a parsed document; fileName is used in errors.
   void Build(Scene& scene, const Json& document, const std::string& fileName);
@@ -62,6 +62,7 @@ class SceneFileLoader {
   std::filesystem::path contentDir_;
   SceneAssets* assets_;
   std::map<std::string, std::shared_ptr<const Json>> prefabs_;
+  std::map<std::string, Json, std::less<>> provided_;
 };
 
 // The scene as a document of the same format, with every prefab expanded.

@@ -9,6 +9,7 @@
 #include "app/core/set_table.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "engine/json/json_fields.h"
 
 namespace lumora::testing {
 

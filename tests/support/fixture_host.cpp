@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/core/frame_preloads.h"
+#include "app/mirror/message_grammar.h"
+#include "app/mirror/web_sockets_manager.h"
 #include "engine/assets/asset_catalogue.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
@@ -105,6 +107,22 @@ void FixtureHost::CloseActivitySet(const std::string& sceneName) {
 void FixtureHost::FinishActivitySet(const std::string& sceneName) {
   finished.push_back(sceneName);
   engine().scenes().Unload(sceneName);
+}
+
+void FixtureHost::SendPlayingText(std::string_view className, std::string_view action) {
+  if (WebSocketsManager* m = Mirror()) m->SendThisMessage(mirror::PlayingText(className, action));
+}
+
+void FixtureHost::SendCoordinateText(std::string_view className, std::string_view lineAction,
+                                     engine::Vec3 point) {
+  if (WebSocketsManager* m = Mirror()) {
+    m->SendThisMessage(mirror::CoordinateText(className, lineAction, point.x, point.y));
+  }
+}
+
+WebSocketsManager* FixtureHost::Mirror() {
+  if (!mirror_) mirror_ = engine().scenes().FindFirst<WebSocketsManager>();
+  return mirror_;
 }
 
 }  // namespace lumora::testing

@@ -12,6 +12,10 @@
 #include "engine/speech/text_to_speech.h"
 #include "engine/speech/voice.h"
 
+namespace lumora {
+class WebSocketsManager;
+}
+
 namespace lumora::testing {
 
 // The activity host of scenes played without the main scene: it answers what a scene reads
@@ -66,6 +70,9 @@ class FixtureHost : public ActivityHost {
   void SetDone(int setId) override;
   void CloseActivitySet(const std::string& sceneName) override;
   void FinishActivitySet(const std::string& sceneName) override;
+  void SendPlayingText(std::string_view className, std::string_view action) override;
+  void SendCoordinateText(std::string_view className, std::string_view lineAction,
+                          engine::Vec3 point) override;
 
  protected:
   void Awake() override;
@@ -73,11 +80,14 @@ class FixtureHost : public ActivityHost {
 
  private:
   void PlayOneShot(const std::string& clip);
+  // The loaded scenes' mirroring component, found on the first send; nullptr while none is.
+  WebSocketsManager* Mirror();
 
   std::map<std::string, std::vector<engine::SpritePtr>, std::less<>> animations_;
   std::vector<engine::SpritePtr> letterFrames_;
   std::map<std::string, engine::AudioClipPtr> clips_;
   engine::AudioSource* audioSource_ = nullptr;
+  WebSocketsManager* mirror_ = nullptr;
   std::unique_ptr<engine::TextToSpeech> voice_;
   engine::Voice chosen_;
 };

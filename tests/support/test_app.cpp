@@ -11,6 +11,7 @@
 #include "app/shell/category_menu.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "engine/json/json_fields.h"
 
 namespace lumora::testing {
 

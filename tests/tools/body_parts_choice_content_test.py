@@ -13,7 +13,7 @@ import unittest
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tools", "content"))
 
-from lumora_content import body_parts_choice, sources  # noqa: E402
+from lumora_content import body_parts_choice, layouts, sources  # noqa: E402
 from lumora_content.pictures import Pictures  # noqa: E402
 
 CONTENT = os.path.join(ROOT, "content")
@@ -34,7 +34,10 @@ class Scenes:
 def write(content_dir):
     sources.read_scene_ranges(content_dir)
     writer = Scenes()
-    body_parts_choice.write(writer, Pictures(content_dir), content_dir)
+    ctx = layouts.Context(writer, content_dir, Pictures(content_dir), None)
+    for row in sources.levels(content_dir)["scenes"]:
+        if row["scene"] in SCENES:
+            layouts.write_row(ctx, row)
     return writer.written
 
 

@@ -10,22 +10,21 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from lumora_content import (activity_frame, animal_lines, auxiliary_fixtures,  # noqa: E402
-                            drag_sorting_scenes, engine_fixtures_ui, fixtures, identify_scenes,
-                            letters_scenes, main_scene, matching_lines, maths_scenes,
-                            memory_scenes, premaths_lines, premaths_scenes, sources, time_scenes,
-                            yes_no_scenes)
+from lumora_content import (activity_frame, auxiliary_fixtures, engine_fixtures_ui,  # noqa: E402
+                            fixtures, layouts, main_scene, sources)
 from lumora_content import caregiver_screens  # noqa: E402
-from lumora_content import animal_drags  # noqa: E402
-from lumora_content import animal_rows  # noqa: E402
-from lumora_content import body_part_lines  # noqa: E402
+from lumora_content import animal_classes  # noqa: E402
 from lumora_content import (articulation_scene, kind_words_scenes,  # noqa: E402
                             narratives_scene, slideshow_scene, spinners_scene)
-from lumora_content import body_parts_choice  # noqa: E402
 from lumora_content import flashcards_scene  # noqa: E402
-from lumora_content import animal_classes, animal_colours, animal_taps  # noqa: E402
-from lumora_content import spelling_scenes  # noqa: E402
 from lumora_content import good_manners_scene  # noqa: E402
+# The modules that lay out the activity scenes: each registers its layouts as it is imported.
+from lumora_content import (animal_colours, animal_drags, animal_lines,  # noqa: E402,F401
+                            animal_rows, animal_taps, body_part_lines, body_parts_choice,
+                            drag_sorting_scenes, identify_scenes, letters_scenes,
+                            matching_lines, maths_lines, maths_scenes, memory_scenes,
+                            premaths_lines, premaths_scenes, spelling_scenes, time_scenes,
+                            yes_no_scenes)
 from lumora_content.noun_facts import NounFacts  # noqa: E402
 from lumora_content.pictures import Pictures  # noqa: E402
 from lumora_content.writer import Writer  # noqa: E402
@@ -47,29 +46,11 @@ def main():
     pictures = Pictures(args.content)
     activity_frame.write_prefab(writer)
     facts = NounFacts(args.content, pictures)
-    choice = sources.load_json(args.content, "choice_sets.json")
-    identify_scenes.write_level1(writer, pictures, facts)
-    identify_scenes.write_level2(writer, pictures, facts, choice["level2"])
-    identify_scenes.write_level3(writer, pictures, facts, choice["level3"])
-    yes_no_scenes.write(writer, pictures, facts, choice["yesno"])
-    premaths_lines.write(writer, args.content, pictures, facts)
-    matching_lines.write(writer, args.content, pictures)
-    maths_scenes.write(writer, pictures, args.content)
-    memory_scenes.write(writer, pictures, sources.load_json(args.content, "memory_pairs.json"))
-    time_scenes.write(writer, pictures, args.content)
-    body_parts_choice.write(writer, pictures, args.content)
-    letters_scenes.write(writer, args.content, pictures)
-    # The pre-maths choice and drag scenes read the counting pictures the maths sets bake.
-    premaths_scenes.write(writer, pictures, args.content)
-    drag_sorting_scenes.write(writer, pictures, args.content)
     animal_classes.read(args.content)
-    animal_lines.write(writer, args.content, pictures)
-    animal_drags.write(writer, pictures, animal_lines.Animals(args.content, pictures))
-    animal_rows.write(writer, pictures, args.content, animal_lines.Animals(args.content, pictures))
-    animal_taps.write(writer, args.content, pictures)
-    animal_colours.write(writer, args.content, pictures)
-    spelling_scenes.write(writer, args.content, pictures)
-    body_part_lines.write(writer, args.content, pictures)
+    # Every activity scene, as its row in content/levels.json lays it out.
+    ctx = layouts.Context(writer, args.content, pictures, facts)
+    levels = sources.levels(args.content)
+    layouts.write_rows(ctx, levels["scenes"] + levels["animalGames"])
     # The lesson scenes.
     slideshow_scene.write(writer, args.content, pictures)
     articulation_scene.write(writer, args.content, pictures)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/activities/animals/animal_frame.h"
+#include "app/activities/common/record_activity.h"
 #include "app/activities/drag/drag_activity.h"
 
 namespace lumora {
@@ -22,17 +23,18 @@ struct AnimalDragFlags {
 // frame: the lists named by the game's own number, places taken from the record's indices
 // (an index outside its list leaves the piece where it stands), nothing shuffled or scaled by
 // the screen, no shake and no mirroring texts. A release with nothing held is judged as a
-// release of no name, so it is never a right drop.
+// release of no name, so it is never a right drop. A wrong drop sounds over an object and not
+// over nothing, as the gesture's do, unless the class says otherwise.
 template <class Record>
-class AnimalDragGame : public DragActivity {
+class AnimalDragGame : public RecordActivity<DragActivity, Record> {
+  using Records = RecordActivity<DragActivity, Record>;
+
  public:
-  ActivitySets<Record> sets;
-  std::vector<Record> _activities;  // the game being played; empty for a number off its run
+  // The record's final picture, kept at each show by the games that have one: the solved look.
+  engine::SpritePtr final;
 
   void Describe(engine::Fields& f) override;
   void Bind(engine::Methods& m) override;
-  int ActivityCount() const override { return static_cast<int>(_activities.size()); }
-  int SetsWithActivities() const override { return sets.Filled(); }
   const AnimalGameClass& row() const { return row_; }
 
  protected:
@@ -40,9 +42,7 @@ class AnimalDragGame : public DragActivity {
 
   // The scene objects and position lists of the mechanic.
   virtual void DescribeObjects(engine::Fields& f) = 0;
-  void Start() override { StartScene({}, {}); }
-  void ChooseActivities(int setIndex) override { _activities = sets.Choose(setIndex); }
-  std::string InstructionOf(int index) const override;
+  void Start() override { this->StartScene({}, {}); }
 
   // The first steps of a show: the transition fade, answers closed, the flags cleared, nothing
   // held, the listed objects active and the instruction written. The record to show, or
@@ -51,21 +51,25 @@ class AnimalDragGame : public DragActivity {
   // The last steps: the loading display ends, a new instruction is spoken, the pickable
   // objects take presses, answers open; then the wait and the confetti hidden.
   engine::Routine EndShow(std::vector<engine::GameObject*> colliders);
-  // Loads a picture onto an object and fades it in; on success its scale is multiplied by
-  // `scale` when one is given. A failed load leaves the object as it was.
-  engine::Routine LoadOnto(engine::GameObject* go, const std::string& key,
-                           std::optional<float> scale = std::nullopt);
-  // Loads a picture that is kept, not shown; a failed load keeps the previous one.
-  engine::Routine LoadKept(const std::string& key, engine::SpritePtr& kept);
-  // Puts an object at entry `index` of a position list; outside the list it stays put.
-  static void PlaceAt(engine::GameObject* go, const std::vector<engine::Vec3>& list, int index);
+  // Loads the final picture, kept, not shown; a failed load keeps the previous one.
+  engine::Routine LoadFinal(const std::string& key);
+  // The solved object takes the final picture; without one loaded it keeps its own rather
+  // than going blank.
+  void ShowFinal(engine::GameObject* go);
+  // The one right drop of a one-answer game: "Answer" let go on `target`, which is never
+  // picked up itself.
+  void AnswerOnto(const char* target);
+  // The wrong-answer clip for a drop over nothing only; over an object a drop is silent.
+  void SoundOverNothingOnly();
   // The right drop that solves a one-answer activity: its colliders off, the win started.
   void Solved(const std::vector<engine::GameObject*>& collidersOff);
   // Answer k (0-based) of a several-answer activity lies in its slot.
   void Placed(int k) { flags_.correct[k] = true; }
   // The completed text of the activity being won ("" past the list).
   std::string Completed() const;
-  // The point an object stands at, or the origin without one.
+  // Record `index` of the game being played (in range), and the point an object stands at
+  // (the origin without one).
+  using Records::At;
   static engine::Vec3 At(const engine::GameObject* go);
   // A list of objects, built outside the show and win routines (a braced list held across a
   // suspension does not compile there).

@@ -4,6 +4,7 @@
 // records.
 
 #include <algorithm>
+#include <utility>
 
 #include "app/activities/animals/animal_drag_game.h"
 #include "app/core/animal_game_table.h"
@@ -14,21 +15,23 @@ namespace lumora {
 
 template <class Record>
 AnimalDragGame<Record>::AnimalDragGame(const char* sceneName, AnimalDragFlags flags)
-    : DragActivity(sceneName), flags_(flags) {
-  RegisterFlagReset(flags_.correct, [flags] {
+    : Records(sceneName), flags_(flags) {
+  // The lists are named by the game's own number within its level.
+  this->firstListNumber = (this->range.first - 1) % kAnimalGamesPerLevel + 1;
+  this->RegisterFlagReset(flags_.correct, [flags] {
     std::fill(flags.correct, flags.correct + flags.answers, false);
     *flags.objectClicked = false;
   });
-  auto& s = drag.settings;
+  auto& s = this->drag.settings;
   // Nothing is picked, carried or let go from the solving drop until the next activity
   // waits for answers.
-  s.inputGuard = [this] { return InputOpen() && round.waiting(); };
+  s.inputGuard = [this] { return this->InputOpen() && this->round.waiting(); };
   s.nothingHeld = DragGesture::NothingHeld::kJudge;
-  drag.hooks.pickedUp = [this](engine::GameObject& piece) {
+  this->drag.hooks.pickedUp = [this](engine::GameObject& piece) {
     *flags_.objectClicked = true;
     PickedUp(piece);
   };
-  drag.hooks.wrongDrop = [this](engine::GameObject*, engine::GameObject*) {
+  this->drag.hooks.wrongDrop = [this](engine::GameObject*, engine::GameObject*) {
     *flags_.objectClicked = false;
   };
 }
@@ -38,8 +41,7 @@ void AnimalDragGame<Record>::Describe(engine::Fields& f) {
   ParentSet::Describe(f);
   f.Field("animalClass", row_);
   DescribeObjects(f);
-  // The lists are named by the game's own number within its level.
-  sets.Describe(f, range.count, "_activitiesSet", (range.first - 1) % kAnimalGamesPerLevel + 1);
+  this->DescribeSets(f);
 }
 
 template <class Record>
@@ -49,72 +51,66 @@ void AnimalDragGame<Record>::Bind(engine::Methods& m) {
 }
 
 template <class Record>
-std::string AnimalDragGame<Record>::InstructionOf(int index) const {
-  return _activities[static_cast<std::size_t>(index)].instruction;
-}
-
-template <class Record>
 std::optional<Record> AnimalDragGame<Record>::BeginShow(
     int index, const std::vector<engine::GameObject*>& activate) {
   std::vector<engine::Vec3> nothingShuffled;
-  BeginDisplay(nothingShuffled);
+  this->BeginDisplay(nothingShuffled);
   if (row_.clearsPressedAtShow) *flags_.objectClicked = false;
-  if (!HasActivity(index)) return std::nullopt;
+  if (!this->HasActivity(index)) return std::nullopt;
   for (engine::GameObject* go : activate) {
     if (go) go->SetActive(true);
   }
-  const Record& record = _activities[static_cast<std::size_t>(index)];
-  if (row_.writesInstruction && instructionText) instructionText->text = record.instruction;
+  const Record& record = At(index);
+  if (row_.writesInstruction && this->instructionText) {
+    this->instructionText->text = record.instruction;
+  }
   return record;
 }
 
 template <class Record>
 engine::Routine AnimalDragGame<Record>::EndShow(std::vector<engine::GameObject*> colliders) {
-  StopLoadingPlaying();
-  InitFinished();
-  if (HasCurrent()) SpeakNew(InstructionOf(currentActivity));
-  SetColliderListState(colliders, true);
-  round.OpenAnswers();
-  co_await engine::Seconds(0.25);
-  HideConfetti();
+  std::optional<std::string> instruction;
+  if (this->HasCurrent()) instruction = this->InstructionOf(this->currentActivity);
+  return this->OpenForAnswers(std::move(instruction), std::move(colliders));
 }
 
 template <class Record>
-engine::Routine AnimalDragGame<Record>::LoadOnto(engine::GameObject* go, const std::string& key,
-                                                 std::optional<float> scale) {
+engine::Routine AnimalDragGame<Record>::LoadFinal(const std::string& key) {
   engine::SpritePtr sprite;
-  co_await Load(key, sprite);
-  if (!sprite || !go) co_return;
-  SetSprite(go, sprite);
-  SetFadingState(go, 1);
-  if (scale) go->transform().SetLocalScale(go->transform().localScale() * *scale);
+  co_await this->Load(key, sprite);
+  if (sprite) final = sprite;
 }
 
 template <class Record>
-engine::Routine AnimalDragGame<Record>::LoadKept(const std::string& key, engine::SpritePtr& kept) {
-  engine::SpritePtr sprite;
-  co_await Load(key, sprite);
-  if (sprite) kept = sprite;
+void AnimalDragGame<Record>::ShowFinal(engine::GameObject* go) {
+  if (final) this->SetSprite(go, final);
 }
 
 template <class Record>
-void AnimalDragGame<Record>::PlaceAt(engine::GameObject* go, const std::vector<engine::Vec3>& list,
-                                     int index) {
-  if (!go || index < 0 || index >= static_cast<int>(list.size())) return;
-  go->transform().SetPosition(list[static_cast<std::size_t>(index)]);
+void AnimalDragGame<Record>::AnswerOnto(const char* target) {
+  auto& s = this->drag.settings;
+  s.excluded = {target};
+  s.rightDrops = {{"Answer", target}};
+}
+
+template <class Record>
+void AnimalDragGame<Record>::SoundOverNothingOnly() {
+  auto& s = this->drag.settings;
+  s.wrongTarget = DragGesture::Feedback::kNone;
+  s.otherObject = DragGesture::Feedback::kNone;
+  s.nothing = DragGesture::Feedback::kSound;
 }
 
 template <class Record>
 void AnimalDragGame<Record>::Solved(const std::vector<engine::GameObject*>& collidersOff) {
   flags_.correct[0] = true;
-  SetColliderListState(collidersOff, false);
-  if (round.BeginWin()) StartRoutine(ActivityWin());
+  this->SetColliderListState(collidersOff, false);
+  if (this->round.BeginWin()) this->StartRoutine(this->ActivityWin());
 }
 
 template <class Record>
 std::string AnimalDragGame<Record>::Completed() const {
-  return HasCurrent() ? _activities[static_cast<std::size_t>(currentActivity)].completed
-                      : std::string();
+  return this->HasCurrent() ? At(this->currentActivity).completed : std::string();
 }
 
 template <class Record>

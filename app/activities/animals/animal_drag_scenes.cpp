@@ -8,8 +8,6 @@ namespace lumora {
 
 namespace {
 
-using Feedback = DragGesture::Feedback;
-
 constexpr engine::Vec3 kBaseScale{1.5f, 1.5f, 1.5f};
 
 }  // namespace
@@ -25,15 +23,10 @@ void AnimalOntoTargetActivity::Describe(engine::Fields& f) {
 AnimalOntoTarget::AnimalOntoTarget(const char* sceneName, AnimalDragFlags flags,
                                    OntoTargetRules rules)
     : AnimalDragGame(sceneName, flags), rules_(rules) {
-  auto& s = drag.settings;
-  s.excluded = {"Question"};
-  s.rightDrops = {{"Answer", "Question"}};
-  s.wrongTarget = rules_.soundsOverNothing ? Feedback::kNone : Feedback::kSound;
-  s.otherObject = s.wrongTarget;
-  s.nothing = rules_.soundsOverNothing ? Feedback::kSound : Feedback::kNone;
+  AnswerOnto("Question");
+  if (rules_.soundsOverNothing) SoundOverNothingOnly();
   drag.hooks.rightDrop = [this](engine::GameObject*, engine::GameObject&) {
-    // Without a final picture loaded yet the question keeps its own rather than going blank.
-    if (final) SetSprite(question, final);
+    ShowFinal(question);
     answer->SetActive(false);
     Solved({question, answer, option});
   };
@@ -63,11 +56,9 @@ engine::Routine AnimalOntoTarget::ShowActivity(int index) {
     }
   }
   co_await LoadOnto(question, a.question, scale(a.questionScale));
-  PlaceAt(answer, optionPos, a.answerPos);
-  co_await LoadOnto(answer, a.answer, scale(a.answerScale));
-  PlaceAt(option, optionPos, a.option2Pos);
-  co_await LoadOnto(option, a.option2, scale(a.option2Scale));
-  co_await LoadKept(a.final, final);
+  co_await PlaceAndLoad(answer, optionPos, a.answerPos, a.answer, scale(a.answerScale));
+  co_await PlaceAndLoad(option, optionPos, a.option2Pos, a.option2, scale(a.option2Scale));
+  co_await LoadFinal(a.final);
   co_await EndShow(List(question, answer, option));
 }
 
@@ -87,11 +78,8 @@ AnimalHalves::AnimalHalves(const char* sceneName, AnimalDragFlags flags)
     : AnimalDragGame(sceneName, flags) {
   auto& s = drag.settings;
   s.rightDrops = {{"Left", "Right"}, {"Right", "Left"}};
-  s.wrongTarget = Feedback::kSound;
-  s.otherObject = Feedback::kSound;
-  s.nothing = Feedback::kNone;
   drag.hooks.rightDrop = [this](engine::GameObject*, engine::GameObject&) {
-    if (final) SetSprite(left, final);
+    ShowFinal(left);
     right->SetActive(false);
     Solved({left, right});
   };
@@ -105,11 +93,9 @@ engine::Routine AnimalHalves::ShowActivity(int index) {
   const auto shown = BeginShow(index, List(left, right));
   if (!shown) co_return;
   const AnimalHalvesActivity a = *shown;
-  PlaceAt(left, optionPos, a.leftPos);
-  co_await LoadOnto(left, a.left);
-  PlaceAt(right, optionPos, a.rightPos);
-  co_await LoadOnto(right, a.right);
-  co_await LoadKept(a.final, final);
+  co_await PlaceAndLoad(left, optionPos, a.leftPos, a.left);
+  co_await PlaceAndLoad(right, optionPos, a.rightPos, a.right);
+  co_await LoadFinal(a.final);
   co_await EndShow(List(left, right));
 }
 

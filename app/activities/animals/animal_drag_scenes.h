@@ -27,8 +27,8 @@ struct AnimalOntoTargetActivity {
 
 // How the drag-onto-target classes differ.
 struct OntoTargetRules {
-  bool scaled = false;           // base 1.5 at every show, times the record's factors
-  bool sortsOnPickUp = false;    // a piece picked up is drawn at sorting order 1 from then on
+  bool scaled = false;             // base 1.5 at every show, times the record's factors
+  bool sortsOnPickUp = false;      // a piece picked up is drawn at sorting order 1 from then on
   bool soundsOverNothing = false;  // the wrong-answer clip over nothing, silence over objects
 };
 
@@ -41,7 +41,6 @@ class AnimalOntoTarget : public AnimalDragGame<AnimalOntoTargetActivity> {
   engine::GameObject* answer = nullptr;
   engine::GameObject* option = nullptr;
   std::vector<engine::Vec3> optionPos;
-  engine::SpritePtr final;
 
  protected:
   AnimalOntoTarget(const char* sceneName, AnimalDragFlags flags, OntoTargetRules rules);
@@ -72,7 +71,6 @@ class AnimalHalves : public AnimalDragGame<AnimalHalvesActivity> {
   engine::GameObject* left = nullptr;
   engine::GameObject* right = nullptr;
   std::vector<engine::Vec3> optionPos;
-  engine::SpritePtr final;
 
  protected:
   AnimalHalves(const char* sceneName, AnimalDragFlags flags);
@@ -82,12 +80,12 @@ class AnimalHalves : public AnimalDragGame<AnimalHalvesActivity> {
 };
 
 // An animal class on one of the mechanics: its scene name and its class-wide flags.
-#define LUMORA_ANIMAL_DRAG_CLASS(Name, Base, ...)                         \
-  class Name : public Base {                                              \
-   public:                                                                \
-    static constexpr const char* kSceneName = #Name;                      \
-    static inline bool correct = false;                                   \
-    static inline bool objectClicked = false;                             \
+#define LUMORA_ANIMAL_DRAG_CLASS(Name, Base, ...)                              \
+  class Name : public Base {                                                   \
+   public:                                                                     \
+    static constexpr const char* kSceneName = #Name;                           \
+    static inline bool correct = false;                                        \
+    static inline bool objectClicked = false;                                  \
     Name() : Base(kSceneName, {&correct, 1, &objectClicked}, ##__VA_ARGS__) {} \
   };
 

@@ -5,12 +5,6 @@
 
 namespace lumora {
 
-namespace {
-
-using Feedback = DragGesture::Feedback;
-
-}  // namespace
-
 void AnimalPatternActivity::Describe(engine::Fields& f) {
   for (int k = 0; k < 3; ++k) {
     const std::string n = std::to_string(k + 1);
@@ -26,12 +20,7 @@ void AnimalPatternActivity::Describe(engine::Fields& f) {
 
 AnimalPattern::AnimalPattern(const char* sceneName, AnimalDragFlags flags)
     : AnimalDragGame(sceneName, flags) {
-  auto& s = drag.settings;
-  s.excluded = {"Question"};
-  s.rightDrops = {{"Answer", "Question"}};
-  s.wrongTarget = Feedback::kSound;
-  s.otherObject = Feedback::kSound;
-  s.nothing = Feedback::kNone;
+  AnswerOnto("Question");
   drag.hooks.rightDrop = [this](engine::GameObject*, engine::GameObject&) {
     question->SetActive(false);
     answer->transform().SetPosition(question->transform().position());
@@ -76,10 +65,8 @@ engine::Routine AnimalPattern::ShowActivity(int index) {
   putOn({referenceOption[3]});
   co_await Load("question1", sprite);
   putOn({question});
-  PlaceAt(answer, optionPos, a.answerPos);
-  co_await LoadOnto(answer, a.answer);
-  PlaceAt(option, optionPos, a.optionPos);
-  co_await LoadOnto(option, a.option);
+  co_await PlaceAndLoad(answer, optionPos, a.answerPos, a.answer);
+  co_await PlaceAndLoad(option, optionPos, a.optionPos, a.option);
   co_await Load("correct1", sprite);
   if (sprite) SetSprite(correctImage, sprite);
   co_await EndShow(List(question, answer, option));

@@ -8,8 +8,6 @@ namespace lumora {
 
 namespace {
 
-using Feedback = DragGesture::Feedback;
-
 engine::SpritePtr SpriteOf(engine::GameObject* go) {
   auto* r = go ? go->Get<engine::SpriteRenderer>() : nullptr;
   return r ? r->sprite : nullptr;
@@ -28,14 +26,10 @@ void AnimalRowActivity::Describe(engine::Fields& f) {
 
 AnimalRowGap::AnimalRowGap(const char* sceneName, AnimalDragFlags flags, RowRules rules)
     : AnimalDragGame(sceneName, flags), rules_(std::move(rules)) {
-  auto& s = drag.settings;
-  s.excluded = {"QuestionBg"};
-  s.rightDrops = {{"Answer", "QuestionBg"}};
-  s.wrongTarget = Feedback::kNone;
-  s.otherObject = Feedback::kNone;
-  s.nothing = Feedback::kSound;
+  AnswerOnto("QuestionBg");
+  SoundOverNothingOnly();
   drag.hooks.rightDrop = [this](engine::GameObject*, engine::GameObject&) {
-    if (final) SetSprite(question, final);
+    ShowFinal(question);
     answer->SetActive(false);
     Solved({questionBg, answer, option});
   };
@@ -61,11 +55,9 @@ engine::Routine AnimalRowGap::ShowActivity(int index) {
   const auto shown = BeginShow(index, List(question, answer, option));
   if (!shown) co_return;
   const AnimalRowActivity a = *shown;
-  PlaceAt(answer, optionPos, a.answerPos);
-  co_await LoadOnto(answer, a.answer);
-  PlaceAt(option, optionPos, a.option2Pos);
-  co_await LoadOnto(option, a.option2);
-  co_await LoadKept(a.final, final);
+  co_await PlaceAndLoad(answer, optionPos, a.answerPos, a.answer);
+  co_await PlaceAndLoad(option, optionPos, a.option2Pos, a.option2);
+  co_await LoadFinal(a.final);
   engine::SpritePtr sprite;
   co_await Load(rules_.gapBackground, sprite);
   if (sprite) SetSprite(questionBg, sprite);

@@ -46,7 +46,6 @@ class AnimalRowGap : public AnimalDragGame<AnimalRowActivity> {
   engine::GameObject* option = nullptr;
   engine::GameObject* optionBg = nullptr;
   std::vector<engine::Vec3> optionPos;
-  engine::SpritePtr final;
 
  protected:
   AnimalRowGap(const char* sceneName, AnimalDragFlags flags, RowRules rules);
@@ -66,7 +65,6 @@ LUMORA_ANIMAL_DRAG_CLASS(AnimalsIntermediateSet9To11, AnimalRowGap,
                          RowRules{{1, 2, 3, 4, 5}, "bg_question_green", "bg_empty_green", false})
 // Six cells, the gap in the fifth place.
 LUMORA_ANIMAL_DRAG_CLASS(AnimalsIntermediateSet12To15, AnimalRowGap,
-                         RowRules{{1, 2, 3, 4, 6, 7}, "bg_question_green", "bg_empty_green",
-                                  true})
+                         RowRules{{1, 2, 3, 4, 6, 7}, "bg_question_green", "bg_empty_green", true})
 
 }  // namespace lumora

@@ -8,12 +8,6 @@
 
 namespace lumora {
 
-namespace {
-
-using Feedback = DragGesture::Feedback;
-
-}  // namespace
-
 AnimalsIntermediateSet28To33::AnimalsIntermediateSet28To33()
     : DragToSlots(kSceneName, correct.data()) {
   slotTile = "bg_block_yellow_F3";
@@ -40,9 +34,6 @@ AnimalSpots<SpotPlace>::AnimalSpots(const char* sceneName, AnimalDragFlags flags
   auto& s = this->drag.settings;
   s.pickable = {"Answer1", "Answer2"};
   s.rightDrops = {{"Answer1", "Question1"}, {"Answer2", "Question2"}};
-  s.wrongTarget = Feedback::kSound;
-  s.otherObject = Feedback::kSound;
-  s.nothing = Feedback::kNone;
   // A release over an object with nothing held is a wrong drop, never judged right.
   s.nothingHeld = DragGesture::NothingHeld::kSoundOnHit;
   this->drag.hooks.rightDrop = [this](engine::GameObject* piece, engine::GameObject& spot) {
@@ -77,11 +68,9 @@ engine::Routine AnimalSpots<SpotPlace>::ShowActivity(int index) {
   if (!shown) co_return;
   const AnimalSpotsActivity<SpotPlace> a = *shown;
   co_await this->LoadOnto(question, a.question);
-  this->PlaceAt(answer1, answerPos, a.answer1Pos);
-  co_await this->LoadOnto(answer1, a.answer1);
-  this->PlaceAt(answer2, answerPos, a.answer2Pos);
-  co_await this->LoadOnto(answer2, a.answer2);
-  co_await this->LoadKept(a.final, final);
+  co_await this->PlaceAndLoad(answer1, answerPos, a.answer1Pos, a.answer1);
+  co_await this->PlaceAndLoad(answer2, answerPos, a.answer2Pos, a.answer2);
+  co_await this->LoadFinal(a.final);
   PlaceSpot(question1, a.question1Pos);
   PlaceSpot(question2, a.question2Pos);
   co_await this->EndShow(this->List(question1, question2, answer1, answer2));
@@ -90,7 +79,7 @@ engine::Routine AnimalSpots<SpotPlace>::ShowActivity(int index) {
 template <class SpotPlace>
 engine::Routine AnimalSpots<SpotPlace>::ActivityWin() {
   // Both answers lie on their spots: the main picture shows its completed form.
-  if (final) this->SetSprite(question, final);
+  this->ShowFinal(question);
   answer1->SetActive(false);
   answer2->SetActive(false);
   this->frame.Praise({0, 0, 0}, this->Completed());

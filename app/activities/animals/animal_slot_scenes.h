@@ -62,7 +62,6 @@ class AnimalSpots : public AnimalDragGame<AnimalSpotsActivity<SpotPlace>> {
   engine::GameObject* answer2 = nullptr;
   std::vector<engine::Vec3> questionPos;  // the spots' places, where the record indexes them
   std::vector<engine::Vec3> answerPos;
-  engine::SpritePtr final;
 
  protected:
   AnimalSpots(const char* sceneName, AnimalDragFlags flags);

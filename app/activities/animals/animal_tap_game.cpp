@@ -11,8 +11,20 @@
 namespace lumora {
 
 namespace {
+
 constexpr engine::Vec3 kBaseScale{2, 2, 1};
 constexpr engine::Vec3 kBehind{0, 0, 1};
+
+TapChoice::Layout TapLayoutOf(const AnimalTapGame::Layout& l) {
+  return {.options = l.pictures,
+          .backgrounds = l.blocks,
+          .rightShows = TapChoice::RightShows::kNothing,
+          .names = TapChoice::Names::kAnswer,
+          .placesOptions = false,
+          .wrong = TapChoice::Wrong::kSoundOnly,
+          .flagGatesTaps = true};
+}
+
 }  // namespace
 
 void AnimalColourTapActivity::Describe(engine::Fields& f) {
@@ -37,8 +49,9 @@ void AnimalSoundTapActivity::Describe(engine::Fields& f) {
 }
 
 AnimalTapGame::AnimalTapGame(const char* sceneName, bool* correct, Layout layout)
-    : ActivityBase(sceneName), correct_(correct), layout_(layout), frame_(*this, row_) {
-  RegisterFlagReset(correct_, [correct] { *correct = false; });
+    : TapChoice(sceneName, ClassWide(correct), TapLayoutOf(layout)),
+      layout_(layout),
+      frame_(*this, row_) {
   round.sendsTexts = false;
 }
 
@@ -67,35 +80,14 @@ void AnimalTapGame::Start() {
   StartScene({}, {});  // the animal games scale nothing by the screen
 }
 
-void AnimalTapGame::Update() {
-  if (!_gameManager) return;
-  if (engine::GameObject* hit = TappedObject(); hit && !*correct_ && HasCurrent()) {
-    const bool right = hit->name() == "Answer";
-    round.Answer(ActivityRound::Origin::kLocal, right, hit, "", [&] {
-      if (right) {
-        Win();
-      } else {
-        PlayWrongAudio();
-      }
-    });
-  }
-  FinishFrame();
-}
-
-engine::Routine AnimalTapGame::ShowActivity(int index) {
-  StartRoutine(TransitionFade());
-  round.BeginShow();
-  *correct_ = true;
-  if (!HasActivity(index)) co_return;  // no list: the loading display stays, Back leaves
+engine::Routine AnimalTapGame::ShowPictures(int index) {
   if (layout_.scaled) {
     for (engine::GameObject* p : Pictures()) p->transform().SetLocalScale(kBaseScale);
   }
-  const std::string instruction = InstructionOf(index);
-  if (instructionText && row_.writesInstruction) instructionText->text = instruction;
   engine::SpritePtr sprite;
   if (layout_.blocks) {
     co_await Load(kBlock, sprite);
-    if (sprite) SetSpriteList(Blocks(), sprite);
+    if (sprite) SetSpriteList(Backgrounds(), sprite);
   }
   for (int k = 0; k < layout_.pictures; ++k) co_await PlaceAndLoad(index, k);
   if (layout_.blocks) {
@@ -110,20 +102,11 @@ engine::Routine AnimalTapGame::ShowActivity(int index) {
     quesColorName->color = ColourValue(index);
     ShowColourName(true);
   }
-  StopLoadingPlaying();
-  InitFinished();
-  SpeakNew(instruction);
-  if (layout_.sound) co_await PlaySound(index);
-  SetColliderListState(Pictures(), true);
-  co_await engine::Seconds(0.25);
-  HideConfetti();
-  *correct_ = false;
-  round.OpenAnswers();
 }
 
 engine::Routine AnimalTapGame::PlaceAndLoad(int index, int k) {
-  engine::GameObject* picture = pictures[static_cast<std::size_t>(k)];
-  engine::GameObject* block = blocks[static_cast<std::size_t>(k)];
+  engine::GameObject* picture = Picture(k);
+  engine::GameObject* block = Background(k);
   // A move left from the last win would carry the right picture off its new place.
   if (auto* m = picture->Get<MovingGO>()) m->Stop();
   const int place = PicturePlace(index, k);
@@ -135,17 +118,18 @@ engine::Routine AnimalTapGame::PlaceAndLoad(int index, int k) {
     SetFadingState(block, 1);
   }
   engine::SpritePtr sprite;
-  co_await Load(PictureKey(index, k), sprite);
+  co_await Load(OptionKey(index, k), sprite);
   if (!sprite) co_return;  // the picture keeps what it had, unscaled and unfaded
   SetSprite(picture, sprite);
   SetFadingState(picture, 1);
   if (layout_.scaled) {
-    const float s = PictureScale(index, k);
+    const float s = OptionScale(index, k);
     picture->transform().SetLocalScale(picture->transform().localScale() * engine::Vec3{s, s, s});
   }
 }
 
-engine::Routine AnimalTapGame::PlaySound(int index) {
+engine::Routine AnimalTapGame::AfterInstruction(int index) {
+  if (!layout_.sound) co_return;
   co_await engine::Seconds(layout_.soundDelay);
   auto load = engine().service<engine::AssetCatalogue>().LoadAudio(SoundKey(index));
   co_await engine::Await(load);
@@ -154,17 +138,13 @@ engine::Routine AnimalTapGame::PlaySound(int index) {
   audioSource->Play();
 }
 
-void AnimalTapGame::Win() {
-  round.BeginWin();
-  *correct_ = true;
+void AnimalTapGame::ShowRight(int) {
   if (layout_.sound && audioSource) audioSource->Stop();
-  SetColliderListState(Pictures(), false);
   if (layout_.blocks) {
     if (finalBg) SetSprite(answerBg(), finalBg);
   } else if (final) {
     SetSprite(answer(), final);
   }
-  StartRoutine(ActivityWin());
 }
 
 engine::Routine AnimalTapGame::ActivityWin() {
@@ -172,23 +152,14 @@ engine::Routine AnimalTapGame::ActivityWin() {
   frame_.Praise(right->transform().position(),
                 HasCurrent() ? Completed(currentActivity) : std::string());
   std::vector<engine::GameObject*> others;
-  for (int k = 0; k < last(); ++k) others.push_back(pictures[static_cast<std::size_t>(k)]);
-  for (engine::GameObject* b : Blocks()) others.push_back(b);
+  for (int k = 0; k < last(); ++k) others.push_back(Picture(k));
+  for (engine::GameObject* b : Backgrounds()) others.push_back(b);
   co_await frame_.LongWin(right, others, [this] { ShowColourName(false); });
   NextActivity();
 }
 
 void AnimalTapGame::ShowColourName(bool on) {
   if (quesColorName) quesColorName->gameObject().SetActive(on);
-}
-
-std::vector<engine::GameObject*> AnimalTapGame::Pictures() const {
-  return {pictures.begin(), pictures.begin() + layout_.pictures};
-}
-
-std::vector<engine::GameObject*> AnimalTapGame::Blocks() const {
-  if (!layout_.blocks) return {};
-  return {blocks.begin(), blocks.begin() + layout_.pictures};
 }
 
 AnimalsIntermediateSet1To4::AnimalsIntermediateSet1To4()

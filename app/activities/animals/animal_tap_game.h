@@ -6,6 +6,7 @@
 
 #include "app/activities/animals/animal_frame.h"
 #include "app/activities/animals/animal_records.h"
+#include "app/activities/choice/tap_choice.h"
 #include "engine/core/math.h"
 
 namespace lumora::engine {
@@ -16,46 +17,45 @@ class Text;
 namespace lumora {
 
 // The animal games answered by one tap on the right picture, the scene object "Answer"; any
-// other picture with a collider is wrong and only sounds. What differs between the three
-// classes is data (`AnimalTapLayout`): two or three pictures, whether they stand on blocks
-// (one unit behind them; the right one's block turns to the won block at the tap), whether
-// each picture is drawn at its record's size (2s, 2s, s), whether a colour's name is written
-// in its colour, and whether an animal sound plays 3 s after the instruction on the scene's
-// own player, stopped by the right tap and left playing by a wrong one. The win is the
-// frame's long win with the record's spoken praise; the games send no texts.
+// other picture with a collider is wrong and only sounds. A tap choice on the animal frame;
+// what differs between the three classes is data (`AnimalTapGame::Layout`): two or three
+// pictures, whether they stand on blocks (one unit behind them; the right one's block turns to
+// the won block at the tap), whether each picture is drawn at its record's size (2s, 2s, s),
+// whether a colour's name is written in its colour, and whether an animal sound plays 3 s
+// after the instruction on the scene's own player, stopped by the right tap and left playing
+// by a wrong one. The pictures take their places from the record, never shuffled. The win is
+// the frame's long win with the record's spoken praise; the games send no texts.
 //
 // Taps are taken from the end of a show (0.25 s after the pictures can be hit) until the
 // right tap; a tap in between is ignored and the child taps again.
-class AnimalTapGame : public ActivityBase {
+class AnimalTapGame : public TapChoice {
  public:
   static constexpr int kMaxPictures = 3;
 
   struct Layout {
-    int pictures = 3;           // the distractors first, the right picture last
-    bool blocks = false;        // each picture stands on a block
-    bool scaled = false;        // base scale (2, 2, 1) times the record's scale
-    bool colourName = false;    // the colour's name, written in its colour
-    bool sound = false;         // the animal sound after the instruction
+    int pictures = 3;         // the distractors first, the right picture last
+    bool blocks = false;      // each picture stands on a block
+    bool scaled = false;      // base scale (2, 2, 1) times the record's scale
+    bool colourName = false;  // the colour's name, written in its colour
+    bool sound = false;       // the animal sound after the instruction
     double soundDelay = 3.0;
   };
 
-  // --- Scene data.
-  std::array<engine::GameObject*, kMaxPictures> pictures{};  // distractors, then "Answer"
-  std::array<engine::GameObject*, kMaxPictures> blocks{};
-  std::vector<engine::Vec3> optionPos;
+  // --- Scene data: `pictures` holds the distractors, then "Answer"; `optionPos` the places.
+  std::array<engine::GameObject*, kMaxOptions>& blocks = backgrounds;
   engine::Text* quesColorName = nullptr;
 
   // --- Run time.
-  engine::SpritePtr final;    // the right picture once tapped (no blocks)
-  engine::SpritePtr finalBg;  // the right picture's block once tapped (blocks)
+  engine::SpritePtr final;                     // the right picture once tapped (no blocks)
+  engine::SpritePtr finalBg;                   // the right picture's block once tapped (blocks)
   engine::AudioSource* audioSource = nullptr;  // the controller object's own player
 
   void Describe(engine::Fields& f) override;
   void Bind(engine::Methods& m) override;
 
   const Layout& layout() const { return layout_; }
-  engine::GameObject* answer() const { return pictures[static_cast<std::size_t>(last())]; }
-  engine::GameObject* answerBg() const { return blocks[static_cast<std::size_t>(last())]; }
+  engine::GameObject* answer() const { return Picture(last()); }
+  engine::GameObject* answerBg() const { return Background(last()); }
 
   // The fixed keys of the blocks: while played, and the right one's once tapped.
   static constexpr const char* kBlock = "bg_block_yellow_F3";
@@ -64,33 +64,31 @@ class AnimalTapGame : public ActivityBase {
  protected:
   AnimalTapGame(const char* sceneName, bool* correct, Layout layout);
 
-  // The reads of the record of activity `index` (in range); picture k as in `pictures`.
-  virtual const std::string& PictureKey(int index, int k) const = 0;
+  // The reads of the record of activity `index` (in range), besides the pictures' keys and
+  // sizes; picture k as in `pictures`.
   virtual int PicturePlace(int index, int k) const = 0;
-  virtual float PictureScale(int index, int k) const = 0;
-  virtual const std::string& FinalKey(int index) const = 0;
   virtual const std::string& ColourName(int index) const = 0;
   virtual engine::Color ColourValue(int index) const = 0;
   virtual const std::string& SoundKey(int index) const = 0;
   virtual const std::string& Completed(int index) const = 0;
   // Declares the set lists, numbered by the games' own numbers.
   virtual void DescribeSets(engine::Fields& f, int firstNumber) = 0;
+  using TapChoice::DescribeSets;
+  // Only the last picture is right.
+  bool OptionRight(int, int k) const override { return k == last(); }
 
   void Start() override;
-  void Update() override;
-  engine::Routine ShowActivity(int index) override;
+  bool WritesInstruction() const override { return row_.writesInstruction; }
+  engine::Routine ShowPictures(int index) override;
+  engine::Routine AfterInstruction(int index) override;
+  void ShowRight(int k) override;
+  engine::Routine ActivityWin() override;
 
  private:
   int last() const { return layout_.pictures - 1; }
-  std::vector<engine::GameObject*> Pictures() const;
-  std::vector<engine::GameObject*> Blocks() const;
   engine::Routine PlaceAndLoad(int index, int k);
-  engine::Routine PlaySound(int index);
-  void Win();
-  engine::Routine ActivityWin();
   void ShowColourName(bool on);
 
-  bool* correct_;
   Layout layout_;
   AnimalGameClass row_;
   AnimalFrame frame_;
@@ -106,9 +104,9 @@ class AnimalTapRecords : public AnimalRecords<AnimalTapGame, Record> {
  protected:
   using AnimalRecords<AnimalTapGame, Record>::AnimalRecords;
 
-  const std::string& PictureKey(int index, int k) const override { return At(index).Key(k); }
+  const std::string& OptionKey(int index, int k) const override { return At(index).Key(k); }
   int PicturePlace(int index, int k) const override { return At(index).Place(k); }
-  float PictureScale(int index, int k) const override {
+  float OptionScale(int index, int k) const override {
     return record::Scale(At(index), k).value_or(1.0f);
   }
   const std::string& FinalKey(int index) const override { return record::Final(At(index)); }
@@ -116,7 +114,7 @@ class AnimalTapRecords : public AnimalRecords<AnimalTapGame, Record> {
     if constexpr (requires(const Record& r) { r.colorName; }) {
       return At(index).colorName;
     } else {
-      return none_;
+      return record::NoKey();
     }
   }
   engine::Color ColourValue(int index) const override {
@@ -130,12 +128,9 @@ class AnimalTapRecords : public AnimalRecords<AnimalTapGame, Record> {
     if constexpr (requires(const Record& r) { r.answerSound; }) {
       return At(index).answerSound;
     } else {
-      return none_;
+      return record::NoKey();
     }
   }
-
- private:
-  std::string none_;
 };
 
 // Intermediate games 1-4: a colour's name and three animals, one of that colour.

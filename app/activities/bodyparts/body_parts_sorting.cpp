@@ -80,8 +80,7 @@ engine::Routine BodyParts2::ShowActivity(int index) {
   }
   for (int k = 0; k < kPictures; ++k) {
     const auto i = static_cast<std::size_t>(k);
-    options[i]->transform().SetPosition(optionPos[i]);
-    co_await LoadPicture(options[i], activity.option[i]);
+    co_await PlaceAndLoad(options[i], optionPos, k, activity.option[i]);
   }
   co_await OpenForAnswers(activity.instruction, All());
 }

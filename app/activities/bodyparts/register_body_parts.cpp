@@ -17,8 +17,8 @@ void AddBodyPartsRows(MessageReceiver& r) {
   AddLineRows<BodyParts1, BodyParts7>(r, 1);
   AddLineRows<BodyParts13>(r, 2);
   mirror::AddNumbered<BodyParts3, BodyParts9, BodyParts10, BodyParts11, BodyParts12>(
-      r, 3, kSingleCorrect, kSingleWrong);
-  mirror::AddNumbered<BodyParts4>(r, 5, kSingleCorrect, kSingleWrong);
+      r, 3, kTapCorrect, kTapWrong);
+  mirror::AddNumbered<BodyParts4>(r, 5, kTapCorrect, kTapWrong);
   mirror::AddNumbered<BodyParts8>(r, 2, kQuestionCards, kAnswerCards);
 }
 

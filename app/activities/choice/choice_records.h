@@ -194,6 +194,8 @@ struct YesNoActivity {
   bool no = false;
   std::string instruction;
 
+  // Whether button k (0 Yes, 1 No) answers the question.
+  bool Answer(int k) const { return k == 0 ? yes : no; }
   void Describe(engine::Fields& f) {
     f.Field("question", question).Field("yes", yes).Field("no", no);
     f.Field("instruction", instruction);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/activities/choice/multi_answer_choice.h"
-#include "app/activities/choice/single_answer_choice.h"
+#include "app/activities/choice/tap_choice.h"
 #include "app/activities/choice/yes_no_choice.h"
 #include "app/mirror/answer_rows.h"
 
@@ -9,10 +9,11 @@ namespace lumora {
 
 // The replay handlers of the choice mechanics, numbered lists in order.
 
-inline constexpr mirror::AnswerAction<SingleAnswerChoice> kSingleCorrect[] = {
-    LUMORA_ANSWER_ACTIONS(5, SingleAnswerChoice, Option, Correct)};
-inline constexpr mirror::AnswerAction<SingleAnswerChoice> kSingleWrong[] = {
-    LUMORA_ANSWER_ACTIONS(5, SingleAnswerChoice, Option, Wrong)};
+// Every tap choice with numbered options (the maths choice among them).
+inline constexpr mirror::AnswerAction<TapChoice> kTapCorrect[] = {
+    LUMORA_ANSWER_ACTIONS(5, TapChoice, Option, Correct)};
+inline constexpr mirror::AnswerAction<TapChoice> kTapWrong[] = {
+    LUMORA_ANSWER_ACTIONS(5, TapChoice, Option, Wrong)};
 
 inline constexpr mirror::AnswerAction<MultiAnswerChoice> kMultiCorrect[] = {
     LUMORA_ANSWER_ACTIONS(6, MultiAnswerChoice, Option, Correct)};

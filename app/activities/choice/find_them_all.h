@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/activities/common/activity_round.h"
 #include "engine/assets/sprite.h"
@@ -26,13 +27,18 @@ class ParentSet;
 class FindThemAll {
  public:
   // `correct` (the activity is complete) and `found` (count flags) are the scene class's own.
-  FindThemAll(ParentSet& scene, ActivityRound& round, std::string prefix, int count,
-              bool* correct, bool* found);
+  FindThemAll(ParentSet& scene, ActivityRound& round, std::string prefix, int count, bool* correct,
+              bool* found);
+  // The same with tiles named one by one: tile k is names[k] (a choice of letters, the right
+  // one among them).
+  FindThemAll(ParentSet& scene, ActivityRound& round, std::vector<std::string> names, bool* correct,
+              bool* found);
 
   int count() const { return count_; }
   // The 0-based tile an object name names exactly, or -1 for any other name.
   int TileOf(std::string_view name) const;
-  // The answer text of tile k: "<prefix><k+1>Correct" or "<prefix><k+1>Wrong".
+  // The answer text of tile k: "<prefix><k+1>Correct" or "<prefix><k+1>Wrong" (or its own
+  // name followed by the same).
   std::string Action(int k, bool right) const;
 
   // Nothing counts as found and the activity is not complete.
@@ -60,6 +66,7 @@ class FindThemAll {
   ParentSet& scene_;
   ActivityRound& round_;
   std::string prefix_;
+  std::vector<std::string> names_;  // tiles named one by one, or none
   int count_;
   bool* correct_;
   bool* found_;

@@ -14,13 +14,13 @@ namespace {
 
 void AddChoiceRows(MessageReceiver& r) {
   mirror::AddNumbered<IdentifyAnimals1, IdentifyFruitsVegetables1, IdentifyVehicles1, IdentifyFood1,
-                      IdentifyToys1>(r, 3, kSingleCorrect, kSingleWrong);
+                      IdentifyToys1>(r, 3, kTapCorrect, kTapWrong);
   mirror::AddNumbered<IdentifyAnimals2, IdentifyFruitsVegetables2, IdentifyVehicles2, IdentifyFood2,
                       IdentifyToys2>(r, 6, kMultiCorrect, kMultiWrong);
   mirror::AddNumbered<IdentifyAnimals3, IdentifyFruitsVegetables3, IdentifyVehicles3, IdentifyFood3,
                       IdentifyToys3>(r, 4, kMultiCorrect, kMultiWrong);
   mirror::AddNumbered<YesNo1, YesNo2, YesNo3, YesNo4>(r, 4, kYesNoAnswers);
-  mirror::AddNumbered<Time1, Time2, Time5>(r, 3, kSingleCorrect, kSingleWrong);
+  mirror::AddNumbered<Time1, Time2, Time5>(r, 3, kTapCorrect, kTapWrong);
   // The one text with a class and no action: recognised, and nothing happens.
   r.AddRow(std::string(mirror::kPlayingMarker) + IdentifyAnimals1::kSceneName,
            [](WebSocketsManager&) {});

@@ -6,6 +6,7 @@
 
 #include "engine/assets/sprite.h"
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 
 namespace lumora::engine {
 class AudioSource;
@@ -61,6 +62,13 @@ class ActivityHost : public engine::Component {
   // The scene is left early / ended normally: it is unloaded and the shell goes on by mode.
   virtual void CloseActivitySet(const std::string& sceneName) = 0;
   virtual void FinishActivitySet(const std::string& sceneName) = 0;
+
+  // --- Mirroring: what the child did here goes to the peer; without a peer, nowhere.
+  // "_Playing:<class>_<action>", e.g. an answer "_Playing:IdentifyFood2_Option1Correct".
+  virtual void SendPlayingText(std::string_view className, std::string_view action) = 0;
+  // "_Playing:<class>_<lineAction>:<x>,<y>", a line's start or drag point.
+  virtual void SendCoordinateText(std::string_view className, std::string_view lineAction,
+                                  engine::Vec3 point) = 0;
 
   // --- Lessons. Hosts without lessons keep these defaults.
   // The lesson category string that chose what the open lesson shows ("animals", "gmhlevel2",

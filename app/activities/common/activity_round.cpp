@@ -2,9 +2,8 @@
 
 #include <utility>
 
+#include "app/activities/common/activity_host.h"
 #include "app/core/parent_set.h"
-#include "app/mirror/message_grammar.h"
-#include "app/mirror/web_sockets_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/world2d/box_collider_2d.h"
 
@@ -40,14 +39,13 @@ bool ActivityRound::Answer(Origin origin, bool right, const engine::GameObject* 
 }
 
 void ActivityRound::Send(std::string_view action) const {
-  if (!sendsTexts || !scene_._webSocketsManager) return;
-  scene_._webSocketsManager->SendThisMessage(mirror::PlayingText(className_, action));
+  if (!sendsTexts || !scene_._gameManager) return;
+  scene_._gameManager->SendPlayingText(className_, action);
 }
 
 void ActivityRound::SendPoint(std::string_view lineAction, engine::Vec3 point) const {
-  if (!sendsTexts || !scene_._webSocketsManager) return;
-  scene_._webSocketsManager->SendThisMessage(
-      mirror::CoordinateText(className_, lineAction, point.x, point.y));
+  if (!sendsTexts || !scene_._gameManager) return;
+  scene_._gameManager->SendCoordinateText(className_, lineAction, point);
 }
 
 }  // namespace lumora

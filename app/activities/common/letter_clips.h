@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/routine/routine.h"
+#include "engine/core/routine.h"
 
 namespace lumora::engine {
 class AssetCatalogue;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/activities/common/activity_base.h"
@@ -30,6 +32,15 @@ class DragActivity : public ActivityBase {
   // The start of a display: the transition fades, answers close, the placed flags clear,
   // nothing is held, and the start places are shuffled.
   void BeginDisplay(std::vector<engine::Vec3>& startPlaces);
+  // Puts a piece at entry `index` of a list of places; outside the list it stays where it is.
+  static void PlaceAt(engine::GameObject* go, const std::vector<engine::Vec3>& places, int index);
+  // LoadPicture, and on success the piece's scale multiplied by `scale` when one is given.
+  engine::Routine LoadOnto(engine::GameObject* go, const std::string& key,
+                           std::optional<float> scale = std::nullopt);
+  // PlaceAt, then LoadOnto: a piece shown at its start place.
+  engine::Routine PlaceAndLoad(engine::GameObject* go, const std::vector<engine::Vec3>& places,
+                               int index, const std::string& key,
+                               std::optional<float> scale = std::nullopt);
 };
 
 }  // namespace lumora

@@ -44,6 +44,7 @@ void DragGesture::Step() {
 
 void DragGesture::Reset() {
   held_ = nullptr;
+  follower_ = nullptr;
   heldName_.clear();
 }
 
@@ -59,13 +60,15 @@ void DragGesture::PickUp(engine::GameObject& piece, engine::Vec3 pointer) {
   held_ = &piece;
   heldName_ = piece.name();
   const engine::Vec3 at = piece.transform().position();
-  pickedAt_ = {at.x, at.y, 0};
+  pickedAt_ = at;
   offset_ = {pointer.x - at.x, pointer.y - at.y, 0};
+  follower_ = settings.follower ? settings.follower(piece) : nullptr;
+  if (follower_) followerOffset_ = follower_->transform().position() - at;
   if (hooks.pickedUp) hooks.pickedUp(piece);
 }
 
 void DragGesture::Follow(engine::Vec3 pointer) {
-  held_->transform().SetPosition({pointer.x - offset_.x, pointer.y - offset_.y, 0});
+  MoveTo({pointer.x - offset_.x, pointer.y - offset_.y, 0});
   scene_.SetColliderState(held_, false);
   if (settings.heldScale) held_->transform().SetLocalScale(*settings.heldScale);
 }
@@ -99,6 +102,11 @@ void DragGesture::JudgeWithNothingHeld(engine::GameObject* hit) {
     case NothingHeld::kSoundOnHit:
       if (hit) Wrong(Feedback::kSound, nullptr, hit);
       return;
+    case NothingHeld::kSoundOffTarget:
+      if (hit && (heldName_.empty() || !IsTarget(hit->name()))) {
+        Wrong(Feedback::kSound, nullptr, hit);
+      }
+      return;
     case NothingHeld::kJudge:
       break;
   }
@@ -116,9 +124,8 @@ void DragGesture::JudgeWithNothingHeld(engine::GameObject* hit) {
 
 bool DragGesture::Right(engine::GameObject* piece, engine::GameObject& hit) const {
   if (settings.dropTest) return settings.dropTest(heldName_, piece, hit);
-  return std::any_of(settings.rightDrops.begin(), settings.rightDrops.end(), [&](const auto& d) {
-    return d.first == heldName_ && d.second == hit.name();
-  });
+  return std::any_of(settings.rightDrops.begin(), settings.rightDrops.end(),
+                     [&](const auto& d) { return d.first == heldName_ && d.second == hit.name(); });
 }
 
 bool DragGesture::IsTarget(const std::string& name) const {
@@ -138,6 +145,7 @@ void DragGesture::Wrong(Feedback feedback, engine::GameObject* piece, engine::Ga
 }
 
 void DragGesture::Give(Feedback feedback, engine::GameObject* hit) {
+  engine::GameObject* shaken = settings.shaken ? settings.shaken : hit;
   switch (feedback) {
     case Feedback::kNone:
       break;
@@ -145,29 +153,35 @@ void DragGesture::Give(Feedback feedback, engine::GameObject* hit) {
       scene_.PlayWrongAudio();
       break;
     case Feedback::kShake:
-      scene_.ShakeThis(hit);
+      scene_.ShakeThis(shaken);
       break;
     case Feedback::kSoundThenShake:
       scene_.PlayWrongAudio();
-      scene_.ShakeThis(hit);
+      scene_.ShakeThis(shaken);
       break;
     case Feedback::kShakeThenSound:
-      scene_.ShakeThis(hit);
+      scene_.ShakeThis(shaken);
       scene_.PlayWrongAudio();
       break;
   }
 }
 
+void DragGesture::MoveTo(engine::Vec3 at) {
+  held_->transform().SetPosition(at);
+  if (follower_) follower_->transform().SetPosition(at + followerOffset_);
+}
+
 void DragGesture::PutBack() {
   engine::GameObject* piece = held_;
+  MoveTo(settings.returnsToItsDepth ? pickedAt_ : engine::Vec3{pickedAt_.x, pickedAt_.y, 0});
   LetGo();
-  piece->transform().SetPosition(pickedAt_);
   scene_.SetColliderState(piece, true);
   if (settings.returnScale) piece->transform().SetLocalScale(*settings.returnScale);
 }
 
 void DragGesture::LetGo() {
   held_ = nullptr;
+  follower_ = nullptr;
   if (!settings.keepNameAfterDrop) heldName_.clear();
 }
 

@@ -25,9 +25,9 @@ class ParentSet;
 // the pointer at depth 0, its collider is off (so the release finds what lies beneath) and it
 // takes the held scale when one is set. The release is judged by the name held and the object
 // hit: a right drop places the piece (the scene's effect), anything else puts it back where it
-// was picked up, at depth 0 with its collider on, with the feedback the settings give for a
-// wrong target, another object or nothing. Either way nothing is held afterwards, and the name
-// held is cleared unless the scene keeps it, so a release with nothing held is never a right
+// was picked up, at depth 0 (or its own) with its collider on, with the feedback the settings give
+// for a wrong target, another object or nothing. Either way nothing is held afterwards, and the
+// name held is cleared unless the scene keeps it, so a release with nothing held is never a right
 // drop.
 //
 // A right drop is an answer: it is taken only while the activity waits for answers, through
@@ -48,6 +48,9 @@ class DragGesture {
     kIgnore,      // nothing
     kJudge,       // judged as a release of the name held last ("" once it is cleared)
     kSoundOnHit,  // the wrong-answer clip when it is over an object
+    // As kSoundOnHit, but silent over a drop target while the name held last is kept (a tap
+    // on the picture after a drop does nothing).
+    kSoundOffTarget,
   };
 
   struct Settings {
@@ -60,12 +63,16 @@ class DragGesture {
     // The local scale while held, and after the piece is put back (unset: left as it is).
     std::optional<engine::Vec3> heldScale;
     std::optional<engine::Vec3> returnScale;
+    // A piece put back returns to the depth it was picked up at (else to depth 0).
+    bool returnsToItsDepth = false;
+    // The object that moves with a piece, keeping its offset from it (a letter on its bubble);
+    // unset or nullptr: none.
+    std::function<engine::GameObject*(engine::GameObject& piece)> follower;
     // The drop rule: the piece of the first name let go over the object of the second.
     std::vector<std::pair<std::string, std::string>> rightDrops;
     // A drop rule of the scene's own, used instead of rightDrops when set: the name held (and
     // the piece, nullptr when none is held) over the object hit.
-    std::function<bool(const std::string& held, engine::GameObject* piece,
-                       engine::GameObject& hit)>
+    std::function<bool(const std::string& held, engine::GameObject* piece, engine::GameObject& hit)>
         dropTest;
     // The drop targets (slots, boxes) by name; unset, the objects the drop rule names.
     std::vector<std::string> targets;
@@ -74,6 +81,8 @@ class DragGesture {
     Feedback wrongTarget = Feedback::kSound;
     Feedback otherObject = Feedback::kSound;
     Feedback nothing = Feedback::kNone;
+    // The object a shake shakes (nullptr: the object hit).
+    engine::GameObject* shaken = nullptr;
     NothingHeld nothingHeld = NothingHeld::kIgnore;
     // The name held stays after a put-back or a placement.
     bool keepNameAfterDrop = false;
@@ -106,10 +115,14 @@ class DragGesture {
   engine::GameObject* held() const { return held_; }
   // The name picked up last ("" when cleared).
   const std::string& heldName() const { return heldName_; }
+  // Where the piece held, or let go last, was picked up.
+  engine::Vec3 pickedUpAt() const { return pickedAt_; }
 
  private:
   void PickUp(engine::GameObject& piece, engine::Vec3 pointer);
   void Follow(engine::Vec3 pointer);
+  // Moves the piece held, and its follower with it.
+  void MoveTo(engine::Vec3 at);
   void Release(engine::GameObject* hit);
   void JudgeWithNothingHeld(engine::GameObject* hit);
   bool Right(engine::GameObject* piece, engine::GameObject& hit) const;
@@ -124,9 +137,11 @@ class DragGesture {
   ParentSet& scene_;
   ActivityRound& round_;
   engine::GameObject* held_ = nullptr;
+  engine::GameObject* follower_ = nullptr;
   std::string heldName_;
   engine::Vec3 pickedAt_;
   engine::Vec3 offset_;
+  engine::Vec3 followerOffset_;  // follower minus piece at the pick-up
 };
 
 }  // namespace lumora

@@ -69,14 +69,8 @@ engine::Routine DragToSlots::ShowActivity(int index) {
     engine::GameObject* picture = Pictures()[static_cast<std::size_t>(k)];
     // A place of the record's outside the list leaves the picture where it stands.
     const int at = placesFromRecord ? activity.Pos(k) : k;
-    if (at >= 0 && at < static_cast<int>(optionPos.size())) {
-      picture->transform().SetPosition(optionPos[static_cast<std::size_t>(at)]);
-    }
-    co_await Load(activity.Answer(k), sprite);
-    if (!sprite) continue;
-    picture->transform().SetLocalScale(picture->transform().localScale() * activity.Scale(k));
-    SetSprite(picture, sprite);
-    SetFadingState(picture, 1);
+    const std::optional<float> scale = activity.Scale(k);
+    co_await PlaceAndLoad(picture, optionPos, at, activity.Answer(k), scale);
   }
   co_await Load(filledTile, sprite);
   if (sprite) finalBg = sprite;

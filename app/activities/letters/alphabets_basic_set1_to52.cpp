@@ -9,7 +9,6 @@
 #include "engine/main/engine.h"
 #include "engine/ui/text.h"
 #include "engine/world2d/sprite_renderer.h"
-#include "engine/world2d/world_pointer.h"
 
 namespace lumora {
 
@@ -59,11 +58,38 @@ void AlphabetBasicActivity::Describe(engine::Fields& f) {
 
 AlphabetsBasicSet1To52::AlphabetsBasicSet1To52()
     : RecordActivity(kSceneName),
+      taps_{FindThemAll(*this, round, {"Act1Answer"}, &correct1, tapFound_[0].data()),
+            FindThemAll(*this, round, {"Act2Answer", "Act2Option"}, &correct2, tapFound_[1].data()),
+            FindThemAll(*this, round, {"Act4Answer", "Act4Option1", "Act4Option2"}, &correct4,
+                        tapFound_[2].data())},
       tiles_(*this, round, "Act5Question", kTiles, &correct5, correct5p.data()) {
   // Any other set ID plays the first list.
   range.outOfRange = OutOfRangeSet::kFirst;
   round.sendsTexts = false;  // the scene is not mirrored
   RegisterFlagReset(&correct1, [] { ClearFlags(); });
+  // The answer bubble goes onto the picture. Every miss sounds and shakes the picture, a
+  // release with nothing held included (a tap on the picture); over nothing the bubble goes
+  // home silently, at its own depth, its letter with it.
+  auto& s = drag.settings;
+  s.excluded = {kQuestion};
+  s.rightDrops = {{kAnswerBubble, kQuestion}};
+  s.wrongTarget = DragGesture::Feedback::kSoundThenShake;
+  s.otherObject = DragGesture::Feedback::kSoundThenShake;
+  s.nothingHeld = DragGesture::NothingHeld::kJudge;
+  s.returnsToItsDepth = true;
+  s.follower = [this](engine::GameObject& bubble) -> engine::GameObject* {
+    for (std::size_t k = 0; k < 4; ++k) {
+      if (act3bubbles[k] == &bubble) return act3letters[k];
+    }
+    return nullptr;
+  };
+  drag.hooks.rightDrop = [this](engine::GameObject* bubble, engine::GameObject&) {
+    SetColliderState(act3question, false);
+    SetColliderState(bubble, false);
+    bubble->SetActive(false);
+    SetSprite(act3question, act3bgFinal);
+    BeginWin();
+  };
 }
 
 void AlphabetsBasicSet1To52::Describe(engine::Fields& f) {
@@ -110,25 +136,83 @@ void AlphabetsBasicSet1To52::ClearFlags() {
   correct5p.fill(false);
 }
 
-std::vector<engine::GameObject*> AlphabetsBasicSet1To52::ScaledObjects() const {
-  std::vector<engine::GameObject*> all{act1answerBg, act1answer, act2answerBg, act2answer,
-                                       act2optionBg, act2option, act3question};
-  for (std::size_t k = 0; k < 4; ++k) {
-    all.push_back(act3bubbles[k]);
-    all.push_back(act3letters[k]);
-  }
-  for (auto* go :
-       {act4answerBg, act4answer, act4option1Bg, act4option1, act4option2Bg, act4option2}) {
-    all.push_back(go);
-  }
-  for (std::size_t k = 0; k < kTiles; ++k) {
-    all.push_back(act5questionBg[k]);
-    all.push_back(act5question[k]);
+std::vector<engine::GameObject*> AlphabetsBasicSet1To52::Section::Pickables() const {
+  if (mechanic != Mechanic::kDrag) return letters;
+  std::vector<engine::GameObject*> all{picture};
+  all.insert(all.end(), backgrounds.begin(), backgrounds.end());
+  return all;
+}
+
+std::vector<engine::GameObject*> AlphabetsBasicSet1To52::Section::Leaving() const {
+  std::vector<engine::GameObject*> all;
+  for (std::size_t k = 0; k < letters.size(); ++k) {
+    all.push_back(letters[k]);
+    if (backgroundsLeave) all.push_back(backgrounds[k]);
   }
   return all;
 }
 
+// Each section's picture, then every background with its letter.
+std::vector<engine::GameObject*> AlphabetsBasicSet1To52::ScaledObjects() const {
+  std::vector<engine::GameObject*> all;
+  for (const Section& s : sequence_) {
+    if (s.picture) all.push_back(s.picture);
+    for (std::size_t k = 0; k < s.letters.size(); ++k) {
+      all.push_back(s.backgrounds[k]);
+      all.push_back(s.letters[k]);
+    }
+  }
+  return all;
+}
+
+void AlphabetsBasicSet1To52::LaySections() {
+  using Mechanic = Section::Mechanic;
+  using A = Activity;
+  // The letter of the first section stays in view through its win.
+  sequence_[0] = {.letters = {act1answer},
+                  .keys = {&A::act1answer},
+                  .colour = &A::act1col,
+                  .backgrounds = {act1answerBg},
+                  .answered = &correct1,
+                  .judge = &taps_[0],
+                  .leavingFade = 1};
+  sequence_[1] = {.letters = {act2answer, act2option},
+                  .keys = {&A::act2answer, &A::act2option},
+                  .colour = &A::act2col,
+                  .backgrounds = {act2answerBg, act2optionBg},
+                  .places = &act2optionPos,
+                  .answered = &correct2,
+                  .judge = &taps_[1]};
+  sequence_[2] = {.mechanic = Mechanic::kDrag,
+                  .letters = {act3letters.begin(), act3letters.end()},
+                  .keys = {&A::act3answer, &A::act3option1, &A::act3option2, &A::act3option3},
+                  .backgrounds = {act3bubbles.begin(), act3bubbles.end()},
+                  .places = &act3optionPos,
+                  .picture = act3question,
+                  .backgroundsLeave = true,
+                  .praise = 2,
+                  .spokenWithLetter = false};
+  sequence_[3] = {.letters = {act4answer, act4option1, act4option2},
+                  .keys = {&A::act4answer, &A::act4option1, &A::act4option2},
+                  .colour = &A::act4col,
+                  .backgrounds = {act4answerBg, act4option1Bg, act4option2Bg},
+                  .places = &act4optionPos,
+                  .answered = &correct4,
+                  .judge = &taps_[2]};
+  sequence_[4] = {.mechanic = Mechanic::kFind,
+                  .letters = {act5question.begin(), act5question.end()},
+                  .backgrounds = {act5questionBg.begin(), act5questionBg.end()},
+                  .places = &act5optionPos,
+                  .answered = &correct5,
+                  .judge = &tiles_,
+                  .backgroundsLeave = true,
+                  .praise = 4};
+  for (std::size_t k = 0; k < kSections; ++k) sequence_[k].root = sections[k];
+  drag.settings.shaken = act3question;
+}
+
 void AlphabetsBasicSet1To52::Start() {
+  LaySections();
   ClearFlags();  // nothing of an earlier run counts, mechanic 5's tiles included
   if (!StartScene(ScaledObjects(),
                   {&act2optionPos, &act3optionPos, &act4optionPos, &act5optionPos})) {
@@ -141,7 +225,9 @@ void AlphabetsBasicSet1To52::Start() {
 
 std::string AlphabetsBasicSet1To52::InstructionOf(int index) const {
   const Activity& a = At(index);
-  return index == 2 ? a.instruction : a.instruction + " " + a.answerChar;
+  const bool withLetter =
+      index >= kSections || sequence_[static_cast<std::size_t>(index)].spokenWithLetter;
+  return withLetter ? a.instruction + " " + a.answerChar : a.instruction;
 }
 
 void AlphabetsBasicSet1To52::PlayAlphabetAudio(const std::string& alphabet) {
@@ -149,18 +235,6 @@ void AlphabetsBasicSet1To52::PlayAlphabetAudio(const std::string& alphabet) {
 }
 
 // --- Show.
-
-engine::Routine AlphabetsBasicSet1To52::ShowRow(std::vector<engine::GameObject*> letters,
-                                                std::vector<engine::GameObject*> backgrounds,
-                                                const std::vector<engine::Vec3>& places,
-                                                std::vector<std::string> keys, int colour) {
-  for (std::size_t k = 0; k < letters.size(); ++k) {
-    // Each letter goes to its place, with the tile it stands on, just before it shows.
-    letters[k]->transform().SetPosition(places[k]);
-    if (backgrounds[k]) backgrounds[k]->transform().SetPosition(places[k]);
-    co_await ShowLetter(letters[k], keys[k], colour);
-  }
-}
 
 engine::Routine AlphabetsBasicSet1To52::ShowLetter(engine::GameObject* go, const std::string& key,
                                                    int colour) {
@@ -177,130 +251,113 @@ engine::Routine AlphabetsBasicSet1To52::ShowLetter(engine::GameObject* go, const
   SetFadingState(go, 1);
 }
 
-std::vector<engine::GameObject*> AlphabetsBasicSet1To52::Pickables(int section) const {
-  switch (section) {
-    case 1:
-      return {act1answer};
-    case 2:
-      return {act2answer, act2option};
-    case 3:
-      return {act3question, act3bubbles[0], act3bubbles[1], act3bubbles[2], act3bubbles[3]};
-    case 4:
-      return {act4answer, act4option1, act4option2};
-    case 5:
-      return {act5question.begin(), act5question.end()};
-    default:
-      return {};
+engine::Routine AlphabetsBasicSet1To52::ShowOnAll(const std::vector<engine::GameObject*>& objects,
+                                                  const std::string& key) {
+  engine::SpritePtr picture;
+  co_await Load(key, picture);
+  if (!picture) co_return;  // they keep what they showed, where they are
+  for (auto* go : objects) {
+    SetSprite(go, picture);
+    SetFadingState(go, 1);
   }
 }
 
-int AlphabetsBasicSet1To52::ActiveSection() const {
-  for (int k = 0; k < 5; ++k) {
-    const auto* s = sections[static_cast<std::size_t>(k)];
-    if (s && s->activeSelf()) return k + 1;
+engine::Routine AlphabetsBasicSet1To52::ShowRow(const Section& section, const Activity& a) {
+  const int colour = section.colour ? a.*section.colour : -1;
+  for (std::size_t k = 0; k < section.letters.size(); ++k) {
+    // Each letter goes to its place, with the tile it stands on, just before it shows.
+    if (section.places) {
+      const engine::Vec3 at = (*section.places)[k];
+      section.letters[k]->transform().SetPosition(at);
+      if (section.backgrounds[k]) section.backgrounds[k]->transform().SetPosition(at);
+    }
+    const std::string key = a.*section.keys[k];
+    co_await ShowLetter(section.letters[k], key, colour);
   }
-  return 0;
+}
+
+engine::Routine AlphabetsBasicSet1To52::ShowBubbles(const Activity& a) {
+  co_await LoadPicture(act3question, a.act3question);
+  // The bubbles go to their places whether or not their picture loads; each letter stands on
+  // its bubble.
+  for (std::size_t k = 0; k < 4; ++k) {
+    act3bubbles[k]->transform().SetPosition(act3optionPos[k]);
+    act3letters[k]->transform().SetPosition(act3optionPos[k] + kLetterOnBubble);
+  }
+  const Section& section = sequence_[2];
+  co_await ShowOnAll(section.backgrounds, a.act3optionImage);
+  for (std::size_t k = 0; k < 4; ++k) {
+    const std::string key = a.*section.keys[k];
+    co_await ShowLetter(act3letters[k], key, -1);
+  }
+  engine::SpritePtr final;
+  co_await Load(a.act3final, final);
+  if (final) act3bgFinal = final;
+}
+
+engine::Routine AlphabetsBasicSet1To52::ShowTiles(const Activity& a) {
+  // Every tile background goes to its place with its letter, even when its picture fails to
+  // load.
+  for (std::size_t k = 0; k < kTiles; ++k) {
+    act5questionBg[k]->transform().SetPosition(act5optionPos[k]);
+  }
+  co_await ShowOnAll(sequence_[4].backgrounds, a.act5bg);
+  for (std::size_t k = 0; k < kTiles; ++k) {
+    if (!a.act5quesAns[k]) tiles_.Preset(static_cast<int>(k));  // needs no tap
+    act5question[k]->transform().SetPosition(act5optionPos[k] + a.act5offset);
+    co_await ShowLetter(act5question[k], a.act5question[k], -1);
+  }
+  engine::SpritePtr found;
+  co_await Load(a.act5bgFinal, found);
+  if (found) act5bgFinal = found;
+}
+
+const AlphabetsBasicSet1To52::Section* AlphabetsBasicSet1To52::ActiveSection() const {
+  for (const Section& s : sequence_) {
+    if (s.root && s.root->activeSelf()) return &s;
+  }
+  return nullptr;
 }
 
 engine::Routine AlphabetsBasicSet1To52::ShowActivity(int index) {
+  using Mechanic = Section::Mechanic;
   StartRoutine(TransitionFade());
   round.BeginShow();
   // Nothing given before this display counts, and nothing can be hit until it is laid out.
   ClearFlags();
-  PutBack();
-  for (int s = 1; s <= 5; ++s) SetColliderListState(Pickables(s), false);
-  if (!HasActivity(index) || index > 4) co_return;
+  for (auto& t : taps_) t.Clear();
+  drag.Reset();
+  objectClicked = false;
+  optionObjectName.clear();
+  for (const Section& s : sequence_) SetColliderListState(s.Pickables(), false);
+  if (!HasActivity(index) || index >= kSections) co_return;
   const Activity a = At(index);
-  const int section = index + 1;
+  Section& section = sequence_[static_cast<std::size_t>(index)];
   if (instructionText) instructionText->text = InstructionOf(index);
-  for (int k = 0; k < 5; ++k) {
-    if (auto* s = sections[static_cast<std::size_t>(k)]) s->SetActive(k + 1 == section);
+  for (const Section& s : sequence_) {
+    if (s.root) s.root->SetActive(&s == &section);
   }
-  switch (section) {
-    case 1:
-      co_await ShowLetter(act1answer, a.act1answer, a.act1col);
+  if (section.places) {
+    ParentSet::Shuffle(*section.places);
+    if (section.places->size() < section.letters.size()) co_return;
+  }
+  switch (section.mechanic) {
+    case Mechanic::kTap:
+      // Only the first letter is right: the others need no tap.
+      for (int k = 1; k < section.judge->count(); ++k) section.judge->Preset(k);
+      co_await ShowRow(section, a);
       break;
-    case 2: {
-      ParentSet::Shuffle(act2optionPos);
-      if (act2optionPos.size() < 2) co_return;
-      std::vector<engine::GameObject*> row(2), tiles(2);
-      std::vector<std::string> keys(2);
-      row[0] = act2answer, row[1] = act2option;
-      tiles[0] = act2answerBg, tiles[1] = act2optionBg;
-      keys[0] = a.act2answer, keys[1] = a.act2option;
-      co_await ShowRow(row, tiles, act2optionPos, keys, a.act2col);
+    case Mechanic::kDrag:
+      co_await ShowBubbles(a);
       break;
-    }
-    case 3: {
-      ParentSet::Shuffle(act3optionPos);
-      if (act3optionPos.size() < 4) co_return;
-      co_await LoadPicture(act3question, a.act3question);
-      // The bubbles go to their places whether or not their picture loads; each letter
-      // stands on its bubble.
-      for (std::size_t k = 0; k < 4; ++k) {
-        act3bubbles[k]->transform().SetPosition(act3optionPos[k]);
-        act3letters[k]->transform().SetPosition(act3optionPos[k] + kLetterOnBubble);
-      }
-      engine::SpritePtr bubble;
-      co_await Load(a.act3optionImage, bubble);
-      if (bubble) {
-        for (auto* b : act3bubbles) {
-          SetSprite(b, bubble);
-          SetFadingState(b, 1);
-        }
-      }
-      const std::array<const std::string*, 4> letters{&a.act3answer, &a.act3option1, &a.act3option2,
-                                                      &a.act3option3};
-      for (std::size_t k = 0; k < 4; ++k) co_await ShowLetter(act3letters[k], *letters[k], -1);
-      engine::SpritePtr final;
-      co_await Load(a.act3final, final);
-      if (final) act3bgFinal = final;
-      break;
-    }
-    case 4: {
-      ParentSet::Shuffle(act4optionPos);
-      if (act4optionPos.size() < 3) co_return;
-      std::vector<engine::GameObject*> row(3), tiles(3);
-      std::vector<std::string> keys(3);
-      row[0] = act4answer, row[1] = act4option1, row[2] = act4option2;
-      tiles[0] = act4answerBg, tiles[1] = act4option1Bg, tiles[2] = act4option2Bg;
-      keys[0] = a.act4answer, keys[1] = a.act4option1, keys[2] = a.act4option2;
-      co_await ShowRow(row, tiles, act4optionPos, keys, a.act4col);
-      break;
-    }
-    case 5: {
-      ParentSet::Shuffle(act5optionPos);
-      if (act5optionPos.size() < static_cast<std::size_t>(kTiles)) co_return;
-      // Every tile background goes to its place with its letter, even when its picture
-      // fails to load.
-      for (std::size_t k = 0; k < kTiles; ++k) {
-        act5questionBg[k]->transform().SetPosition(act5optionPos[k]);
-      }
-      engine::SpritePtr tile;
-      co_await Load(a.act5bg, tile);
-      if (tile) {
-        for (auto* bg : act5questionBg) {
-          SetSprite(bg, tile);
-          SetFadingState(bg, 1);
-        }
-      }
-      for (std::size_t k = 0; k < kTiles; ++k) {
-        if (!a.act5quesAns[k]) tiles_.Preset(static_cast<int>(k));  // needs no tap
-        act5question[k]->transform().SetPosition(act5optionPos[k] + a.act5offset);
-        co_await ShowLetter(act5question[k], a.act5question[k], -1);
-      }
-      engine::SpritePtr found;
-      co_await Load(a.act5bgFinal, found);
-      if (found) act5bgFinal = found;
-      break;
-    }
-    default:
+    case Mechanic::kFind:
+      co_await ShowTiles(a);
       break;
   }
   StopLoadingPlaying();
   InitFinished();
-  SetColliderListState(Pickables(section), true);
-  if (section == 3) act3bubbles[0]->SetActive(true);
+  SetColliderListState(section.Pickables(), true);
+  if (section.mechanic == Mechanic::kDrag) act3bubbles[0]->SetActive(true);
   round.OpenAnswers();
   const std::string spoken = InstructionOf(index);
   SpeakerPlay(spoken);
@@ -313,114 +370,35 @@ engine::Routine AlphabetsBasicSet1To52::ShowActivity(int index) {
 
 void AlphabetsBasicSet1To52::Update() {
   if (!_gameManager) return;
-  if (InputOpen() && HasCurrent()) {
-    switch (currentActivity) {
-      case 0:
-      case 1:
-      case 3:
-        TapLetter(StepOf(currentActivity));
-        break;
-      case 2:
-        DragBubble();
-        break;
-      case 4:
-        FindTiles();
-        break;
-      default:
-        break;
+  if (InputOpen() && HasCurrent() && currentActivity < kSections) {
+    Section& section = sequence_[static_cast<std::size_t>(currentActivity)];
+    if (section.mechanic == Section::Mechanic::kDrag) {
+      drag.Step();
+      objectClicked = drag.held() != nullptr;
+      optionObjectName = drag.heldName();
+    } else {
+      Judge(section);
     }
   }
   FinishFrame();
 }
 
-AlphabetsBasicSet1To52::TapStep AlphabetsBasicSet1To52::StepOf(int activity) {
-  switch (activity) {
-    case 0:
-      return {{act1answer}, "Act1Answer", &correct1, false};
-    case 1:
-      return {{act2answer, act2option}, "Act2Answer", &correct2, true};
-    default:
-      return {{act4answer, act4option1, act4option2}, "Act4Answer", &correct4, true};
-  }
-}
-
-void AlphabetsBasicSet1To52::TapLetter(const TapStep& step) {
-  engine::GameObject* hit = TappedObject();
-  if (!hit || *step.answered) return;
-  const bool right = hit->name() == step.rightName;
-  if (!right && !step.wrongTapsAnswer) return;
-  round.Answer(ActivityRound::Origin::kLocal, right, hit, {}, [&] {
-    if (right) {
-      *step.answered = true;
-      SetColliderListState(step.letters, false);
-      BeginWin();
-    } else {
-      PlayWrongAudio();
-      ShakeThis(hit);
-    }
-  });
-}
-
-void AlphabetsBasicSet1To52::FindTiles() {
-  if (engine::GameObject* hit = TappedObject(); hit && !correct5) {
-    const int k = tiles_.TileOf(hit->name());
+void AlphabetsBasicSet1To52::Judge(Section& section) {
+  if (engine::GameObject* hit = TappedObject(); hit && !*section.answered) {
+    const int k = section.judge->TileOf(hit->name());
     if (k >= 0) {
       const auto i = static_cast<std::size_t>(k);
-      tiles_.Answer(ActivityRound::Origin::kLocal, k, At(currentActivity).act5quesAns[i],
-                    act5question[i], act5questionBg[i], act5bgFinal);
-    }
-  }
-  if (tiles_.WinBegins()) StartRoutine(ActivityWin());
-}
-
-// The bubbles' drag: pick-up with the pointer's offset, follow with the collider off so that
-// the release finds what lies beneath, and the release judged by the name picked up.
-void AlphabetsBasicSet1To52::DragBubble() {
-  auto& pointer = engine().service<engine::WorldPointer>();
-  const auto at = pointer.worldPosition();
-  if (engine::GameObject* hit = TappedObject(); hit && at && hit->name() != kQuestion) {
-    engine::GameObject* letter = nullptr;
-    for (std::size_t k = 0; k < 4; ++k) {
-      if (act3bubbles[k] == hit) letter = act3letters[k];
-    }
-    optionObjectName = hit->name();
-    objectClicked = true;
-    held_.PickUp(*hit, *at, letter);
-  }
-  if (pointer.held() && objectClicked && at) held_.Follow(*at);
-  if (pointer.released()) Release(pointer.OverIn(gameObject().scene()));
-}
-
-void AlphabetsBasicSet1To52::Release(engine::GameObject* hit) {
-  if (hit) {
-    const bool right = optionObjectName == kAnswerBubble && hit->name() == kQuestion;
-    const bool taken = round.Answer(ActivityRound::Origin::kLocal, right, hit, {}, [&] {
-      if (right) {
-        SetColliderState(act3question, false);
-        SetColliderState(act3bubbles[0], false);
-        act3bubbles[0]->SetActive(false);
-        SetSprite(act3question, act3bgFinal);
-        BeginWin();
+      if (section.mechanic == Section::Mechanic::kFind) {
+        section.judge->Answer(ActivityRound::Origin::kLocal, k, At(currentActivity).act5quesAns[i],
+                              section.letters[i], section.backgrounds[i], act5bgFinal);
       } else {
-        PlayWrongAudio();
-        ShakeThis(act3question);
+        // The right letter, and the others with it, take no more taps.
+        section.judge->Answer(ActivityRound::Origin::kLocal, k, k == 0, section.letters[i],
+                              [&] { SetColliderListState(section.letters, false); });
       }
-    });
-    if (taken && right) {
-      // Placed: nothing is held any more and nothing goes back.
-      held_.LetGo();
-      objectClicked = false;
-      optionObjectName.clear();
-      return;
     }
   }
-  PutBack();
-}
-
-void AlphabetsBasicSet1To52::PutBack() {
-  held_.PutBack();
-  objectClicked = false;
-  optionObjectName.clear();  // a release with nothing held is never a right drop
+  if (section.judge->WinBegins()) StartRoutine(ActivityWin());
 }
 
 // --- Win.
@@ -436,44 +414,20 @@ engine::Routine AlphabetsBasicSet1To52::ActivityWin() {
   co_await engine::Seconds(0.25);
   PlayActivityWinAudio();
   ShowConfetti(kConfettiAt);
-  const int section = ActiveSection();
-  if (section == 0) {
+  const Section* section = ActiveSection();
+  if (!section) {
     co_await engine::Seconds(0.25);
     NextActivity();
     co_return;
   }
-  if (section == 3) {
-    ActivityDoneAudio(2);
-  } else if (section == 5) {
-    ActivityDoneAudio(4);
+  if (section->praise >= 0) {
+    ActivityDoneAudio(section->praise);
   } else if (auto* r = act1answer->Get<engine::SpriteRenderer>(); r && r->sprite) {
     // The set's letter, as the first activity shows it.
     PlayAlphabetAudio(r->sprite->key.substr(0, 1));
   }
   co_await engine::Seconds(1.5);
-  switch (section) {
-    case 1:
-      SetFadingState(act1answer, 1);
-      break;
-    case 2:
-      SetFadingListState({act2answer, act2option}, 0);
-      break;
-    case 3:
-      for (std::size_t k = 0; k < 4; ++k) {
-        SetFadingState(act3letters[k], 0);
-        SetFadingState(act3bubbles[k], 0);
-      }
-      break;
-    case 4:
-      SetFadingListState({act4answer, act4option1, act4option2}, 0);
-      break;
-    default:
-      for (std::size_t k = 0; k < kTiles; ++k) {
-        SetFadingState(act5question[k], 0);
-        SetFadingState(act5questionBg[k], 0);
-      }
-      break;
-  }
+  SetFadingListState(section->Leaving(), section->leavingFade);
   co_await engine::Seconds(0.25);
   NextActivity();
 }

@@ -8,7 +8,7 @@
 #include "app/activities/common/activity_base.h"
 #include "app/activities/common/letter_clips.h"
 #include "app/activities/common/record_activity.h"
-#include "app/activities/letters/held_piece.h"
+#include "app/activities/drag/drag_gesture.h"
 #include "engine/core/math.h"
 
 namespace lumora::engine {
@@ -38,10 +38,14 @@ struct AlphabetBasicActivity {
   void Describe(engine::Fields& f);
 };
 
-// Spot the letter: each set is one letter, met in five activities, one mechanic each: tap the
-// letter; choose it beside another; drag the bubble that holds it onto a picture whose word
-// starts with it; choose it among three; find every tile that shows it among six. A right
-// letter is answered with its sound, the drag and the tiles with praise.
+// Spot the letter: each set is one letter, met in five activities, one section of the scene
+// each: tap the letter; choose it beside another; drag the bubble that holds it onto a picture
+// whose word starts with it; choose it among three; find every tile that shows it among six. A
+// right letter is answered with its sound, the drag and the tiles with praise.
+//
+// The sections are a sequence of data, each played by a shared mechanic: the taps and the
+// tiles by FindThemAll (a choice of letters is a find-them-all whose one tile to find is the
+// right letter), the bubbles by DragGesture.
 class AlphabetsBasicSet1To52 : public RecordActivity<ActivityBase, AlphabetBasicActivity> {
  public:
   static constexpr const char* kSceneName = "AlphabetsBasicSet1To52";
@@ -88,7 +92,8 @@ class AlphabetsBasicSet1To52 : public RecordActivity<ActivityBase, AlphabetBasic
   engine::SpritePtr act3bgFinal;
   engine::SpritePtr act5bgFinal;
   // The drag of the bubbles: whether a bubble is held, and the name picked up (cleared when
-  // the bubble is put back or placed).
+  // the bubble is put back or placed), as the gesture last left them.
+  DragGesture drag{*this, round};
   bool objectClicked = false;
   std::string optionObjectName;
 
@@ -106,38 +111,61 @@ class AlphabetsBasicSet1To52 : public RecordActivity<ActivityBase, AlphabetBasic
   engine::Routine ShowActivity(int index) override;
 
  private:
-  // Mechanics 1, 2 and 4: one tap on the right letter among the step's letters.
-  struct TapStep {
-    std::vector<engine::GameObject*> letters;  // the right one first
-    const char* rightName;
-    bool* answered;
-    bool wrongTapsAnswer;  // a tap on another letter shakes it and sounds
+  static constexpr int kSections = 5;
+
+  // One section of the set: its objects and what its mechanic plays it by.
+  struct Section {
+    enum class Mechanic { kTap, kDrag, kFind };
+    Mechanic mechanic = Mechanic::kTap;
+    engine::GameObject* root = nullptr;  // act<N>section, active while its activity runs
+    // The letters in record order (the right one first), the record fields they show and the
+    // colour index they take, and the tile or bubble under each (nullptr: none).
+    std::vector<engine::GameObject*> letters;
+    std::vector<std::string Activity::*> keys;
+    int Activity::*colour = nullptr;
+    std::vector<engine::GameObject*> backgrounds;
+    std::vector<engine::Vec3>* places = nullptr;  // shuffled for each show; none: letters stay
+    engine::GameObject* picture = nullptr;        // the drag's target
+    bool* answered = nullptr;                     // the class-wide flag of a tap's answer
+    FindThemAll* judge = nullptr;                 // taps and tiles
+    // The win: the letters fade to this state, their backgrounds too if they leave with them;
+    // the praise clip by activity index (-1: the set's letter).
+    int leavingFade = 0;
+    bool backgroundsLeave = false;
+    int praise = -1;
+    bool spokenWithLetter = true;  // the instruction ends with the letter
+
+    // What takes presses once the section is shown: the picture and the bubbles of the drag,
+    // the letters of the others.
+    std::vector<engine::GameObject*> Pickables() const;
+    std::vector<engine::GameObject*> Leaving() const;
   };
-  TapStep StepOf(int activity);
-  void TapLetter(const TapStep& step);
-  void DragBubble();
-  void Release(engine::GameObject* hit);
-  void PutBack();
-  void FindTiles();
+
+  void LaySections();
+  const Section* ActiveSection() const;
+  // A tap through the section's judge, and its win in the frame it is complete.
+  void Judge(Section& section);
   void BeginWin();
   engine::Routine ActivityWin();
 
-  int ActiveSection() const;
   // Loads a letter onto the object, tinted by its colour index (none when -1 or out of
   // range), and fades it in.
   engine::Routine ShowLetter(engine::GameObject* go, const std::string& key, int colour);
-  // Letters in a row: letter k (with its tile) moves to place k and shows key k, one after
-  // another, all in one colour.
-  engine::Routine ShowRow(std::vector<engine::GameObject*> letters,
-                          std::vector<engine::GameObject*> backgrounds,
-                          const std::vector<engine::Vec3>& places, std::vector<std::string> keys,
-                          int colour);
-  std::vector<engine::GameObject*> Pickables(int section) const;
+  // One picture on every tile or bubble of a section, faded in.
+  engine::Routine ShowOnAll(const std::vector<engine::GameObject*>& objects,
+                            const std::string& key);
+  // The letters of a tap section in a row: letter k (with its tile) moves to place k and shows
+  // its key, one after another.
+  engine::Routine ShowRow(const Section& section, const Activity& a);
+  engine::Routine ShowBubbles(const Activity& a);
+  engine::Routine ShowTiles(const Activity& a);
   std::vector<engine::GameObject*> ScaledObjects() const;
   static void ClearFlags();
 
+  std::array<std::array<bool, 3>, 3> tapFound_{};  // the letters of activities 1, 2 and 4
+  std::array<FindThemAll, 3> taps_;
   FindThemAll tiles_;
-  HeldPiece held_;
+  std::array<Section, kSections> sequence_;
 };
 
 }  // namespace lumora

@@ -7,7 +7,6 @@
 #include "engine/main/engine.h"
 #include "engine/ui/text.h"
 #include "engine/world2d/sprite_renderer.h"
-#include "engine/world2d/world_pointer.h"
 
 namespace lumora {
 
@@ -29,8 +28,26 @@ void LetterStagesActivity::Describe(engine::Fields& f) {
 AlphabetsIntermediateSet33To44::AlphabetsIntermediateSet33To44() : RecordActivity(kSceneName) {
   // Any other set ID plays the first list.
   range.outOfRange = OutOfRangeSet::kFirst;
-  round.sendsTexts = false;  // the scene is not mirrored
   RegisterFlagReset(&correct, [] { correct = objectClicked = false; });
+  // A bubble goes onto the picture; let go anywhere else it goes home, at its own depth. A
+  // wrong bubble on the picture shakes it and sounds, one on anything else only sounds. The
+  // name picked stays after a drop, so a tap on the picture then does nothing, while one
+  // before any pick-up sounds wrong.
+  auto& s = drag.settings;
+  s.excluded = {kQuestion};
+  s.targets = {kQuestion};
+  s.dropTest = [this](const std::string& held, engine::GameObject* piece, engine::GameObject& hit) {
+    return piece && held.find("Option") != std::string::npos && hit.name() == kQuestion &&
+           CarriesAnswer(*piece);
+  };
+  s.wrongTarget = DragGesture::Feedback::kShakeThenSound;
+  s.otherObject = DragGesture::Feedback::kSound;
+  s.nothingHeld = DragGesture::NothingHeld::kSoundOffTarget;
+  s.keepNameAfterDrop = true;
+  s.returnsToItsDepth = true;
+  drag.hooks.rightDrop = [this](engine::GameObject* piece, engine::GameObject&) {
+    RightDrop(*piece);
+  };
 }
 
 void AlphabetsIntermediateSet33To44::Describe(engine::Fields& f) {
@@ -87,7 +104,7 @@ engine::Routine AlphabetsIntermediateSet33To44::ShowActivity(int index) {
   round.BeginShow();
   correct = true;  // no drag while the activity loads
   objectClicked = false;
-  held_.LetGo();
+  drag.Reset();
   optionObjectName.clear();
   SetColliderListState(Pickables(), false);
   if (!HasActivity(index)) co_return;
@@ -133,56 +150,26 @@ engine::Routine AlphabetsIntermediateSet33To44::ShowActivity(int index) {
 void AlphabetsIntermediateSet33To44::Update() {
   if (!_gameManager) return;
   if (InputOpen() && !correct && HasCurrent()) {
-    auto& pointer = engine().service<engine::WorldPointer>();
-    const auto at = pointer.worldPosition();
-    if (engine::GameObject* hit = TappedObject(); hit && at && hit->name() != kQuestion) {
-      optionObjectName = hit->name();
-      objectClicked = true;
-      held_.PickUp(*hit, *at);
-    }
-    if (pointer.held() && objectClicked && at) held_.Follow(*at);
-    if (pointer.released()) Release(pointer.OverIn(gameObject().scene()));
+    drag.Step();
+    objectClicked = drag.held() != nullptr;
+    optionObjectName = drag.heldName();
   }
   FinishFrame();
 }
 
-void AlphabetsIntermediateSet33To44::Release(engine::GameObject* hit) {
-  if (hit) {
-    engine::GameObject* piece = held_.piece();
-    if (optionObjectName.find("Option") != std::string::npos && hit->name() == kQuestion) {
-      if (piece) {
-        const auto* letter = piece->Child(0);
-        const auto* r = letter ? letter->Get<engine::SpriteRenderer>() : nullptr;
-        const std::string& answer = At(currentActivity).answerAlphabet;
-        const bool right =
-            r && r->sprite && !answer.empty() && r->sprite->key.find(answer) != std::string::npos;
-        if (right) {
-          if (round.Answer(ActivityRound::Origin::kLocal, true, hit, {}, [&] { RightDrop(); })) {
-            return;
-          }
-        } else {
-          round.Answer(ActivityRound::Origin::kLocal, false, hit, {}, [&] {
-            ShakeThis(question);
-            PlayWrongAudio();
-          });
-        }
-      }
-    } else {
-      round.Answer(ActivityRound::Origin::kLocal, false, hit, {}, [&] { PlayWrongAudio(); });
-    }
-  }
-  objectClicked = false;
-  held_.PutBack();
+bool AlphabetsIntermediateSet33To44::CarriesAnswer(const engine::GameObject& bubble) const {
+  const auto* letter = bubble.Child(0);
+  const auto* r = letter ? letter->Get<engine::SpriteRenderer>() : nullptr;
+  const std::string& answer = At(currentActivity).answerAlphabet;
+  return r && r->sprite && !answer.empty() && r->sprite->key.find(answer) != std::string::npos;
 }
 
-void AlphabetsIntermediateSet33To44::RightDrop() {
+void AlphabetsIntermediateSet33To44::RightDrop(engine::GameObject& bubble) {
   PlayAlphabetAudio(At(currentActivity).answerAlphabet);
   ++answerCount;
-  engine::GameObject* bubble = held_.piece();
-  bubble->SetActive(false);
-  bubble->transform().SetPosition(held_.start());
-  held_.LetGo();  // its collider stays off until the next activity
-  objectClicked = false;
+  bubble.SetActive(false);
+  bubble.transform().SetPosition(
+      drag.pickedUpAt());  // its collider stays off until the next activity
   if (answerCount <= static_cast<int>(finals.size())) {
     SetSprite(question, finals[static_cast<std::size_t>(answerCount - 1)]);
   }

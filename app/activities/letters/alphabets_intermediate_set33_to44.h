@@ -7,7 +7,7 @@
 #include "app/activities/common/activity_base.h"
 #include "app/activities/common/letter_clips.h"
 #include "app/activities/common/record_activity.h"
-#include "app/activities/letters/held_piece.h"
+#include "app/activities/drag/drag_gesture.h"
 
 namespace lumora::engine {
 class AudioSource;
@@ -47,7 +47,10 @@ class AlphabetsIntermediateSet33To44 : public RecordActivity<ActivityBase, Lette
   // --- State.
   LetterClips alphabetsPronunciation;
   engine::AudioSource* audioSource = nullptr;
-  std::string optionObjectName;  // the name picked at the last press; kept after a drop
+  // The bubbles' drag; optionObjectName is the name it picked at the last press (kept after a
+  // drop, cleared by each show).
+  DragGesture drag{*this, round};
+  std::string optionObjectName;
   engine::SpritePtr optionImage;
   int answerCount = 0;
   std::vector<engine::SpritePtr> finals;
@@ -64,15 +67,14 @@ class AlphabetsIntermediateSet33To44 : public RecordActivity<ActivityBase, Lette
   engine::Routine ShowActivity(int index) override;
 
  private:
-  void Release(engine::GameObject* hit);
-  void RightDrop();
+  // A bubble is right over the picture when its letter's picture names the answer.
+  bool CarriesAnswer(const engine::GameObject& bubble) const;
+  void RightDrop(engine::GameObject& bubble);
   // The bubbles of the current activity whose letter is the answer.
   int RightBubbles() const;
   engine::Routine ActivityWin();
   std::vector<engine::GameObject*> Pickables() const;
   std::vector<engine::GameObject*> Letters() const;
-
-  HeldPiece held_;
 };
 
 }  // namespace lumora

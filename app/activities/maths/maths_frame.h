@@ -5,7 +5,7 @@
 #include "app/activities/common/activity_base.h"
 #include "engine/core/fields.h"
 #include "engine/core/math.h"
-#include "engine/routine/routine.h"
+#include "engine/core/routine.h"
 
 namespace lumora {
 

@@ -1,26 +1,20 @@
+#include "app/activities/choice/choice_rows.h"
 #include "app/activities/common/register_scenes.h"
 #include "app/activities/lines/line_rows.h"
 #include "app/activities/maths/maths_choice.h"
 #include "app/activities/maths/maths_choice_scenes.h"
 #include "app/activities/maths/maths_line_scenes.h"
-#include "app/mirror/answer_rows.h"
 #include "app/registration.h"
 
 namespace lumora {
 
 namespace {
 
-// The replay handlers of the maths choice, numbered lists in order.
-constexpr mirror::AnswerAction<MathsChoice> kMathsCorrect[] = {
-    LUMORA_ANSWER_ACTIONS(3, MathsChoice, Option, Correct)};
-constexpr mirror::AnswerAction<MathsChoice> kMathsWrong[] = {
-    LUMORA_ANSWER_ACTIONS(3, MathsChoice, Option, Wrong)};
-
 void AddMathsRows(MessageReceiver& r) {
   mirror::AddNumbered<MathsAddition1, MathsAddition2, MathsAddition3, MathsAddition5,
                       MathsAddition6, MathsAddition8, MathsAddition9, MathsSubtraction1,
                       MathsSubtraction2, MathsSubtraction3, MathsSubtraction5, MathsSubtraction6,
-                      MathsSubtraction8, MathsSubtraction9>(r, 3, kMathsCorrect, kMathsWrong);
+                      MathsSubtraction8, MathsSubtraction9>(r, 3, kTapCorrect, kTapWrong);
   AddLineRows<MathsAddition4, MathsAddition7, MathsAddition10, MathsSubtraction4, MathsSubtraction7,
               MathsSubtraction10>(r, 3);
 }

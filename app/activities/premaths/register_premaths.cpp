@@ -10,8 +10,8 @@ namespace lumora {
 namespace {
 
 void AddPreMathsRows(MessageReceiver& r) {
-  mirror::AddNumbered<PreMaths1>(r, 2, kSingleCorrect, kSingleWrong);
-  mirror::AddNumbered<PreMaths4, PreMaths9>(r, 3, kSingleCorrect, kSingleWrong);
+  mirror::AddNumbered<PreMaths1>(r, 2, kTapCorrect, kTapWrong);
+  mirror::AddNumbered<PreMaths4, PreMaths9>(r, 3, kTapCorrect, kTapWrong);
   mirror::AddNumbered<PreMaths6, PreMaths11>(r, 6, kMultiCorrect, kMultiWrong);
   AddLineRows<PreMaths3>(r, 3);
   AddLineRows<PreMaths5>(r, 1);

@@ -13,7 +13,7 @@
 #include "engine/core/methods.h"
 #include "engine/core/rect_transform.h"
 #include "engine/main/engine.h"
-#include "engine/routine/routine.h"
+#include "engine/core/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"

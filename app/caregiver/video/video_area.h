@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/routine/routine.h"
+#include "engine/core/routine.h"
 
 namespace lumora::engine {
 class RawImage;

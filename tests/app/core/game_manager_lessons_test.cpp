@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/core/game_manager.h"
+#include "engine/json/json_fields.h"
 #include "tests/support/test_app.h"
 
 namespace lumora {

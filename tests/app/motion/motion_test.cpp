@@ -7,9 +7,12 @@
 #include "app/shell/click_handler.h"
 #include "app/shell/image_rotation.h"
 #include "app/shell/scroll_rect_extensions.h"
+#include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "engine/input/input.h"
 #include "engine/json/json_fields.h"
+#include "engine/main/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/world2d/box_collider_2d.h"
@@ -139,6 +142,27 @@ TEST_F(Motion, EnsureVisibilityBringsAChildInsideTheViewportWithThePadding) {
         << c.contentX << " " << c.childX;
     EXPECT_FLOAT_EQ(content.rectTransform()->anchoredPosition.y, 0);
   }
+}
+
+// Moves its object off the pointer in the frame of a press.
+class MoveAwayOnPress : public engine::Component {
+ protected:
+  void Update() override {
+    if (engine().input().pointerWentDown()) transform().SetPosition({100, 100, 0});
+  }
+};
+
+TEST_F(Motion, AClickHandlerJudgesThePressByTheFramesPickLikeEveryPointerUser) {
+  scene.CreateObject("Camera").Add<engine::Camera>().orthographicSize = 5.4f;
+  engine::GameObject& go = scene.CreateObject("Target");
+  go.Add<engine::BoxCollider2D>().size = {2, 2};
+  go.Add<MoveAwayOnPress>();  // steps before the handler
+  auto& click = go.Add<ClickHandler>();
+  int downs = 0;
+  click.downEvent.AddListener([&] { ++downs; });
+  t.Frame();
+  t.TapScreen({960, 540});
+  EXPECT_EQ(downs, 1);
 }
 
 TEST_F(Motion, AClickHandlerFiresDownOnItsColliderAndUpWhereverThePressEnds) {

@@ -8,6 +8,7 @@
 
 #include "app/core/game_manager.h"
 #include "engine/core/scene_event.h"
+#include "engine/json/json_fields.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "tests/support/test_app.h"

@@ -4,7 +4,7 @@ content/animal_colours.json with the paint palette of content/shapes.json, seede
 number. Later games offer closer colours."""
 import random
 
-from . import activity_frame, animal_classes, sources, ui
+from . import activity_frame, animal_classes, layouts, sources, ui
 from .animal_lines import game_numbers
 from .scene import comp, obj, ref
 
@@ -194,11 +194,8 @@ def write_scene(writer, cc, scene, own, sets, dots, fields, objects):
     ])
 
 
-def write(writer, content_dir, pictures):
-    cc = ColourContent(content_dir)
-    hint1, hint2 = cc.data["hint1"], cc.data["hint2"]
-
-    scene = "AnimalsBasicSet39To42"
+def write_one_region(writer, pictures, cc, scene):
+    hint1 = cc.data["hint1"]
     numbers, own = game_numbers(scene)
     sets = one_region_sets(cc, numbers)
     dots = check(cc, pictures, scene, sets)
@@ -209,7 +206,9 @@ def write(writer, content_dir, pictures):
               "questionColor": ref("Hint"), "answer": ref("Answer"), "option": ref("Option")}
     write_scene(writer, cc, scene, own, sets, dots, fields, objects)
 
-    scene = "AnimalsIntermediateSet51To54"
+
+def write_two_regions(writer, pictures, cc, scene):
+    hint1, hint2 = cc.data["hint1"], cc.data["hint2"]
     numbers, own = game_numbers(scene)
     sets = two_region_sets(cc, numbers)
     dots = check(cc, pictures, scene, sets)
@@ -221,3 +220,14 @@ def write(writer, content_dir, pictures):
               "questionColor2": ref("Hint2"), "answerColor1": ref("Answer1"),
               "answerColor2": ref("Answer2")}
     write_scene(writer, cc, scene, own, sets, dots, fields, objects)
+
+
+def _register(name, write):
+    def write_one(ctx, scene):
+        write(ctx.writer, ctx.pictures, ctx.shared("animal colours",
+                                                   lambda: ColourContent(ctx.content)), scene)
+    layouts.layout(name)(write_one)
+
+
+_register("animals.colourOneRegion", write_one_region)
+_register("animals.colourTwoRegions", write_two_regions)

@@ -6,7 +6,7 @@ with a generator seeded by game number; the later games of a class set animals t
 alike side by side."""
 import random
 
-from . import activity_frame, animal_classes
+from . import activity_frame, animal_classes, animal_lines, layouts
 from .animal_lines import Z, game_numbers, picture, _pick_others, _alike_now
 from .scene import comp, obj, ref
 
@@ -174,11 +174,11 @@ def write_halves(writer, pictures, animals, scene):
     write_game(writer, scene, own, sets, dots, fields, objects)
 
 
-ONTO = ["AnimalsBasicSet16To20", "AnimalsBasicSet21To24", "AnimalsBasicSet25To27",
-        "AnimalsBasicSet35To38", "AnimalsBasicSet51To54", "AnimalsIntermediateSet5To8"]
+@layouts.layout("animals.dragOnto")
+def _drag_onto(ctx, scene):
+    write_onto(ctx.writer, ctx.pictures, animal_lines.animals_of(ctx), scene)
 
 
-def write(writer, pictures, animals):
-    for scene in ONTO:
-        write_onto(writer, pictures, animals, scene)
-    write_halves(writer, pictures, animals, "AnimalsBasicSet28To34")
+@layouts.layout("animals.dragHalves")
+def _drag_halves(ctx, scene):
+    write_halves(ctx.writer, ctx.pictures, animal_lines.animals_of(ctx), scene)

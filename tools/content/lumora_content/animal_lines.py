@@ -5,7 +5,7 @@ that look alike side by side."""
 import random
 import re
 
-from . import activity_frame, animal_classes, sources
+from . import activity_frame, animal_classes, layouts, sources
 from .premaths_lines import line_fields, line_objects
 from .scene import comp, obj, ref
 
@@ -265,10 +265,21 @@ def write_pairs(writer, pictures, animals, scene, pairs):
     write_scene(writer, scene, numbers, own, sets, dots, fields, objects, pairs)
 
 
-def write(writer, content_dir, pictures):
-    animals = Animals(content_dir, pictures)
-    write_single(writer, pictures, animals, "AnimalsBasicSet1To5")
-    write_single(writer, pictures, animals, "AnimalsBasicSet11To15")
-    write_pairs(writer, pictures, animals, "AnimalsBasicSet6To10", 2)
-    write_pairs(writer, pictures, animals, "AnimalsBasicSet48To50", 2)
-    write_pairs(writer, pictures, animals, "AnimalsIntermediateSet16To18", 4)
+def animals_of(ctx):
+    """content/animals.json, read once for all the animal games."""
+    return ctx.shared("animals", lambda: Animals(ctx.content, ctx.pictures))
+
+
+@layouts.layout("animals.oneLine")
+def _one_line(ctx, scene):
+    write_single(ctx.writer, ctx.pictures, animals_of(ctx), scene)
+
+
+@layouts.layout("animals.twoLines")
+def _two_lines(ctx, scene):
+    write_pairs(ctx.writer, ctx.pictures, animals_of(ctx), scene, 2)
+
+
+@layouts.layout("animals.fourLines")
+def _four_lines(ctx, scene):
+    write_pairs(ctx.writer, ctx.pictures, animals_of(ctx), scene, 4)

@@ -7,7 +7,7 @@ the hand-written lines of content/animals.json). The generated games are seeded 
 number; the later games of a class set animals that look alike side by side."""
 import random
 
-from . import sources
+from . import animal_lines, layouts, sources
 from .animal_drags import check, seeded_games, write_game
 from .animal_lines import Z, game_numbers, picture, _pick_others, _alike_now
 from .scene import comp, obj, ref
@@ -351,15 +351,21 @@ def write_spots(writer, pictures, lists, scene, in_record):
     write_game(writer, scene, own, sets, dots, fields, objects)
 
 
-def write(writer, pictures, content_dir, animals):
-    lists = SceneLists(content_dir, animals)
-    write_row(writer, pictures, lists, "AnimalsBasicSet43To47", [1, 2, 3, 4, 5], 6, ROW6_X,
-              "bg_block_yellow", "bg_block_yellow", True)
-    write_row(writer, pictures, lists, "AnimalsIntermediateSet9To11", [1, 2, 3, 4, 5], 6,
-              ROW6_X, "bg_question_green", "bg_empty_green", False)
-    write_row(writer, pictures, lists, "AnimalsIntermediateSet12To15", [1, 2, 3, 4, 6, 7], 5,
-              ROW7_X, "bg_question_green", "bg_empty_green", True)
-    write_pattern(writer, pictures, lists, "AnimalsIntermediateSet47To50")
-    write_sizes(writer, pictures, lists, "AnimalsIntermediateSet28To33")
-    write_spots(writer, pictures, lists, "AnimalsIntermediateSet34To39", False)
-    write_spots(writer, pictures, lists, "AnimalsIntermediateSet43To46", True)
+def _register(name, write, *args):
+    def write_one(ctx, scene):
+        lists = ctx.shared("animal rows",
+                           lambda: SceneLists(ctx.content, animal_lines.animals_of(ctx)))
+        write(ctx.writer, ctx.pictures, lists, scene, *args)
+    layouts.layout(name)(write_one)
+
+
+_register("animals.rowYellow", write_row, [1, 2, 3, 4, 5], 6, ROW6_X, "bg_block_yellow",
+          "bg_block_yellow", True)
+_register("animals.rowGreen", write_row, [1, 2, 3, 4, 5], 6, ROW6_X, "bg_question_green",
+          "bg_empty_green", False)
+_register("animals.rowGreenGapInside", write_row, [1, 2, 3, 4, 6, 7], 5, ROW7_X,
+          "bg_question_green", "bg_empty_green", True)
+_register("animals.pattern", write_pattern)
+_register("animals.sizes", write_sizes)
+_register("animals.spots", write_spots, False)
+_register("animals.spotsPlaced", write_spots, True)

@@ -4,7 +4,7 @@ game (23To27), from content/animal_taps.json and content/animals.json, seeded by
 Later games of a class are harder: closer colours, closer sizes, animals alike side by side."""
 import random
 
-from . import activity_frame, animal_classes, memory_scenes, sources, ui
+from . import activity_frame, animal_classes, layouts, memory_scenes, sources, ui
 from .animal_lines import Animals, game_numbers
 from .scene import comp, obj, ref, stretch
 
@@ -273,22 +273,27 @@ def write_scene(writer, scene, own, sets, dots, fields, objects, anim, player=Fa
     ])
 
 
-def write_taps(writer, pictures, tc):
-    scene = "AnimalsIntermediateSet1To4"
+# The three-picture games' objects and their fields.
+THREE_NAMES = [("Option1", "option1"), ("Option2", "option2"), ("Answer", "answer")]
+
+
+def write_colour_taps(writer, pictures, tc, scene):
     numbers, own = game_numbers(scene)
     sets = colour_sets(tc, numbers)
     dots = check(tc, pictures, scene, sets, len(THREE_PLACES))
-    names = [("Option1", "option1"), ("Option2", "option2"), ("Answer", "answer")]
+    names = THREE_NAMES
     objects = [picture(n, THREE_PLACES[i], PICTURE_SCALE, moving=n == "Answer")
                for i, (n, _) in enumerate(names)] + [colour_text()]
     fields = {f: ref(n) for n, f in names}
     fields.update({"optionPos": THREE_PLACES, "quesColorName": ref("ColourCanvas/ColourName")})
     write_scene(writer, scene, own, sets, dots, fields, objects, "clickOption")
 
-    scene = "AnimalsIntermediateSet19To22"
+
+def write_size_taps(writer, pictures, tc, scene):
     numbers, own = game_numbers(scene)
     sets = size_sets(tc, numbers)
     dots = check(tc, pictures, scene, sets, len(THREE_PLACES))
+    names = THREE_NAMES
     children = [picture(n, [p / SIZED_PARENT for p in THREE_PLACES[i][:2]] + [Z], 2,
                         moving=n == "Answer") for i, (n, _) in enumerate(names)]
     objects = [block(n + "Bg", THREE_PLACES[i]) for i, (n, _) in enumerate(names)]
@@ -299,7 +304,8 @@ def write_taps(writer, pictures, tc):
     fields["optionPos"] = THREE_PLACES
     write_scene(writer, scene, own, sets, dots, fields, objects, "clickOption")
 
-    scene = "AnimalsIntermediateSet40To42"
+
+def write_sound_taps(writer, pictures, tc, scene):
     numbers, own = game_numbers(scene)
     sets = sound_sets(tc, numbers)
     dots = check(tc, pictures, scene, sets, len(TWO_PLACES))
@@ -313,8 +319,7 @@ def write_taps(writer, pictures, tc):
     write_scene(writer, scene, own, sets, dots, fields, objects, "clickOption", player=True)
 
 
-def write_cards(writer, pictures, tc):
-    scene = "AnimalsIntermediateSet23To27"
+def write_cards(writer, pictures, tc, scene):
     numbers, own = game_numbers(scene)
     sets = card_sets(tc, numbers)
     scale, places = memory_scenes.LAYOUTS[3]
@@ -326,7 +331,14 @@ def write_cards(writer, pictures, tc):
     write_scene(writer, scene, own, sets, dots, fields, cards, "cardFlip")
 
 
-def write(writer, content_dir, pictures):
-    tc = TapContent(content_dir, pictures)
-    write_taps(writer, pictures, tc)
-    write_cards(writer, pictures, tc)
+def _register(name, write):
+    def write_one(ctx, scene):
+        tc = ctx.shared("animal taps", lambda: TapContent(ctx.content, ctx.pictures))
+        write(ctx.writer, ctx.pictures, tc, scene)
+    layouts.layout(name)(write_one)
+
+
+_register("animals.tapColour", write_colour_taps)
+_register("animals.tapSize", write_size_taps)
+_register("animals.tapSound", write_sound_taps)
+_register("animals.cards", write_cards)

@@ -3,7 +3,7 @@ content/body_part_lines.json with a generator seeded by set ID, and their scenes
 the matching lines with the parts at the left and their partners at the right."""
 import random
 
-from . import matching_lines, sources
+from . import layouts, matching_lines, sources
 from .line_scenes import Shapes, Z
 from .scene import comp, obj, ref
 
@@ -141,24 +141,41 @@ def answer_backgrounds(key):
     return more
 
 
-def write(writer, content_dir, pictures):
-    data = sources.load_json(content_dir, "body_part_lines.json")
-    parts = Parts(pictures, data)
-    shapes = Shapes(content_dir)
-    baked = {parts.key(p) for p in parts.parts}
+def _sources(ctx):
+    def read():
+        data = sources.load_json(ctx.content, "body_part_lines.json")
+        parts = Parts(ctx.pictures, data)
+        return data, parts, Shapes(ctx.content), {parts.key(p) for p in parts.parts}
+    return ctx.shared("body part lines", read)
 
-    for scene, make, own_label in (("BodyParts1", same_part_sets, True),
-                                   ("BodyParts7", worn_sets, False)):
-        first, count = sources.scene_range(scene)
-        sets = make(parts, data[scene], first, count)
-        check(parts, scene, sets)
-        # BodyParts1 finds its pictures under a label of its own.
-        label, more = ("", {"bodyPartsLabel": LABEL}) if own_label else (LABEL, None)
-        matching_lines.write_one_line_scene(writer, scene, label, sets, baked, pictures, shapes,
-                                            more_fields=more)
-    first, count = sources.scene_range("BodyParts13")
-    sets = doing_sets(parts, data["BodyParts13"], first, count)
-    check(parts, "BodyParts13", sets)
-    matching_lines.write_pairs_scene(writer, "BodyParts13", LABEL, sets, baked, pictures, shapes,
+
+def write_one_line(ctx, scene, make, own_label):
+    data, parts, shapes, baked = _sources(ctx)
+    first, count = sources.scene_range(scene)
+    sets = make(parts, data[scene], first, count)
+    check(parts, scene, sets)
+    # BodyParts1 finds its pictures under a label of its own.
+    label, more = ("", {"bodyPartsLabel": LABEL}) if own_label else (LABEL, None)
+    matching_lines.write_one_line_scene(ctx.writer, scene, label, sets, baked, ctx.pictures,
+                                        shapes, more_fields=more)
+
+
+@layouts.layout("bodyparts.samePartLine")
+def _same_part_line(ctx, scene):
+    write_one_line(ctx, scene, same_part_sets, True)
+
+
+@layouts.layout("bodyparts.wornLine")
+def _worn_line(ctx, scene):
+    write_one_line(ctx, scene, worn_sets, False)
+
+
+@layouts.layout("bodyparts.doingLines")
+def _doing_lines(ctx, scene):
+    data, parts, shapes, baked = _sources(ctx)
+    first, count = sources.scene_range(scene)
+    sets = doing_sets(parts, data[scene], first, count)
+    check(parts, scene, sets)
+    matching_lines.write_pairs_scene(ctx.writer, scene, LABEL, sets, baked, ctx.pictures, shapes,
                                      2, ("question", "answer"), ("optionPosQues", "optionPosAns"),
                                      more=answer_backgrounds(BG_ANSWER))

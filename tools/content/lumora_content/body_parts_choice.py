@@ -6,7 +6,7 @@ question on a board). The lists come from content/body_parts_choice.json; every 
 with a generator seeded by its set ID, the wrong options nearer the right one set by set."""
 import random
 
-from . import activity_frame, identify_scenes, sources, time_scenes
+from . import activity_frame, identify_scenes, layouts, sources, time_scenes
 from .scene import comp, obj, ref
 
 DOTS = 5
@@ -231,65 +231,95 @@ def question_objects(board):
     return objects
 
 
-def write(writer, pictures, content_dir):
-    data = sources.load_json(content_dir, "body_parts_choice.json")
-    parts = Parts(data, pictures)
-    tints = data["tints"]
+def _sources(ctx):
+    def read():
+        data = sources.load_json(ctx.content, "body_parts_choice.json")
+        return data, Parts(data, ctx.pictures)
+    return ctx.shared("body parts choice", read)
 
-    def scene_fields(options, positions):
-        fields = activity_frame.base_fields(DOTS, LABEL, "clickOption")
-        fields.update(identify_scenes.option_fields(options))
-        fields.update({"bgOption": "tile_white", "bgCorrect": "bgCorrect", "optionPos": positions,
-                       "praiseDelay": PRAISE_DELAY, "confettiAt": CONFETTI_AT})
-        return fields
 
-    def row(focus=ROW_FOCUS):
-        return identify_scenes.option_objects(ROW_POS, identify_scenes.LEVEL1_TILE,
-                                              identify_scenes.LEVEL1_PICTURE, focus=focus)
+def scene_fields(options, positions):
+    fields = activity_frame.base_fields(DOTS, LABEL, "clickOption")
+    fields.update(identify_scenes.option_fields(options))
+    fields.update({"bgOption": "tile_white", "bgCorrect": "bgCorrect", "optionPos": positions,
+                   "praiseDelay": PRAISE_DELAY, "confettiAt": CONFETTI_AT})
+    return fields
 
-    first, count = sources.scene_range("BodyParts3")
-    sets = named_sets(parts, "BodyParts3", data, first, count, "Tap the {}.")
-    check(pictures, "BodyParts3", sets, count, 3)
-    identify_scenes.write_scene(writer, "BodyParts3", scene_fields(3, ROW_POS), sets, row())
 
-    first, count = sources.scene_range("BodyParts4")
+def row(focus=ROW_FOCUS):
+    return identify_scenes.option_objects(ROW_POS, identify_scenes.LEVEL1_TILE,
+                                          identify_scenes.LEVEL1_PICTURE, focus=focus)
+
+
+@layouts.layout("bodyparts.tapThePart")
+def _tap_the_part(ctx, scene):
+    data, parts = _sources(ctx)
+    first, count = sources.scene_range(scene)
+    sets = named_sets(parts, scene, data, first, count, "Tap the {}.")
+    check(ctx.pictures, scene, sets, count, 3)
+    identify_scenes.write_scene(ctx.writer, scene, scene_fields(3, ROW_POS), sets, row())
+
+
+@layouts.layout("bodyparts.fiveParts")
+def _five_parts(ctx, scene):
+    data, parts = _sources(ctx)
+    first, count = sources.scene_range(scene)
     sets = five_sets(parts, data, first, count)
-    check(pictures, "BodyParts4", sets, count, 5)
+    check(ctx.pictures, scene, sets, count, 5)
     objects = with_focus(identify_scenes.option_objects(FIVE_POS, FIVE_TILE, FIVE_PICTURE,
                                                         focus=FIVE_FOCUS[0]), FIVE_FOCUS)
-    identify_scenes.write_scene(writer, "BodyParts4", scene_fields(5, FIVE_POS), sets, objects)
+    identify_scenes.write_scene(ctx.writer, scene, scene_fields(5, FIVE_POS), sets, objects)
 
-    first, count = sources.scene_range("BodyParts9")
-    sets = named_sets(parts, "BodyParts9", data, first, count, "Which one is the {}?",
-                      key=lambda p: part_key(p) + "_white", tints=tints)
-    check(pictures, "BodyParts9", sets, count, 3)
+
+@layouts.layout("bodyparts.tintedParts")
+def _tinted_parts(ctx, scene):
+    data, parts = _sources(ctx)
+    first, count = sources.scene_range(scene)
+    sets = named_sets(parts, scene, data, first, count, "Which one is the {}?",
+                      key=lambda p: part_key(p) + "_white", tints=data["tints"])
+    check(ctx.pictures, scene, sets, count, 3)
     fields = scene_fields(3, ROW_POS)
     fields["questionText"] = ref("QuestionCanvas/QuestionText")
-    identify_scenes.write_scene(writer, "BodyParts9", fields, sets,
+    identify_scenes.write_scene(ctx.writer, scene, fields, sets,
                                 row() + [time_scenes.question_text()])
 
-    for scene in ("BodyParts10", "BodyParts11", "BodyParts12"):
-        first, count = sources.scene_range(scene)
-        config = data[scene]
-        if scene == "BodyParts11":
-            sets = goes_on_sets(data, first, count)
-        else:
-            items = config["wears"] if scene == "BodyParts10" else config["usedFor"]
-            sets = question_parts_sets(parts, items, config["nearBySet"], first, count)
-        check(pictures, scene, sets, count, 3)
-        fields = scene_fields(3, QUESTION_POS)
-        fields["question"] = ref("Question")
-        board = scene == "BodyParts12"
-        if board:
-            fields.update({"bgQuestion": "block_yellow", "questionBg": ref("QuestionBg")})
-        else:
-            fields["questionText"] = ref("QuestionCanvas/QuestionText")
-            fields["focusStaysShown"] = True
-            fields["focusMovesOut"] = scene == "BodyParts11"
-        objects = question_objects(board) + identify_scenes.option_objects(
-            QUESTION_POS, QUESTION_TILE, QUESTION_OPTION, focus=QUESTION_AT)
-        if scene == "BodyParts11":
-            objects = with_focus(objects, [QUESTION_AT] * 3, OUT_AT)
-        if not board:
-            objects.append(time_scenes.question_text())
-        identify_scenes.write_scene(writer, scene, fields, sets, objects)
+
+def write_question(writer, pictures, data, parts, scene, kind):
+    """A question picture over three options: the part a thing goes on ("wears"), what goes on
+    a part ("goesOn") or the part we use for a thing ("usedFor", its question on a board)."""
+    first, count = sources.scene_range(scene)
+    config = data[scene]
+    if kind == "goesOn":
+        sets = goes_on_sets(data, first, count)
+    else:
+        items = config["wears"] if kind == "wears" else config["usedFor"]
+        sets = question_parts_sets(parts, items, config["nearBySet"], first, count)
+    check(pictures, scene, sets, count, 3)
+    fields = scene_fields(3, QUESTION_POS)
+    fields["question"] = ref("Question")
+    board = kind == "usedFor"
+    if board:
+        fields.update({"bgQuestion": "block_yellow", "questionBg": ref("QuestionBg")})
+    else:
+        fields["questionText"] = ref("QuestionCanvas/QuestionText")
+        fields["focusStaysShown"] = True
+        fields["focusMovesOut"] = kind == "goesOn"
+    objects = question_objects(board) + identify_scenes.option_objects(
+        QUESTION_POS, QUESTION_TILE, QUESTION_OPTION, focus=QUESTION_AT)
+    if kind == "goesOn":
+        objects = with_focus(objects, [QUESTION_AT] * 3, OUT_AT)
+    if not board:
+        objects.append(time_scenes.question_text())
+    identify_scenes.write_scene(writer, scene, fields, sets, objects)
+
+
+def _register_question(name, kind):
+    def write_one(ctx, scene):
+        data, parts = _sources(ctx)
+        write_question(ctx.writer, ctx.pictures, data, parts, scene, kind)
+    layouts.layout(name)(write_one)
+
+
+_register_question("bodyparts.wornOn", "wears")
+_register_question("bodyparts.goesOn", "goesOn")
+_register_question("bodyparts.usedFor", "usedFor")

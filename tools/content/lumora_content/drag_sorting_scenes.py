@@ -4,7 +4,7 @@ pictures into two labelled boxes (BodyParts2), and a row with a gap to fill (Bod
 BodyParts6). Every set is drawn with a generator seeded by its set ID."""
 import random
 
-from . import activity_frame, sources, ui
+from . import activity_frame, layouts, sources, ui
 from .identify_content import Cycle
 from .premaths_scenes import PICTURE_COLLIDER, in_group
 from .scene import comp, obj, ref, rect, stretch
@@ -100,28 +100,27 @@ def sequence_sets(lists, scene, first_id, count, n):
     return sets
 
 
-def write_sequences(writer, lists):
-    for scene, n in (("Sequence2Cards", 2), ("Sequence3Cards", 3)):
-        first_id, count = sources.scene_range(scene)
-        sets = sequence_sets(lists, scene, first_id, count, n)
-        fields = activity_frame.base_fields(DOTS, "Sequences", "dragObject")
-        children = []
-        for i, x in enumerate(SEQ_X[n], start=1):
-            slot_at = in_group([x, SEQ_SLOT_Y, Z + 1], SEQ_GROUP)
-            children += [
-                sprite_obj(f"Option{i}Bg", slot_at, SEQ_SLOT, 0, collider=True, shaker=True),
-                sprite_obj(f"Option{i}Num", slot_at, SEQ_BADGE, 1),
-                sprite_obj(f"Option{i}", in_group([x, SEQ_CARD_Y, 0], SEQ_GROUP), 1, 3,
-                           collider=True),
-            ]
-            fields[f"option{i}Bg"] = ref(f"Cards/Option{i}Bg")
-            fields[f"option{i}Num"] = ref(f"Cards/Option{i}Num")
-            fields[f"option{i}"] = ref(f"Cards/Option{i}")
-            fields[f"bgNum{i}"] = f"num_{i}"
-        fields["bgOption"] = "tile_white"
-        fields["optionPos"] = [[x, SEQ_CARD_Y, 0] for x in SEQ_X[n]]
-        group = obj("Cards", scale=(SEQ_GROUP, SEQ_GROUP, 1), children=children)
-        write_scene(writer, scene, fields, sets, [group])
+def write_sequences(writer, lists, scene, n):
+    first_id, count = sources.scene_range(scene)
+    sets = sequence_sets(lists, scene, first_id, count, n)
+    fields = activity_frame.base_fields(DOTS, "Sequences", "dragObject")
+    children = []
+    for i, x in enumerate(SEQ_X[n], start=1):
+        slot_at = in_group([x, SEQ_SLOT_Y, Z + 1], SEQ_GROUP)
+        children += [
+            sprite_obj(f"Option{i}Bg", slot_at, SEQ_SLOT, 0, collider=True, shaker=True),
+            sprite_obj(f"Option{i}Num", slot_at, SEQ_BADGE, 1),
+            sprite_obj(f"Option{i}", in_group([x, SEQ_CARD_Y, 0], SEQ_GROUP), 1, 3,
+                       collider=True),
+        ]
+        fields[f"option{i}Bg"] = ref(f"Cards/Option{i}Bg")
+        fields[f"option{i}Num"] = ref(f"Cards/Option{i}Num")
+        fields[f"option{i}"] = ref(f"Cards/Option{i}")
+        fields[f"bgNum{i}"] = f"num_{i}"
+    fields["bgOption"] = "tile_white"
+    fields["optionPos"] = [[x, SEQ_CARD_Y, 0] for x in SEQ_X[n]]
+    group = obj("Cards", scale=(SEQ_GROUP, SEQ_GROUP, 1), children=children)
+    write_scene(writer, scene, fields, sets, [group])
 
 
 def sorting_sets(lists, scene, first_id, count):
@@ -153,8 +152,7 @@ def label_canvas():
                children=[label("LeftLabel", -460), label("RightLabel", 460)])
 
 
-def write_sorting(writer, lists):
-    scene = "BodyParts2"
+def write_sorting(writer, lists, scene):
     first_id, count = sources.scene_range(scene)
     sets = sorting_sets(lists, scene, first_id, count)
     fields = activity_frame.base_fields(DOTS, "Pictures", "dragObject")
@@ -193,33 +191,41 @@ def gap_sets(lists, scene, first_id, count, patterns):
     return sets
 
 
-def write_gaps(writer, lists):
-    for scene, patterns in (("BodyParts5", ["AB"]), ("BodyParts6", ["AAB", "ABB"])):
-        first_id, count = sources.scene_range(scene)
-        sets = gap_sets(lists, scene, first_id, count, patterns)
-        fields = activity_frame.base_fields(DOTS, "Pictures", "dragObject")
-        objects = []
-        for j, x in enumerate(ROW_X, start=1):
-            objects.append(sprite_obj(f"QuesSeq{j}", [x, ROW_Y, Z], CELL, 2))
-            fields[f"quesSeq{j}"] = ref(f"QuesSeq{j}")
-        gap = [GAP_X, ROW_Y, Z + 1]
-        objects += [
-            sprite_obj("QuestionBg", gap, GAP_TILE, 0, collider=True, shaker=True),
-            sprite_obj("Question", [GAP_X, ROW_Y, Z], CELL, 2),
-            sprite_obj("AnswerBg", CANDIDATES[0], CANDIDATE_TILE, 0),
-            sprite_obj("Answer", CANDIDATES[0], CELL, 3, collider=True, shaker=True),
-            sprite_obj("OptionBg", CANDIDATES[1], CANDIDATE_TILE, 0),
-            sprite_obj("Option", CANDIDATES[1], CELL, 3, collider=True, shaker=True),
-        ]
-        for name in ("Question", "QuestionBg", "Answer", "AnswerBg", "Option", "OptionBg"):
-            fields[name[0].lower() + name[1:]] = ref(name)
-        fields.update({"bgQuestion": "sp_box_O", "bgOption": "tile_white",
-                       "optionPos": CANDIDATES})
-        write_scene(writer, scene, fields, sets, objects)
+def write_gaps(writer, lists, scene, patterns):
+    first_id, count = sources.scene_range(scene)
+    sets = gap_sets(lists, scene, first_id, count, patterns)
+    fields = activity_frame.base_fields(DOTS, "Pictures", "dragObject")
+    objects = []
+    for j, x in enumerate(ROW_X, start=1):
+        objects.append(sprite_obj(f"QuesSeq{j}", [x, ROW_Y, Z], CELL, 2))
+        fields[f"quesSeq{j}"] = ref(f"QuesSeq{j}")
+    gap = [GAP_X, ROW_Y, Z + 1]
+    objects += [
+        sprite_obj("QuestionBg", gap, GAP_TILE, 0, collider=True, shaker=True),
+        sprite_obj("Question", [GAP_X, ROW_Y, Z], CELL, 2),
+        sprite_obj("AnswerBg", CANDIDATES[0], CANDIDATE_TILE, 0),
+        sprite_obj("Answer", CANDIDATES[0], CELL, 3, collider=True, shaker=True),
+        sprite_obj("OptionBg", CANDIDATES[1], CANDIDATE_TILE, 0),
+        sprite_obj("Option", CANDIDATES[1], CELL, 3, collider=True, shaker=True),
+    ]
+    for name in ("Question", "QuestionBg", "Answer", "AnswerBg", "Option", "OptionBg"):
+        fields[name[0].lower() + name[1:]] = ref(name)
+    fields.update({"bgQuestion": "sp_box_O", "bgOption": "tile_white",
+                   "optionPos": CANDIDATES})
+    write_scene(writer, scene, fields, sets, objects)
 
 
-def write(writer, pictures, content_dir):
-    lists = Lists(sources.load_json(content_dir, "drag_sorting.json"), pictures)
-    write_sequences(writer, lists)
-    write_sorting(writer, lists)
-    write_gaps(writer, lists)
+def _lists(ctx):
+    return ctx.shared("drag sorting", lambda: Lists(
+        sources.load_json(ctx.content, "drag_sorting.json"), ctx.pictures))
+
+
+def _register(name, write, *args):
+    layouts.layout(name)(lambda ctx, scene: write(ctx.writer, _lists(ctx), scene, *args))
+
+
+_register("drag.sequence2", write_sequences, 2)
+_register("drag.sequence3", write_sequences, 3)
+_register("drag.sorting", write_sorting)
+_register("drag.patternAB", write_gaps, ["AB"])
+_register("drag.patternAABorABB", write_gaps, ["AAB", "ABB"])

@@ -3,28 +3,14 @@ facts of content/noun_facts.json. Every set is drawn with a generator seeded by 
 so the same sources always give the same sets."""
 import random
 
-# The classes by scene name (their set ranges are in content/levels.json). Level 1 also names
-# its groups.
+# The groups the level-1 scenes draw their pictures from, by scene name (their set ranges and
+# layouts are in content/levels.json).
 LEVEL1 = [
     ("IdentifyAnimals1", ["animals"]),
     ("IdentifyFruitsVegetables1", ["fruits", "vegetables"]),
     ("IdentifyVehicles1", ["vehicles"]),
     ("IdentifyFood1", ["food"]),
     ("IdentifyToys1", ["toys"]),
-]
-LEVEL2 = [
-    "IdentifyAnimals2",
-    "IdentifyFruitsVegetables2",
-    "IdentifyVehicles2",
-    "IdentifyFood2",
-    "IdentifyToys2",
-]
-LEVEL3 = [
-    "IdentifyAnimals3",
-    "IdentifyFruitsVegetables3",
-    "IdentifyVehicles3",
-    "IdentifyFood3",
-    "IdentifyToys3",
 ]
 
 ACTIVITIES_PER_SET = 5

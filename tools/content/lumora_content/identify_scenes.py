@@ -1,6 +1,6 @@
 """The identify-nouns scenes, laid out for a 16:9 screen: three pictures in a row (level 1),
 six pictures in two rows (level 2), and a question picture with four options (level 3)."""
-from . import activity_frame, identify_content, sources
+from . import activity_frame, identify_content, layouts, sources
 from .scene import comp, obj, ref
 
 DOTS = identify_content.ACTIVITIES_PER_SET
@@ -88,50 +88,67 @@ def write_scene(writer, scene, fields, sets, objects):
     ])
 
 
-def write_level1(writer, pictures, facts):
-    for scene, groups in identify_content.LEVEL1:
-        first_id, count = sources.scene_range(scene)
-        sets = identify_content.single_answer_sets(pictures, first_id, count, groups, facts)
-        check_pictures(pictures, scene, sets, ("option1", "option2", "option3"))
-        fields = activity_frame.base_fields(DOTS, LABEL, "clickOption")
-        fields.update(option_fields(3))
-        fields.update({"bgOption": "tile_white", "bgCorrect": "bgCorrect",
-                       "optionPos": LEVEL1_POS})
-        write_scene(writer, scene, fields, sets,
-                    option_objects(LEVEL1_POS, LEVEL1_TILE, LEVEL1_PICTURE, focus=LEVEL1_FOCUS))
+def write_level1(writer, pictures, facts, scene):
+    groups = dict(identify_content.LEVEL1)[scene]
+    first_id, count = sources.scene_range(scene)
+    sets = identify_content.single_answer_sets(pictures, first_id, count, groups, facts)
+    check_pictures(pictures, scene, sets, ("option1", "option2", "option3"))
+    fields = activity_frame.base_fields(DOTS, LABEL, "clickOption")
+    fields.update(option_fields(3))
+    fields.update({"bgOption": "tile_white", "bgCorrect": "bgCorrect",
+                   "optionPos": LEVEL1_POS})
+    write_scene(writer, scene, fields, sets,
+                option_objects(LEVEL1_POS, LEVEL1_TILE, LEVEL1_PICTURE, focus=LEVEL1_FOCUS))
 
 
-def write_level2(writer, pictures, facts, configs):
-    for scene in identify_content.LEVEL2:
-        first_id, count = sources.scene_range(scene)
-        sets = identify_content.six_option_sets(pictures, facts, configs[scene], first_id, count)
-        check_pictures(pictures, scene, sets, [f"option{i}" for i in range(1, 7)])
-        fields = activity_frame.base_fields(DOTS, LABEL, "clickOption")
-        fields.update(option_fields(6))
-        fields.update({"bgOption": "tile_white", "bgCorrect": "bgCorrect",
-                       "optionPos": LEVEL2_POS})
-        write_scene(writer, scene, fields, sets,
-                    option_objects(LEVEL2_POS, LEVEL2_TILE, LEVEL2_PICTURE))
+def write_level2(writer, pictures, facts, configs, scene):
+    first_id, count = sources.scene_range(scene)
+    sets = identify_content.six_option_sets(pictures, facts, configs[scene], first_id, count)
+    check_pictures(pictures, scene, sets, [f"option{i}" for i in range(1, 7)])
+    fields = activity_frame.base_fields(DOTS, LABEL, "clickOption")
+    fields.update(option_fields(6))
+    fields.update({"bgOption": "tile_white", "bgCorrect": "bgCorrect",
+                   "optionPos": LEVEL2_POS})
+    write_scene(writer, scene, fields, sets,
+                option_objects(LEVEL2_POS, LEVEL2_TILE, LEVEL2_PICTURE))
 
 
-def write_level3(writer, pictures, facts, configs):
-    for scene in identify_content.LEVEL3:
-        first_id, count = sources.scene_range(scene)
-        sets = identify_content.question_options_sets(pictures, facts, configs[scene], first_id,
-                                                      count)
-        check_pictures(pictures, scene, sets, ["question"] + [f"option{i}" for i in range(1, 5)])
-        fields = activity_frame.base_fields(DOTS, LABEL, "clickOption")
-        fields["question"] = ref("Question")
-        fields.update(option_fields(4))
-        fields.update({"optionPos": LEVEL3_POS, "finalBgSprite": "bgCorrect"})
-        # The question stands on a sunflower board, apart from the white option tiles.
-        board = obj("QuestionBoard", position=QUESTION_AT,
-                    scale=(QUESTION_BOARD, QUESTION_BOARD, 1),
-                    components=[comp("SpriteRenderer", sprite="block_yellow", sortingOrder=0)])
-        question = obj("Question", position=QUESTION_AT,
-                       scale=(QUESTION_PICTURE, QUESTION_PICTURE, 1), components=[
-            comp("SpriteRenderer", color=[1, 1, 1, 0], sortingOrder=2),
-            comp("FadingSprite"),
-        ])
-        write_scene(writer, scene, fields, sets, [board, question] + option_objects(
-            LEVEL3_POS, LEVEL3_TILE, LEVEL3_PICTURE, slot="tile_white"))
+def write_level3(writer, pictures, facts, configs, scene):
+    first_id, count = sources.scene_range(scene)
+    sets = identify_content.question_options_sets(pictures, facts, configs[scene], first_id,
+                                                  count)
+    check_pictures(pictures, scene, sets, ["question"] + [f"option{i}" for i in range(1, 5)])
+    fields = activity_frame.base_fields(DOTS, LABEL, "clickOption")
+    fields["question"] = ref("Question")
+    fields.update(option_fields(4))
+    fields.update({"optionPos": LEVEL3_POS, "finalBgSprite": "bgCorrect"})
+    # The question stands on a sunflower board, apart from the white option tiles.
+    board = obj("QuestionBoard", position=QUESTION_AT,
+                scale=(QUESTION_BOARD, QUESTION_BOARD, 1),
+                components=[comp("SpriteRenderer", sprite="block_yellow", sortingOrder=0)])
+    question = obj("Question", position=QUESTION_AT,
+                   scale=(QUESTION_PICTURE, QUESTION_PICTURE, 1), components=[
+        comp("SpriteRenderer", color=[1, 1, 1, 0], sortingOrder=2),
+        comp("FadingSprite"),
+    ])
+    write_scene(writer, scene, fields, sets, [board, question] + option_objects(
+        LEVEL3_POS, LEVEL3_TILE, LEVEL3_PICTURE, slot="tile_white"))
+
+
+def choice_sets(ctx):
+    return ctx.shared("choice sets", lambda: sources.load_json(ctx.content, "choice_sets.json"))
+
+
+@layouts.layout("identify.threePictures")
+def _level1(ctx, scene):
+    write_level1(ctx.writer, ctx.pictures, ctx.facts, scene)
+
+
+@layouts.layout("identify.sixPictures")
+def _level2(ctx, scene):
+    write_level2(ctx.writer, ctx.pictures, ctx.facts, choice_sets(ctx)["level2"], scene)
+
+
+@layouts.layout("identify.questionOptions")
+def _level3(ctx, scene):
+    write_level3(ctx.writer, ctx.pictures, ctx.facts, choice_sets(ctx)["level3"], scene)

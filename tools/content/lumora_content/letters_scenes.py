@@ -1,6 +1,6 @@
 """The letter scenes, laid out for a 16:9 screen. Spot the letter: one section per mechanic,
 each holding its letters on their tiles or bubbles."""
-from . import activity_frame, letters_content, line_scenes, sources
+from . import activity_frame, layouts, letters_content, line_scenes, sources
 from .scene import comp, obj, ref
 
 LABEL = "Letters"
@@ -128,8 +128,7 @@ def spot_fields():
     return s
 
 
-def write_spot(writer, table):
-    scene = letters_content.SPOT_SCENE
+def write_spot(writer, table, scene):
     first_id, count = sources.scene_range(scene)
     sets = [letters_content.spot_set(table, set_id) for set_id in range(first_id,
                                                                           first_id + count)]
@@ -147,13 +146,33 @@ def write_spot(writer, table):
     ])
 
 
-def write(writer, content_dir, pictures):
-    table = letters_content.LetterTable(content_dir, pictures)
-    write_spot(writer, table)
-    write_identify(writer, table)
-    write_within_words(writer, pictures)
-    write_pairs(writer, table, content_dir)
-    write_tap(writer, table, content_dir)
+def _table(ctx):
+    return ctx.shared("letters", lambda: letters_content.LetterTable(ctx.content, ctx.pictures))
+
+
+@layouts.layout("letters.spot")
+def _spot(ctx, scene):
+    write_spot(ctx.writer, _table(ctx), scene)
+
+
+@layouts.layout("letters.identify")
+def _identify(ctx, scene):
+    write_identify(ctx.writer, _table(ctx), scene)
+
+
+@layouts.layout("letters.withinWords")
+def _within_words(ctx, scene):
+    write_within_words(ctx.writer, ctx.pictures, scene)
+
+
+@layouts.layout("letters.pairs")
+def _pairs(ctx, scene):
+    write_pairs(ctx.writer, _table(ctx), ctx.content, scene)
+
+
+@layouts.layout("letters.tap")
+def _tap(ctx, scene):
+    write_tap(ctx.writer, _table(ctx), ctx.content, scene)
 
 
 # Letters within words: a row of up to twelve tiles. The row starts at x = -0.75 L - 1 (L the
@@ -177,8 +196,7 @@ def words_objects():
     return out
 
 
-def write_within_words(writer, pictures):
-    scene = letters_content.WORDS_SCENE
+def write_within_words(writer, pictures, scene):
     _, count = sources.scene_range(scene)
     sets = letters_content.within_words_sets(pictures, count)
     letters_content.check_words(scene, sets)
@@ -224,8 +242,7 @@ def identify_objects():
     return out
 
 
-def write_identify(writer, table):
-    scene = letters_content.IDENTIFY_SCENE
+def write_identify(writer, table, scene):
     _, count = sources.scene_range(scene)
     sets = letters_content.identify_sets(table)
     if len(sets) != count:
@@ -261,8 +278,7 @@ def pairs_objects():
     return out + line_scenes.line_objects(letters_content.PAIRS)
 
 
-def write_pairs(writer, table, content_dir):
-    scene = letters_content.PAIRS_SCENE
+def write_pairs(writer, table, content_dir, scene):
     _, count = sources.scene_range(scene)
     sets = letters_content.pairs_sets(content_dir, count)
     letters_content.check_keys(table, scene, sets)
@@ -300,8 +316,7 @@ def tap_objects():
     return out
 
 
-def write_tap(writer, table, content_dir):
-    scene = letters_content.TAP_SCENE
+def write_tap(writer, table, content_dir, scene):
     first, count = sources.scene_range(scene)
     sets = letters_content.tap_sets(table, content_dir, count)
     letters_content.check_tap(table, scene, sets)

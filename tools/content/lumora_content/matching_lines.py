@@ -7,7 +7,7 @@ then things that go together. Within a stage the distractor (one line) or the ot
 activity (two and four lines) come from further away first and closer later."""
 import random
 
-from . import activity_frame, sources
+from . import activity_frame, layouts, sources
 from .line_scenes import (Shapes, Z, check_keys, line_fields, line_objects, picture,
                           write_scene)
 from .scene import ref
@@ -236,35 +236,60 @@ def write_pairs_scene(writer, scene, label, sets, baked, pictures, shapes, lines
     write_scene(writer, scene, fields, sets, objects + line_objects(lines), dots=dots)
 
 
-def write(writer, content_dir, pictures):
-    config = sources.load_json(content_dir, "matching_sets.json")
-    shapes = Shapes(content_dir)
-    nouns = Nouns(pictures, config)
-    stages = config["stages"]
-    baked = {k + "_shadow" for k in config["shadows"]}
-    baked |= {f"{k}_half_{side}" for k in config["halves"] for side in ("left", "right")}
+class _Sources:
+    def __init__(self, content_dir, pictures):
+        config = sources.load_json(content_dir, "matching_sets.json")
+        self.config = config
+        self.shapes = Shapes(content_dir)
+        self.nouns = Nouns(pictures, config)
+        self.stages = config["stages"]
+        baked = {k + "_shadow" for k in config["shadows"]}
+        baked |= {f"{k}_half_{side}" for k in config["halves"] for side in ("left", "right")}
+        self.baked = baked
 
-    first, count = sources.scene_range("Matching1")
-    write_one_line_scene(writer, "Matching1", "Pictures",
-                         one_line_sets(nouns, stages, first, count), baked, pictures, shapes)
-    first, count = sources.scene_range("Matching2")
-    write_pairs_scene(writer, "Matching2", "Pictures",
-                      pairs_sets(nouns, stages, first, count, 2, ACTIVITIES), baked, pictures,
-                      shapes, 2, ("question", "answer"), ("optionPosQues", "optionPosAns"))
-    first, count = sources.scene_range("Matching3")
-    write_pairs_scene(writer, "Matching3", "Pictures",
-                      pairs_sets(nouns, stages, first, count, 4, FOUR_LINE_ACTIVITIES), baked,
-                      pictures, shapes, 4, ("question", "answer"),
-                      ("optionPosQues", "optionPosAns"))
-    first, count = sources.scene_range("Matching8")
-    write_one_line_scene(writer, "Matching8", "Shapes",
-                         same_shape_sets(shapes, config["Matching8"], first, count), baked,
-                         pictures, shapes)
-    first, count = sources.scene_range("Matching5")
-    write_one_line_scene(writer, "Matching5", "Shapes",
-                         shape_thing_sets(pictures, shapes, config["Matching5"], first, count),
-                         baked, pictures, shapes)
-    first, count = sources.scene_range("Matching7")
-    write_pairs_scene(writer, "Matching7", "Halves", halves_sets(pictures, config, first, count),
-                      baked, pictures, shapes, 2, ("left", "right"),
-                      ("optionPosLeft", "optionPosRight"), x=(-HALF_X, HALF_X))
+
+def _sources(ctx):
+    return ctx.shared("matching", lambda: _Sources(ctx.content, ctx.pictures))
+
+
+def _register_one_line(name, label, sets_of):
+    """A one-line layout; sets_of(ctx, sources, scene, first, count) draws its sets."""
+    def write_one(ctx, scene):
+        s = _sources(ctx)
+        first, count = sources.scene_range(scene)
+        write_one_line_scene(ctx.writer, scene, label, sets_of(ctx, s, scene, first, count),
+                             s.baked, ctx.pictures, s.shapes)
+    layouts.layout(name)(write_one)
+
+
+_register_one_line("matching.oneLine", "Pictures", lambda ctx, s, scene, first, count:
+                   one_line_sets(s.nouns, s.stages, first, count))
+_register_one_line("matching.shapeLine", "Shapes", lambda ctx, s, scene, first, count:
+                   same_shape_sets(s.shapes, s.config[scene], first, count))
+_register_one_line("matching.shapeThingLine", "Shapes", lambda ctx, s, scene, first, count:
+                   shape_thing_sets(ctx.pictures, s.shapes, s.config[scene], first, count))
+
+
+def _register_pairs(name, lines, activities):
+    def write_one(ctx, scene):
+        s = _sources(ctx)
+        first, count = sources.scene_range(scene)
+        write_pairs_scene(ctx.writer, scene, "Pictures",
+                          pairs_sets(s.nouns, s.stages, first, count, lines, activities),
+                          s.baked, ctx.pictures, s.shapes, lines, ("question", "answer"),
+                          ("optionPosQues", "optionPosAns"))
+    layouts.layout(name)(write_one)
+
+
+_register_pairs("matching.twoLines", 2, ACTIVITIES)
+_register_pairs("matching.fourLines", 4, FOUR_LINE_ACTIVITIES)
+
+
+@layouts.layout("matching.halves")
+def _halves(ctx, scene):
+    s = _sources(ctx)
+    first, count = sources.scene_range(scene)
+    write_pairs_scene(ctx.writer, scene, "Halves",
+                      halves_sets(ctx.pictures, s.config, first, count), s.baked, ctx.pictures,
+                      s.shapes, 2, ("left", "right"), ("optionPosLeft", "optionPosRight"),
+                      x=(-HALF_X, HALF_X))

@@ -6,7 +6,7 @@ A sum and a result are containers: the line matcher places and hits only them, a
 pictures lie on them as children, so they move, shake and scale with them. The six scenes
 share one layout and differ by name, set IDs, level and confetti place.
 """
-from . import activity_frame, line_scenes, maths_content, sources
+from . import activity_frame, layouts, line_scenes, maths_content, maths_scenes, sources
 from .line_scenes import Z, line_fields, line_objects
 from .scene import comp, obj, ref
 
@@ -117,7 +117,6 @@ def write_scene(writer, pictures, levels, scene):
                             dots=DOTS)
 
 
-def write(writer, pictures, levels):
-    for number in (4, 7, 10):
-        for kind in ("Addition", "Subtraction"):
-            write_scene(writer, pictures, levels, f"Maths{kind}{number}")
+@layouts.layout("maths.sumLines")
+def _sum_lines(ctx, scene):
+    write_scene(ctx.writer, ctx.pictures, maths_scenes.levels_of(ctx), scene)

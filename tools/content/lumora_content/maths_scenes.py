@@ -8,7 +8,7 @@ a right answer fills, and the board's object list (scaled at the start, faded at
 An addition scene and its subtraction twin share the program; they differ by name, set IDs
 and level.
 """
-from . import activity_frame, maths_content, maths_lines, sources, ui
+from . import activity_frame, layouts, maths_content, sources, ui
 from .scene import comp, obj, ref
 
 DOTS = 5
@@ -267,9 +267,28 @@ def write_scene(writer, pictures, levels, scene, program):
     ])
 
 
-def write(writer, pictures, content_dir):
-    levels = maths_content.MathsLevels(content_dir, pictures)
-    for number, program in PROGRAMS.items():
-        for kind in ("Addition", "Subtraction"):
-            write_scene(writer, pictures, levels, f"Maths{kind}{number}", program)
-    maths_lines.write(writer, pictures, levels)
+def levels_of(ctx):
+    """The maths levels, read once for all the maths scenes."""
+    return ctx.shared("maths levels",
+                      lambda: maths_content.MathsLevels(ctx.content, ctx.pictures))
+
+
+# The layout of each program.
+LAYOUTS = {
+    1: "maths.resultPictures",
+    2: "maths.missingPictures",
+    3: "maths.resultCounting",
+    5: "maths.resultCountingAnswer",
+    6: "maths.missingCounting",
+    8: "maths.result",
+    9: "maths.missing",
+}
+
+
+def _register(name, program):
+    layouts.layout(name)(
+        lambda ctx, scene: write_scene(ctx.writer, ctx.pictures, levels_of(ctx), scene, program))
+
+
+for _number, _name in LAYOUTS.items():
+    _register(_name, PROGRAMS[_number])

@@ -6,17 +6,6 @@ import random
 
 from .identify_content import Cycle
 
-# The classes by scene name, with their number of pairs (set ranges: content/levels.json).
-SCENES = [
-    ("Memory1", 2), ("Memory9", 2), ("Memory11", 2), ("Memory13", 2), ("Memory15", 2),
-    ("Memory2", 3), ("Memory3", 3), ("Memory18", 3), ("Memory20", 3), ("Memory5", 3),
-    ("Memory10", 3), ("Memory12", 3), ("Memory14", 3), ("Memory16", 3),
-    ("Memory4", 4), ("Memory6", 4), ("Memory7", 2), ("Memory8", 3), ("Memory17", 2),
-    ("Memory19", 2), ("BodyParts8", 2),
-]
-# The scenes whose faces all show the speaker card, each card saying its clip.
-SOUND_SCENES = {"Memory7", "Memory8"}
-
 ACTIVITIES_PER_SET = 5
 FOUR_PAIR_ACTIVITIES = 4
 
@@ -305,8 +294,9 @@ KINDS = {
 }
 
 
-def memory_sets(faces, data, scene, pairs, first_id, count):
-    """The sets of a scene: per set its activity records; every face or clip checked."""
+def memory_sets(faces, data, scene, pairs, first_id, count, sounds=False):
+    """The sets of a scene: per set its activity records; every face (or with sounds, every
+    clip) checked."""
     conf = data["scenes"].get(scene)
     if conf is None:
         raise SystemExit(f"content/memory_pairs.json: no entry for scene {scene}")
@@ -325,7 +315,7 @@ def memory_sets(faces, data, scene, pairs, first_id, count):
                 # two alike cards on one side would make a pair the game does not count
                 raise SystemExit(f"{scene}: an activity without {pairs} different pairs")
             for key in keys:
-                if scene in SOUND_SCENES:
+                if sounds:
                     faces.require_clip(key, scene)
                 else:
                     faces.require(key, scene)

@@ -2,7 +2,7 @@
 three pairs in two rows of three, four pairs in two rows of four. Each card is the object that
 takes taps ("Question1", "Answer1", ...), with its face and its back as children; the deal
 moves the cards to the shuffled places."""
-from . import activity_frame, memory_content, sources
+from . import activity_frame, layouts, memory_content, sources
 from .scene import comp, obj, ref
 
 LABEL = "MemoryCards"
@@ -64,13 +64,32 @@ def write_scene(writer, scene, pairs, sets, extra_fields=None, anim="cardFlip", 
     ])
 
 
-def write(writer, pictures, data):
-    faces = memory_content.CardFaces(pictures, data)
-    for scene, pairs in memory_content.SCENES:
-        first_id, count = sources.scene_range(scene)
-        sets = memory_content.memory_sets(faces, data, scene, pairs, first_id, count)
-        if scene in memory_content.SOUND_SCENES:
-            write_scene(writer, scene, pairs, sets, {"cardFront": data["cardFront"]},
-                        player=True)
-        else:
-            write_scene(writer, scene, pairs, sets)
+def write(writer, faces, data, scene, pairs, sounds):
+    first_id, count = sources.scene_range(scene)
+    sets = memory_content.memory_sets(faces, data, scene, pairs, first_id, count, sounds)
+    if sounds:
+        write_scene(writer, scene, pairs, sets, {"cardFront": data["cardFront"]}, player=True)
+    else:
+        write_scene(writer, scene, pairs, sets)
+
+
+def _sources(ctx):
+    def read():
+        data = sources.load_json(ctx.content, "memory_pairs.json")
+        return memory_content.CardFaces(ctx.pictures, data), data
+    return ctx.shared("memory", read)
+
+
+def _register(name, pairs, sounds=False):
+    """A layout of pairs cards; with sounds, every face shows the speaker card and says its
+    clip."""
+    def write_one(ctx, scene):
+        faces, data = _sources(ctx)
+        write(ctx.writer, faces, data, scene, pairs, sounds)
+    layouts.layout(name)(write_one)
+
+
+for _pairs in LAYOUTS:
+    _register(f"memory.pairs{_pairs}", _pairs)
+_register("memory.soundPairs2", 2, sounds=True)
+_register("memory.soundPairs3", 3, sounds=True)

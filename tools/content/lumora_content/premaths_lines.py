@@ -3,7 +3,7 @@ content/premaths_sets.json with a generator seeded by set ID, and their scenes, 
 16:9 screen with the questions at the left and the answers at the right."""
 import random
 
-from . import activity_frame, sources
+from . import activity_frame, layouts, sources
 from .line_scenes import (ACTIVITIES_PER_SET, Shapes, Z, check_keys, line_fields,
                           line_objects, picture, write_scene)
 from .scene import ref
@@ -214,25 +214,49 @@ def write_target_scene(writer, pictures, shapes, scene, sets, label="Colors"):
     write_scene(writer, scene, fields, sets, objects + line_objects(1))
 
 
-def write(writer, content_dir, pictures, facts):
-    config = sources.load_json(content_dir, "premaths_sets.json")
-    shapes = Shapes(content_dir)
+def _sources(ctx):
+    return ctx.shared("premaths lines", lambda: (
+        sources.load_json(ctx.content, "premaths_sets.json"), Shapes(ctx.content)))
 
-    first, count = sources.scene_range("PreMaths3")
-    write_pairs_scene(writer, pictures, shapes, "PreMaths3", "Pictures",
-                      sizes_sets(pictures, config["PreMaths3"], first, count), 3, PICTURE[3])
-    first, count = sources.scene_range("PreMaths7")
-    write_pairs_scene(writer, pictures, shapes, "PreMaths7", "Colors",
-                      colour_pairs_sets(pictures, facts, shapes, config["PreMaths7"], first,
+
+@layouts.layout("premaths.sizeLines")
+def _size_lines(ctx, scene):
+    config, shapes = _sources(ctx)
+    first, count = sources.scene_range(scene)
+    write_pairs_scene(ctx.writer, ctx.pictures, shapes, scene, "Pictures",
+                      sizes_sets(ctx.pictures, config[scene], first, count), 3, PICTURE[3])
+
+
+@layouts.layout("premaths.colourLines")
+def _colour_lines(ctx, scene):
+    config, shapes = _sources(ctx)
+    first, count = sources.scene_range(scene)
+    write_pairs_scene(ctx.writer, ctx.pictures, shapes, scene, "Colors",
+                      colour_pairs_sets(ctx.pictures, ctx.facts, shapes, config[scene], first,
                                         count), 4, PICTURE[4])
-    first, count = sources.scene_range("PreMaths8")
-    write_pairs_scene(writer, pictures, shapes, "PreMaths8", "Shapes",
-                      same_shape_sets(shapes, config["PreMaths8"], first, count), 3, PICTURE[3])
-    first, count = sources.scene_range("PreMaths10")
-    write_pairs_scene(writer, pictures, shapes, "PreMaths10", "Shapes",
-                      thing_shape_sets(pictures, shapes, config["PreMaths10"], first, count), 3,
+
+
+@layouts.layout("premaths.shapeLines")
+def _shape_lines(ctx, scene):
+    config, shapes = _sources(ctx)
+    first, count = sources.scene_range(scene)
+    write_pairs_scene(ctx.writer, ctx.pictures, shapes, scene, "Shapes",
+                      same_shape_sets(shapes, config[scene], first, count), 3, PICTURE[3])
+
+
+@layouts.layout("premaths.thingShapeLines")
+def _thing_shape_lines(ctx, scene):
+    config, shapes = _sources(ctx)
+    first, count = sources.scene_range(scene)
+    write_pairs_scene(ctx.writer, ctx.pictures, shapes, scene, "Shapes",
+                      thing_shape_sets(ctx.pictures, shapes, config[scene], first, count), 3,
                       PICTURE[3])
-    first, count = sources.scene_range("PreMaths5")
-    write_target_scene(writer, pictures, shapes, "PreMaths5",
-                       colour_target_sets(pictures, facts, shapes, config["PreMaths5"], first,
+
+
+@layouts.layout("premaths.colourTarget")
+def _colour_target(ctx, scene):
+    config, shapes = _sources(ctx)
+    first, count = sources.scene_range(scene)
+    write_target_scene(ctx.writer, ctx.pictures, shapes, scene,
+                       colour_target_sets(ctx.pictures, ctx.facts, shapes, config[scene], first,
                                           count))

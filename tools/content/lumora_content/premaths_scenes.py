@@ -2,7 +2,7 @@
 three slots over three pictures to drag (PreMaths2), three pictures (PreMaths4), six pictures
 alone (PreMaths6), a question shape over three options on tiles (PreMaths9) and six shapes on
 tiles (PreMaths11)."""
-from . import activity_frame, identify_scenes, premaths_content, sources
+from . import activity_frame, identify_scenes, layouts, premaths_content, sources
 from .premaths_content import PreMathsSources
 from .scene import comp, obj, ref
 
@@ -85,8 +85,7 @@ def fields_for(anim):
     return activity_frame.base_fields(DOTS, LABEL, anim)
 
 
-def write_sizes(writer, pictures, src):
-    scene = "PreMaths1"
+def write_sizes(writer, pictures, src, scene):
     _, count = sources.scene_range(scene)
     sets = premaths_content.sizes_and_more_sets(src, scene, count)
     check(pictures, scene, sets, ("option1", "option2", "final"))
@@ -99,8 +98,7 @@ def write_sizes(writer, pictures, src):
     write_scene(writer, scene, fields, sets, [group])
 
 
-def write_boxes(writer, pictures, src):
-    scene = "PreMaths2"
+def write_boxes(writer, pictures, src, scene):
     first_id, count = sources.scene_range(scene)
     sets = premaths_content.box_sets(src, scene, first_id, count)
     check(pictures, scene, sets, ("answer1", "answer2", "answer3"))
@@ -124,8 +122,7 @@ def write_boxes(writer, pictures, src):
     write_scene(writer, scene, fields, sets, [group])
 
 
-def write_tap_the_colour(writer, pictures, src):
-    scene = "PreMaths4"
+def write_tap_the_colour(writer, pictures, src, scene):
     first_id, count = sources.scene_range(scene)
     sets = premaths_content.tap_the_colour_sets(src, scene, first_id, count)
     check(pictures, scene, sets, ("option1", "option2", "option3", "final"))
@@ -137,8 +134,7 @@ def write_tap_the_colour(writer, pictures, src):
         for i, at in enumerate(THREE_POS, start=1)])
 
 
-def write_tap_all_colours(writer, pictures, src):
-    scene = "PreMaths6"
+def write_tap_all_colours(writer, pictures, src, scene):
     first_id, count = sources.scene_range(scene)
     sets = premaths_content.tap_all_colour_sets(src, scene, first_id, count)
     check(pictures, scene, sets, [f"option{i}{s}" for i in range(1, 7) for s in ("", "Final")])
@@ -149,8 +145,7 @@ def write_tap_all_colours(writer, pictures, src):
         picture(f"Option{i}", at, SIX_PICTURE) for i, at in enumerate(SIX_POS, start=1)])
 
 
-def write_same_shape(writer, pictures, src):
-    scene = "PreMaths9"
+def write_same_shape(writer, pictures, src, scene):
     first_id, count = sources.scene_range(scene)
     sets = premaths_content.same_shape_sets(src, scene, first_id, count)
     check(pictures, scene, sets, ("question", "option1", "option2", "option3"))
@@ -164,8 +159,7 @@ def write_same_shape(writer, pictures, src):
         QUESTION_OPTIONS_POS, QUESTION_TILE, QUESTION_OPTION, focus=QUESTION_OPTIONS_FOCUS))
 
 
-def write_tap_all_shapes(writer, pictures, src):
-    scene = "PreMaths11"
+def write_tap_all_shapes(writer, pictures, src, scene):
     first_id, count = sources.scene_range(scene)
     sets = premaths_content.tap_all_shape_sets(src, scene, first_id, count)
     check(pictures, scene, sets, [f"option{i}" for i in range(1, 7)])
@@ -176,13 +170,20 @@ def write_tap_all_shapes(writer, pictures, src):
         SIX_POS, identify_scenes.LEVEL2_TILE, identify_scenes.LEVEL2_PICTURE))
 
 
-def write(writer, pictures, content_dir):
-    src = PreMathsSources(sources.load_json(content_dir, "premaths_drag.json"), pictures,
-                          sources.load_json(content_dir, "counting_pictures.json"),
-                          sources.load_json(content_dir, "shapes.json"))
-    write_sizes(writer, pictures, src)
-    write_boxes(writer, pictures, src)
-    write_tap_the_colour(writer, pictures, src)
-    write_tap_all_colours(writer, pictures, src)
-    write_same_shape(writer, pictures, src)
-    write_tap_all_shapes(writer, pictures, src)
+def _sources(ctx):
+    return ctx.shared("premaths", lambda: PreMathsSources(
+        sources.load_json(ctx.content, "premaths_drag.json"), ctx.pictures,
+        sources.load_json(ctx.content, "counting_pictures.json"),
+        sources.load_json(ctx.content, "shapes.json")))
+
+
+def _register(name, write):
+    layouts.layout(name)(lambda ctx, scene: write(ctx.writer, ctx.pictures, _sources(ctx), scene))
+
+
+_register("premaths.sizes", write_sizes)
+_register("premaths.boxes", write_boxes)
+_register("premaths.tapTheColour", write_tap_the_colour)
+_register("premaths.tapAllColours", write_tap_all_colours)
+_register("premaths.sameShape", write_same_shape)
+_register("premaths.tapAllShapes", write_tap_all_shapes)

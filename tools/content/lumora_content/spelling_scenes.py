@@ -3,7 +3,7 @@ resting left and right of it, the word's row of slots below (the board centres i
 the copy level with boxes, the row of reference letters under the slots. Slots, tiles and
 reference letters stand in a group drawn at a fifth of their size, so the board's scales (1.5
 at rest, 2 held, 1.25 placed) give tiles of about one and a half units."""
-from . import activity_frame, spelling_content, sources
+from . import activity_frame, layouts, sources, spelling_content
 from .scene import comp, obj, ref
 
 LABEL = "Spellings"
@@ -17,13 +17,6 @@ PICTURE_AT, PICTURE_SCALE = (0, 1.3, 0), 0.78
 # Where tiles rest, in world units: three columns each side of the picture, two rows.
 OPTION_POS = [[x, y, 0] for y in (2.3, 0.6) for x in (-8.4, -6.7, -5.0, 5.0, 6.7, 8.4)]
 DOTS = spelling_content.WORDS_PER_SET
-
-SCENES = {
-    "SpellingsBasicSet1To20": spelling_content.COPY,
-    "SpellingsBasicSet21To37": spelling_content.COPY,
-    "SpellingsIntermediateSet1To55": spelling_content.FILL,
-    "SpellingsAdvancedSet1To19": spelling_content.FILL,
-}
 
 
 def _sprite(order):
@@ -89,7 +82,13 @@ def write_scene(writer, table, pictures, scene, kinds):
     ])
 
 
-def write(writer, content_dir, pictures):
-    table = spelling_content.WordTable(content_dir, pictures)
-    for scene, kinds in SCENES.items():
-        write_scene(writer, table, pictures, scene, kinds)
+def _register(name, kinds):
+    def write_one(ctx, scene):
+        table = ctx.shared("spelling", lambda: spelling_content.WordTable(ctx.content,
+                                                                          ctx.pictures))
+        write_scene(ctx.writer, table, ctx.pictures, scene, kinds)
+    layouts.layout(name)(write_one)
+
+
+_register("spelling.copy", spelling_content.COPY)
+_register("spelling.fill", spelling_content.FILL)

@@ -5,7 +5,7 @@ Times come from content/clock_times.json; every set is drawn with a generator se
 ID."""
 import random
 
-from . import activity_frame, identify_scenes, premaths_lines, sources, ui
+from . import activity_frame, identify_scenes, layouts, premaths_lines, sources, ui
 from .scene import comp, obj, ref, stretch
 
 DOTS = 5
@@ -203,39 +203,61 @@ def question_text():
                                  place=ui.BOTTOM)])
 
 
-def write(writer, pictures, content_dir):
-    data = sources.load_json(content_dir, "clock_times.json")
-    first, count = sources.scene_range("Time4")
-    premaths_lines.write_pairs_scene(writer, pictures, premaths_lines.Shapes(content_dir), "Time4",
-                                     LABEL, matching_sets(data, first, count), 3,
+def _clock_times(ctx):
+    return ctx.shared("clock times", lambda: sources.load_json(ctx.content, "clock_times.json"))
+
+
+@layouts.layout("time.matchClocks")
+def _match_clocks(ctx, scene):
+    data = _clock_times(ctx)
+    first, count = sources.scene_range(scene)
+    premaths_lines.write_pairs_scene(ctx.writer, ctx.pictures, premaths_lines.Shapes(ctx.content),
+                                     scene, LABEL, matching_sets(data, first, count), 3,
                                      premaths_lines.PICTURE[3])
-    first, count = sources.scene_range("Time3")
+
+
+@layouts.layout("time.clockLine")
+def _clock_line(ctx, scene):
+    data = _clock_times(ctx)
+    first, count = sources.scene_range(scene)
     sets = one_line_sets(data, first, count)
-    check_one_line("Time3", sets)
-    premaths_lines.write_target_scene(writer, pictures, premaths_lines.Shapes(content_dir),
-                                      "Time3", sets, label=LABEL)
-    for scene, face in data["scenes"].items():
-        first, count = sources.scene_range(scene)
-        sets = later_sets(data, first, count) if face == "later" else reading_sets(
-            data, face, first, count)
-        check(pictures, scene, sets)
-        fields = activity_frame.base_fields(DOTS, LABEL, "clickOption")
-        fields.update(identify_scenes.option_fields(3))
-        fields.update({"bgOption": "", "bgCorrect": "bgCorrect",
-                       "questionText": ref("QuestionCanvas/QuestionText"),
-                       "replaySoundsFirst": True})
-        if face == "later":
-            fields.update({"question": ref("Question"), "optionPos": LATER_POS,
-                           "rightStaysInView": True})
-            objects = [obj("Question", position=QUESTION_AT,
-                           scale=(QUESTION_SCALE, QUESTION_SCALE, 1), components=[
-                comp("SpriteRenderer", color=[1, 1, 1, 0], sortingOrder=2),
-                comp("FadingSprite"),
-            ])] + identify_scenes.option_objects(LATER_POS, LATER_TILE, LATER_PICTURE)
-        else:
-            fields["optionPos"] = READING_POS
-            objects = identify_scenes.option_objects(
-                READING_POS, identify_scenes.LEVEL1_TILE, identify_scenes.LEVEL1_PICTURE,
-                focus=READING_FOCUS)
-        objects.append(question_text())
-        identify_scenes.write_scene(writer, scene, fields, sets, objects)
+    check_one_line(scene, sets)
+    premaths_lines.write_target_scene(ctx.writer, ctx.pictures,
+                                      premaths_lines.Shapes(ctx.content), scene, sets,
+                                      label=LABEL)
+
+
+@layouts.layout("time.clockChoice")
+def _clock_choice(ctx, scene):
+    write_choice(ctx.writer, ctx.pictures, _clock_times(ctx), scene)
+
+
+def write_choice(writer, pictures, data, scene):
+    """A clock choice: its face (content/clock_times.json, "scenes") tells what it shows."""
+    face = data["scenes"].get(scene)
+    if face is None:
+        raise SystemExit(f"content/clock_times.json: no face for scene {scene}")
+    first, count = sources.scene_range(scene)
+    sets = later_sets(data, first, count) if face == "later" else reading_sets(
+        data, face, first, count)
+    check(pictures, scene, sets)
+    fields = activity_frame.base_fields(DOTS, LABEL, "clickOption")
+    fields.update(identify_scenes.option_fields(3))
+    fields.update({"bgOption": "", "bgCorrect": "bgCorrect",
+                   "questionText": ref("QuestionCanvas/QuestionText"),
+                   "replaySoundsFirst": True})
+    if face == "later":
+        fields.update({"question": ref("Question"), "optionPos": LATER_POS,
+                       "rightStaysInView": True})
+        objects = [obj("Question", position=QUESTION_AT,
+                       scale=(QUESTION_SCALE, QUESTION_SCALE, 1), components=[
+            comp("SpriteRenderer", color=[1, 1, 1, 0], sortingOrder=2),
+            comp("FadingSprite"),
+        ])] + identify_scenes.option_objects(LATER_POS, LATER_TILE, LATER_PICTURE)
+    else:
+        fields["optionPos"] = READING_POS
+        objects = identify_scenes.option_objects(
+            READING_POS, identify_scenes.LEVEL1_TILE, identify_scenes.LEVEL1_PICTURE,
+            focus=READING_FOCUS)
+    objects.append(question_text())
+    identify_scenes.write_scene(writer, scene, fields, sets, objects)

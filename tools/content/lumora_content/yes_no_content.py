@@ -6,14 +6,6 @@ import random
 
 from .identify_content import ACTIVITIES_PER_SET, Cycle, keys_of
 
-# The classes by scene name (their set ranges are in content/levels.json).
-LEVELS = [
-    "YesNo1",
-    "YesNo2",
-    "YesNo3",
-    "YesNo4",
-]
-
 
 def answers(rng):
     """Which of a set's activities are answered Yes: two or three of the five."""

@@ -1,6 +1,6 @@
 """The yes/no scenes, laid out for a 16:9 screen: the question across the top, the picture on a
 board in the middle, a big Yes button at its left and a big No button at its right."""
-from . import activity_frame, identify_scenes, sources, ui, yes_no_content
+from . import activity_frame, identify_scenes, layouts, sources, ui, yes_no_content
 from .scene import comp, obj, ref, stretch
 
 DOTS = yes_no_content.ACTIVITIES_PER_SET
@@ -35,30 +35,34 @@ def frame():
     return inst
 
 
-def write(writer, pictures, facts, configs):
-    for scene in yes_no_content.LEVELS:
-        first_id, count = sources.scene_range(scene)
-        sets = yes_no_content.yes_no_sets(pictures, facts, configs[scene], first_id, count)
-        identify_scenes.check_pictures(pictures, scene, sets, ["question"])
-        fields = activity_frame.base_fields(DOTS, identify_scenes.LABEL, "clickOption")
-        fields.update({"question": ref("Question"), "yes": ref("Yes"), "no": ref("No")})
-        for k, activities in enumerate(sets, start=1):
-            fields[f"_activitiesSet{k}"] = activities
-        fields["questionText"] = ref("QuestionCanvas/QuestionText")
-        fields["questionBoard"] = ref("QuestionBoard")
-        objects = activity_frame.world(DOTS) + [
-            obj("QuestionBoard", position=PICTURE_AT, scale=(BOARD, BOARD, 1),
-                components=[comp("SpriteRenderer", sprite="tile_white", color=[1, 1, 1, 0],
-                                 sortingOrder=0),
-                            comp("FadingSprite")]),
-            obj("Question", position=PICTURE_AT, scale=(PICTURE, PICTURE, 1), components=[
-                comp("SpriteRenderer", color=[1, 1, 1, 0], sortingOrder=2),
-                comp("FadingSprite"),
-            ]),
-            button("Yes", "btn_yes", YES_AT),
-            button("No", "btn_no", NO_AT),
-            question_canvas(),
-            obj("Controller", components=[comp(scene, **fields)]),
-            frame(),
-        ]
-        writer.scene(scene, objects)
+def write(writer, pictures, facts, configs, scene):
+    first_id, count = sources.scene_range(scene)
+    sets = yes_no_content.yes_no_sets(pictures, facts, configs[scene], first_id, count)
+    identify_scenes.check_pictures(pictures, scene, sets, ["question"])
+    fields = activity_frame.base_fields(DOTS, identify_scenes.LABEL, "clickOption")
+    fields.update({"question": ref("Question"), "yes": ref("Yes"), "no": ref("No")})
+    for k, activities in enumerate(sets, start=1):
+        fields[f"_activitiesSet{k}"] = activities
+    fields["questionText"] = ref("QuestionCanvas/QuestionText")
+    fields["questionBoard"] = ref("QuestionBoard")
+    objects = activity_frame.world(DOTS) + [
+        obj("QuestionBoard", position=PICTURE_AT, scale=(BOARD, BOARD, 1),
+            components=[comp("SpriteRenderer", sprite="tile_white", color=[1, 1, 1, 0],
+                             sortingOrder=0),
+                        comp("FadingSprite")]),
+        obj("Question", position=PICTURE_AT, scale=(PICTURE, PICTURE, 1), components=[
+            comp("SpriteRenderer", color=[1, 1, 1, 0], sortingOrder=2),
+            comp("FadingSprite"),
+        ]),
+        button("Yes", "btn_yes", YES_AT),
+        button("No", "btn_no", NO_AT),
+        question_canvas(),
+        obj("Controller", components=[comp(scene, **fields)]),
+        frame(),
+    ]
+    writer.scene(scene, objects)
+
+
+@layouts.layout("identify.yesNo")
+def _yes_no(ctx, scene):
+    write(ctx.writer, ctx.pictures, ctx.facts, identify_scenes.choice_sets(ctx)["yesno"], scene)

@@ -11,6 +11,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/world2d/box_collider_2d.h"
+#include "tests/support/fixture_host.h"
 #include "tests/support/test_engine.h"
 
 namespace lumora {
@@ -19,14 +20,14 @@ namespace {
 using Origin = ActivityRound::Origin;
 using Phase = ActivityRound::Phase;
 
-// A scene with an activity controller, a mirroring component and one answer object.
+// A scene with an activity controller, its host, a mirroring component and one answer object.
 class Round : public ::testing::Test {
  protected:
   Round() : scene(t.scenes().CreateScene("Fixture")) {
     mirror = &scene.CreateObject("Mirror").Add<WebSocketsManager>();
     mirror->UseChannel(std::make_unique<MemoryChannel>());
     controller = &scene.CreateObject("Controller").Add<ParentSet>();
-    controller->_webSocketsManager = mirror;
+    controller->_gameManager = &scene.CreateObject("Host").Add<testing::FixtureHost>();
     answer = &scene.CreateObject("Option1");
     collider = &answer->Add<engine::BoxCollider2D>();
     round = std::make_unique<ActivityRound>(*controller, "PreMaths1");

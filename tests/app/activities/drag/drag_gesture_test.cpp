@@ -136,6 +136,68 @@ TEST_F(DragGestureSettings, ASceneDropTestDecidesWhatIsRight) {
   EXPECT_NEAR(Obj("Answer2")->transform().position().x, box.x, 1e-4);
 }
 
+// A follower keeps its offset from its piece while the piece is carried and goes home with it;
+// a piece put back returns to its own depth when set to, else to depth 0.
+TEST_F(DragGestureSettings, AFollowerMovesWithItsPieceAndAPieceGoesHomeAtTheDepthSet) {
+  engine::GameObject* piece = Obj("Answer1");
+  engine::GameObject* follower = Obj("Answer2");
+  const engine::Vec3 at = piece->transform().position();
+  const engine::Vec3 home{at.x, at.y, 1.5f};
+  piece->transform().SetPosition(home);
+  const engine::Vec3 followerHome = follower->transform().position();
+  drag().settings.returnsToItsDepth = true;
+  drag().settings.follower = [&](engine::GameObject& p) {
+    return &p == piece ? follower : nullptr;
+  };
+
+  Hold("Answer1", Nowhere());
+  const engine::Vec3 held = piece->transform().position();
+  EXPECT_NE(held, home);
+  EXPECT_EQ(held.z, 0);
+  EXPECT_EQ(follower->transform().position(), held + (followerHome - home));
+  app.PointerUp(Nowhere());
+  app.Frame();
+  EXPECT_EQ(piece->transform().position(), home);
+  EXPECT_EQ(follower->transform().position(), followerHome);
+  EXPECT_EQ(drag().pickedUpAt(), home);
+
+  drag().settings.returnsToItsDepth = false;
+  ASSERT_TRUE(child.DragTo(Path("Answer1"), {8.8f, -4.6f, 0}));
+  const engine::Vec3 back{home.x, home.y, 0};
+  EXPECT_EQ(piece->transform().position(), back);
+  EXPECT_EQ(follower->transform().position(), back + (followerHome - home));
+}
+
+// The shake of a miss can be given to one object of the scene's choosing, whatever was hit.
+TEST_F(DragGestureSettings, AShakeGoesToTheObjectSetForIt) {
+  drag().settings.wrongTarget = Feedback::kSoundThenShake;
+  drag().settings.shaken = Obj("Question3");
+  ASSERT_TRUE(child.Drag(Path("Answer1"), Path("Question2")));
+  EXPECT_EQ(Wrongs(), 1);
+  EXPECT_TRUE(Shook("Question3"));
+  EXPECT_FALSE(Shook("Question2"));
+}
+
+// With the name kept after a drop, a later tap on a target holds nothing and is silent, while
+// a tap on any other object, or on a target before any pick-up, sounds wrong.
+TEST_F(DragGestureSettings, ATapOnATargetIsSilentOnlyWhileANameIsKept) {
+  drag().settings.nothingHeld = NothingHeld::kSoundOffTarget;
+  drag().settings.keepNameAfterDrop = true;
+  ASSERT_TRUE(child.Tap(Path("Question1")));
+  EXPECT_EQ(Wrongs(), 1);
+  ASSERT_TRUE(child.DragTo(Path("Answer1"), {8.8f, -4.6f, 0}));
+  ASSERT_EQ(drag().heldName(), "Answer1");
+  ASSERT_TRUE(child.Tap(Path("Question1")));
+  EXPECT_EQ(Wrongs(), 1);
+  EXPECT_FALSE(Shook("Question1"));
+  ASSERT_TRUE(child.Tap(Path("Answer2")));
+  EXPECT_EQ(Wrongs(), 1) << "a press on a picture picks it up";
+  drag().settings.excluded = {"Answer2"};
+  ASSERT_TRUE(child.Tap(Path("Answer2")));
+  EXPECT_EQ(Wrongs(), 2);
+  for (bool placed : PreMaths2::correct) EXPECT_FALSE(placed);
+}
+
 // A piece held when input closes (the instruction panel opened mid-drag) goes home at the next
 // pick-up instead of being left behind without its collider.
 TEST_F(DragGestureSettings, APieceLeftHeldGoesHomeAtTheNextPickUp) {

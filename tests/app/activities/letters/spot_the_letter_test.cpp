@@ -5,6 +5,7 @@
 
 #include "app/activities/letters/alphabets_basic_set1_to52.h"
 #include "engine/world2d/box_collider_2d.h"
+#include "engine/world2d/physics_2d.h"
 #include "engine/world2d/sprite_renderer.h"
 #include "tests/app/activities/letters/spot_the_letter_play.h"
 #include "tests/support/fixture_app.h"
@@ -64,6 +65,33 @@ TEST_F(SpotTheLetter, APictureThatFailsToLoadLeavesTheActivityPlayable) {
   }
   play.AnswerRight();
   play.WaitFor(3);
+}
+
+// A bubble carries its letter while it is held, and a bubble let go over nothing takes its
+// letter home with it, both at the depth they stood at.
+TEST_F(SpotTheLetter, ABubbleLetGoOverNothingTakesItsLetterHome) {
+  Open("SpotAlphabetLowercase", 6);
+  play.PlayUpTo(2);
+  play.WaitFor(2);
+  engine::GameObject* bubble = c()->act3bubbles[1];
+  engine::GameObject* letter = c()->act3letters[1];
+  const engine::Vec3 bubbleHome = Where(bubble);
+  const engine::Vec3 letterHome = Where(letter);
+  const auto from = app.ScreenPointOf(*bubble);
+  const auto to = engine::Physics2D::WorldToScreen(app.engine(), {0.0f, 3.6f, 0});
+  ASSERT_TRUE(from && to);
+  app.PointerDown(*from);
+  app.Frame();
+  app.PointerMove(*to);
+  app.Frame();
+  EXPECT_NE(Where(bubble).x, bubbleHome.x);
+  EXPECT_FLOAT_EQ(Where(letter).x, Where(bubble).x);
+  EXPECT_FLOAT_EQ(Where(letter).y, Where(bubble).y);
+  app.PointerUp(*to);
+  app.Frame();
+  EXPECT_EQ(Where(bubble), bubbleHome);
+  EXPECT_EQ(Where(letter), letterHome);
+  EXPECT_TRUE(ColliderOn(bubble));
 }
 
 TEST_F(SpotTheLetter, NothingIsReadOnceTheLastActivityIsWon) {

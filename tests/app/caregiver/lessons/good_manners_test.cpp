@@ -15,6 +15,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
 #include "engine/core/scene.h"
+#include "engine/json/json_fields.h"
 #include "engine/net/http_client.h"
 #include "engine/settings/settings.h"
 #include "engine/ui/raw_image.h"
@@ -141,6 +142,9 @@ TEST_F(GoodMannersLesson, PausePreviousAndNextPlayTheChosenVideoAndDropTheReplyL
   ASSERT_TRUE(child.Tap(Path("PausePanel/ButtonNext")));
   EXPECT_EQ(lesson()->currentActivity, 1);
   EXPECT_TRUE(LoadingShown());
+  // The two requests go out on connections of their own: let the first reach the host before
+  // the second is made, so the host sees them in the order the child chose.
+  ASSERT_TRUE(app.RunUntil([&] { return host.metadataRequests().size() == 2; }));
   ASSERT_TRUE(child.Tap(Path("PausePanel/ButtonPrevious")));
   EXPECT_EQ(lesson()->currentActivity, 0);
   bool leftBehindPlayed = false;

@@ -1,12 +1,22 @@
-#include "engine/routine/routine.h"
+#include "engine/core/routine.h"
 
 #include <exception>
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/routine/routine_scheduler.h"
 
 namespace lumora::engine {
+
+namespace detail {
+void SetWait(Routine::Handle h, Wait wait) {
+  RoutineState* e = h.promise().entry;
+  if (!e || !e->clock) return;
+  const Time& t = *e->clock;
+  if (wait.kind == Wait::Kind::kSeconds) wait.dueTime += t.time;
+  e->wait = std::move(wait);
+  e->waitFrame = t.frameCount;
+}
+}  // namespace detail
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
   promise_type& p = h.promise();

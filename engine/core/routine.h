@@ -7,10 +7,11 @@
 #include <utility>
 
 #include "engine/core/async_op.h"
+#include "engine/core/time.h"
 
 namespace lumora::engine {
 
-struct RoutineEntry;
+struct RoutineState;
 
 // A timed step routine: a C++20 coroutine run by the frame loop. It is started through
 // Component::StartRoutine, runs at once up to its first wait and is resumed by the frame
@@ -35,7 +36,7 @@ class [[nodiscard]] Routine {
     void return_void() {}
     void unhandled_exception();
 
-    RoutineEntry* entry = nullptr;
+    RoutineState* entry = nullptr;
     std::coroutine_handle<> continuation;
     // What the routine threw, for its caller to throw again.
     std::exception_ptr exception;
@@ -78,6 +79,16 @@ struct Wait {
   double dueTime = 0;
   std::function<bool()> until;
   std::shared_ptr<AsyncOp> op;
+};
+
+// What the coroutine frames of one started routine share with the scheduler that runs it:
+// the frame to resume, what it waits for, and whether it has finished.
+struct RoutineState {
+  const Time* clock = nullptr;  // the running scheduler's frame clock
+  Routine::Handle leaf;         // the innermost frame, resumed when the wait is over
+  Wait wait;
+  uint64_t waitFrame = 0;  // frame in which the current wait began
+  bool finished = false;
 };
 
 namespace detail {

@@ -1,0 +1,40 @@
+#!/usr/bin/env python3
+"""What the sources may include: engine/core, the ground floor, includes nothing from the
+engine's other areas, and only the mirroring channel's own sources include Asio and Beast (they
+are built for those libraries' separate compilation, which every includer must share)."""
+import os
+import re
+import unittest
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]', re.M)
+
+
+def includes(folders):
+    """(file, included name) for every include line of the sources under the folders."""
+    for folder in folders:
+        for dirpath, _, names in os.walk(os.path.join(ROOT, folder)):
+            for name in sorted(names):
+                if not name.endswith((".h", ".cpp")):
+                    continue
+                path = os.path.join(dirpath, name)
+                with open(path, encoding="utf-8") as f:
+                    for included in INCLUDE.findall(f.read()):
+                        yield os.path.relpath(path, ROOT), included
+
+
+class Layers(unittest.TestCase):
+    def test_engine_core_includes_only_itself_from_the_engine(self):
+        upward = [f"{f}: {i}" for f, i in includes(["engine/core"])
+                  if i.startswith("engine/") and not i.startswith("engine/core/")]
+        self.assertEqual(upward, [])
+
+    def test_only_the_channel_sources_include_asio_or_beast(self):
+        outside = [f"{f}: {i}" for f, i in includes(["engine", "app", "tests", "bench"])
+                   if i.startswith(("boost/asio", "boost/beast"))
+                   and not os.path.basename(f).startswith("web_socket_channel")]
+        self.assertEqual(outside, [])
+
+
+if __name__ == "__main__":
+    unittest.main()

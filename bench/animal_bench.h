@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/core/game_manager.h"
 #include "bench/bench_app.h"
 #include "bench/line_bench.h"
 #include "engine/core/scene.h"

@@ -29,9 +29,7 @@ void BM_DoneCountersFrom1551Ids(benchmark::State& state) {
   }
   app.gm().doneSetIds = ids;
   for (auto _ : state) {
-#define LUMORA_ZERO(key, prefix, lo, hi, cat) app.gm().prefix##Done = 0;
-    LUMORA_LEVELS(LUMORA_ZERO)
-#undef LUMORA_ZERO
+    for (std::size_t i = 0; i < kLevels.size(); ++i) app.gm().DoneCounter(i) = 0;
     app.gm().GetDoneSetsCountForLevels();
     benchmark::DoNotOptimize(app.gm().inAnimalsDone);
   }

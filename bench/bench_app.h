@@ -8,7 +8,8 @@
 #include <ctime>
 #include <stdexcept>
 
-#include "app/core/game_manager.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/play_session.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -22,7 +23,7 @@ namespace lumora::bench {
 
 struct App : testing::TestApp {
   explicit App(engine::ScreenSize size = {1920, 1080}) : TestApp(AsTheProgramRuns{}, size) {
-    gm().SplashScreenFinished();
+    services().navigation->SplashScreenFinished();
   }
   // The component of class T in its scene (T::kSceneName) while that is loaded.
   template <class T>
@@ -70,12 +71,12 @@ void OpenSetsToFirstActivity(State& state, App& app, int setId, const char* cate
                              const char* scene, Waiting waiting) {
   for (auto _ : state) {
     state.PauseTiming();
-    app.gm().singleSetMode = true;
+    app.services().play->singleSetMode = true;
     state.ResumeTiming();
-    app.gm().OpenSetSingleMode(setId, category);
+    app.services().play->OpenSetSingleMode(setId, category);
     app.FramesUntil(waiting);
     state.PauseTiming();
-    app.gm().CloseActivitySet(scene);
+    app.services().play->CloseActivitySet(scene);
     app.FramesUntil([&] { return !app.scenes().Get(scene); });
     state.ResumeTiming();
   }
@@ -90,8 +91,8 @@ void PlaySets(State& state, App& app, int setId, const char* category, const cha
   long frames = 0;
   double cpu = 0;
   for (auto _ : state) {
-    app.gm().singleSetMode = true;
-    app.gm().OpenSetSingleMode(setId, category);
+    app.services().play->singleSetMode = true;
+    app.services().play->OpenSetSingleMode(setId, category);
     const auto start = std::clock();
     long f = 0;
     while (app.scenes().IsLoading(scene) || app.scenes().IsLoaded(scene)) {

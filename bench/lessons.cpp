@@ -22,6 +22,7 @@
 #include "app/caregiver/lessons/spinners.h"
 #include "app/core/game_manager.h"
 #include "bench/bench_app.h"
+#include "engine/audio/audio_source.h"
 #include "engine/audio/microphone.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"

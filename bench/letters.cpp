@@ -10,6 +10,7 @@
 #include "app/activities/letters/alphabets_basic_set1_to52.h"
 #include "app/activities/letters/alphabets_intermediate_set1_to32.h"
 #include "app/activities/letters/alphabets_intermediate_set33_to44.h"
+#include "app/core/game_manager.h"
 #include "bench/bench_app.h"
 #include "bench/line_bench.h"
 #include "engine/core/game_object.h"

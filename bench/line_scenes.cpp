@@ -9,6 +9,7 @@
 
 #include "app/activities/matching/matching_scenes.h"
 #include "app/activities/premaths/premaths_line_scenes.h"
+#include "app/core/game_manager.h"
 #include "bench/bench_app.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"

@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "app/activities/maths/maths_line_scenes.h"
+#include "app/core/game_manager.h"
 #include "bench/bench_app.h"
 #include "bench/line_bench.h"
 #include "engine/core/scene.h"

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/activities/lines/line_matcher.h"
+#include "app/core/game_manager.h"
 #include "app/core/parent_set.h"
 #include "app/core/set_table.h"
 #include "app/mirror/message_receiver.h"

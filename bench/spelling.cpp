@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/activities/spelling/spelling_scenes.h"
+#include "app/core/game_manager.h"
 #include "bench/bench_app.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"

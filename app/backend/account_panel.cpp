@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "app/backend/backend_reply.h"
-#include "app/core/game_manager.h"
+#include "app/core/account_service.h"
+#include "app/core/progress.h"
+#include "app/core/services.h"
 #include "app/shell/back_key.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -31,7 +33,7 @@ bool IsSpace(char c) {
 
 }  // namespace
 
-void AccountPanel::Awake() { _gameManager = engine().scenes().FindFirst<GameManager>(true); }
+void AccountPanel::Awake() { _services = FindServices(engine()); }
 
 void AccountPanel::OnEnable() { engine().service<BackKey>().Listen(this); }
 
@@ -152,8 +154,8 @@ void AccountPanel::FailWithReason(const std::string& replyText) {
 engine::Routine AccountPanel::Exchange(engine::HttpRequest request, std::string& replyText,
                                        bool& arrived) {
   arrived = false;
-  if (!_gameManager) co_return;
-  auto reply = _gameManager->SendRequest(std::move(request));
+  if (!_services.controller) co_return;
+  auto reply = _services.account->SendRequest(std::move(request));
   co_await engine::Await(reply);
   if (!reply->succeeded()) {
     engine::Log::Debug("account panel: a request failed: " + reply->value.error);
@@ -169,18 +171,18 @@ engine::Routine AccountPanel::CreateRecord(int userId, bool saveLogin, bool& cre
   std::string text;
   bool arrived = false;
   engine::HttpRequest request =
-      GameManager::CreateRequest(_gameManager->BackendAddress("lumora_userdata/"),
-                                 GameManager::RequestType::POST, LumoraUser{0, userId, ""});
+      AccountService::CreateRequest(_services.account->BackendAddress("lumora_userdata/"),
+                                    AccountService::RequestType::POST, LumoraUser{0, userId, ""});
   co_await Exchange(std::move(request), text, arrived);
   if (!arrived) co_return;
-  if (saveLogin) _gameManager->SaveData();
+  if (saveLogin) _services.progress->SaveData();
   LumoraUser record;
   if (BackendReply::HasStatus(text)) {
     FailWithReason(text);
   } else if (!engine::FromJson(text, record)) {
     FailWith(kUnreadableText);
-  } else if (_gameManager->currentUser && _gameManager->currentUser->id == userId) {
-    _gameManager->currentUser->lumoraUser = record;
+  } else if (_services.account->currentUser && _services.account->currentUser->id == userId) {
+    _services.account->currentUser->lumoraUser = record;
     created = true;
   }
 }

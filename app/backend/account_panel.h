@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/backend/backend_records.h"
+#include "app/core/services.h"
 #include "app/shell/panel_animator.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/component.h"
@@ -18,8 +19,6 @@ class Text;
 }  // namespace lumora::engine
 
 namespace lumora {
-
-class GameManager;
 
 // What the login, registration and password-reset panels share: the animal's idle
 // animation (and the back key, taken only once it plays and only when the panel is topmost),
@@ -110,7 +109,7 @@ class AccountPanel : public engine::Component {
   static void ClearField(engine::InputField* field);
   static void SetShown(engine::GameObject* object, bool shown);
 
-  GameManager* _gameManager = nullptr;
+  Services _services;  // the controller's services
 
  private:
   engine::Text* message_ = nullptr;

@@ -1,7 +1,10 @@
 #include "app/backend/forgot_password_manager.h"
 
 #include "app/backend/backend_reply.h"
-#include "app/core/game_manager.h"
+#include "app/core/account_service.h"
+#include "app/core/media_speech.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/services.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -28,10 +31,10 @@ void ForgotPasswordManager::Awake() {
   AccountPanel::Awake();
   UseControls(forgotError, sendEmailButton, nullptr, loading);
   // The yak starts once the whole preload has run, even with no frame of its own.
-  if (_gameManager) {
+  if (_services.controller) {
     UseAnimation(
-        &_gameManager->yakIdleAnimation, [this] { Close(); },
-        [gm = _gameManager] { return gm->downloadedAnimations; });
+        &_services.media->yakIdleAnimation, [this] { Close(); },
+        [media = _services.media] { return media->downloadedAnimations; });
   }
 }
 
@@ -45,7 +48,7 @@ void ForgotPasswordManager::OnEnable() {
 }
 
 void ForgotPasswordManager::Close() {
-  if (_gameManager) _gameManager->CloseForgotPassword();
+  if (_services.controller) _services.navigation->CloseForgotPassword();
 }
 
 void ForgotPasswordManager::EmailSelect(const std::string&) { FieldSelected(1, false); }
@@ -63,12 +66,12 @@ void ForgotPasswordManager::ForgotPassword() {
 }
 
 engine::Routine ForgotPasswordManager::ForgotPasswordRequest(std::string email) {
-  if (!_gameManager) co_return;
+  if (!_services.controller) co_return;
   std::string text;
   bool arrived = false;
-  engine::HttpRequest request = GameManager::CreateRequest(
-      _gameManager->BackendAddress("client_forgot_password_email/"), GameManager::RequestType::POST,
-      lumora::ForgotPassword{email, true, "", ""});
+  engine::HttpRequest request = AccountService::CreateRequest(
+      _services.account->BackendAddress("client_forgot_password_email/"),
+      AccountService::RequestType::POST, lumora::ForgotPassword{email, true, "", ""});
   co_await Exchange(std::move(request), text, arrived);
   if (!arrived) co_return;
   if (BackendReply::Status(text) == "success") {

@@ -1,7 +1,11 @@
 #include "app/backend/login_manager.h"
 
 #include "app/backend/backend_reply.h"
-#include "app/core/game_manager.h"
+#include "app/core/account_service.h"
+#include "app/core/media_speech.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/progress.h"
+#include "app/core/services.h"
 #include "engine/core/game_object.h"
 #include "engine/json/json_helper.h"
 #include "engine/ui/image.h"
@@ -34,7 +38,8 @@ void LoginManager::Bind(engine::Methods& m) {
 void LoginManager::Awake() {
   AccountPanel::Awake();
   UseControls(loginError, loginButton, loginToRegister, loginLoading);
-  if (_gameManager) UseAnimation(&_gameManager->elephantIdleAnimation, [this] { CloseLogin(); });
+  if (_services.controller)
+    UseAnimation(&_services.media->elephantIdleAnimation, [this] { CloseLogin(); });
 }
 
 void LoginManager::OnEnable() {
@@ -48,17 +53,17 @@ void LoginManager::OnEnable() {
 }
 
 void LoginManager::CloseLogin() {
-  if (_gameManager) _gameManager->CloseLogin();
+  if (_services.controller) _services.navigation->CloseLogin();
 }
 
 void LoginManager::OpenForgotPassword() {
-  if (!_gameManager) return;
-  _gameManager->CloseLogin();
-  _gameManager->OpenForgotPassword();
+  if (!_services.controller) return;
+  _services.navigation->CloseLogin();
+  _services.navigation->OpenForgotPassword();
 }
 
 void LoginManager::GoToRegister() {
-  if (_gameManager) _gameManager->LoginToRegister();
+  if (_services.controller) _services.navigation->LoginToRegister();
 }
 
 void LoginManager::EmailSelect(const std::string&) { FieldSelected(1, false); }
@@ -86,55 +91,56 @@ void LoginManager::Login() {
 }
 
 engine::Routine LoginManager::LoginRequest(std::string email, std::string password) {
-  if (!_gameManager) co_return;
-  GameManager& gm = *_gameManager;
-  gm.BeginInteractiveLogin();
+  if (!_services.controller) co_return;
+  const Services& gm = _services;
+  gm.account->BeginInteractiveLogin();
   std::string text;
   bool arrived = false;
   engine::HttpRequest request =
-      GameManager::CreateRequest(gm.BackendAddress("login_client/"), GameManager::RequestType::POST,
-                                 LoginData{email, password});
+      AccountService::CreateRequest(gm.account->BackendAddress("login_client/"),
+                                    AccountService::RequestType::POST, LoginData{email, password});
   co_await Exchange(std::move(request), text, arrived);
   if (!arrived) co_return;
   User user;
   if (!ReadUser(text, user)) co_return;
-  gm.currentUser = std::move(user);
-  gm.userLoggedIn = true;
-  gm.currentLoginData = LoginData{email, password};
-  co_await LumoraUserGetRequest(gm.currentUser->id);
+  gm.account->currentUser = std::move(user);
+  gm.account->userLoggedIn = true;
+  gm.account->currentLoginData = LoginData{email, password};
+  co_await LumoraUserGetRequest(gm.account->currentUser->id);
 }
 
 engine::Routine LoginManager::LumoraUserGetRequest(int userId) {
-  if (!_gameManager) co_return;
-  GameManager& gm = *_gameManager;
+  if (!_services.controller) co_return;
+  const Services& gm = _services;
   std::string text;
   bool arrived = false;
-  engine::HttpRequest request = GameManager::CreateRequest(
-      gm.BackendAddress("indepth_lumora_userdata/?uid=" + std::to_string(userId)),
-      GameManager::RequestType::GET);
+  engine::HttpRequest request = AccountService::CreateRequest(
+      gm.account->BackendAddress("indepth_lumora_userdata/?uid=" + std::to_string(userId)),
+      AccountService::RequestType::GET);
   co_await Exchange(std::move(request), text, arrived);
   if (!arrived) co_return;
   if (text == BackendReply::kNoRecord) {
     co_await LumoraUserPostRequest(userId);
     co_return;
   }
-  gm.SaveData();
+  gm.progress->SaveData();
   const auto records = engine::JsonHelper::GetArray<LumoraUser>(text);
-  if (!records || records->empty() || !gm.currentUser || gm.currentUser->id != userId) {
+  if (!records || records->empty() || !gm.account->currentUser ||
+      gm.account->currentUser->id != userId) {
     FailWith(kUnreadableText);
     co_return;
   }
-  gm.currentUser->lumoraUser = records->front();
-  gm.CloseLogin();
-  gm.SyncProgress(records->front().id);
+  gm.account->currentUser->lumoraUser = records->front();
+  gm.navigation->CloseLogin();
+  gm.account->SyncProgress(records->front().id);
 }
 
 engine::Routine LoginManager::LumoraUserPostRequest(int userId) {
-  if (!_gameManager) co_return;
+  if (!_services.controller) co_return;
   bool created = false;
   co_await CreateRecord(userId, true, created);
   // A new record is not synchronised.
-  if (created) _gameManager->CloseLogin();
+  if (created) _services.navigation->CloseLogin();
 }
 
 }  // namespace lumora

@@ -1,7 +1,10 @@
 #include "app/backend/register_manager.h"
 
 #include "app/backend/backend_reply.h"
-#include "app/core/game_manager.h"
+#include "app/core/account_service.h"
+#include "app/core/media_speech.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/services.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -33,8 +36,8 @@ void RegisterManager::Bind(engine::Methods& m) {
 void RegisterManager::Awake() {
   AccountPanel::Awake();
   UseControls(registerError, registerButton, registerToLogin, registerLoading);
-  if (_gameManager) {
-    UseAnimation(&_gameManager->cheetahIdleAnimation, [this] { CloseRegister(); });
+  if (_services.controller) {
+    UseAnimation(&_services.media->cheetahIdleAnimation, [this] { CloseRegister(); });
   }
 }
 
@@ -58,11 +61,11 @@ void RegisterManager::InitUi() {
 }
 
 void RegisterManager::CloseRegister() {
-  if (_gameManager) _gameManager->CloseRegister();
+  if (_services.controller) _services.navigation->CloseRegister();
 }
 
 void RegisterManager::GoToLogin() {
-  if (_gameManager) _gameManager->RegisterToLogin();
+  if (_services.controller) _services.navigation->RegisterToLogin();
 }
 
 void RegisterManager::NameSelect(const std::string&) { FieldSelected(1, false); }
@@ -104,30 +107,30 @@ void RegisterManager::Register() {
 
 engine::Routine RegisterManager::RegisterRequest(std::string name, std::string email,
                                                  std::string password) {
-  if (!_gameManager) co_return;
-  GameManager& gm = *_gameManager;
-  gm.BeginInteractiveLogin();
+  if (!_services.controller) co_return;
+  const Services& gm = _services;
+  gm.account->BeginInteractiveLogin();
   std::string text;
   bool arrived = false;
-  engine::HttpRequest request = GameManager::CreateRequest(
-      gm.BackendAddress("create_client/"), GameManager::RequestType::POST,
+  engine::HttpRequest request = AccountService::CreateRequest(
+      gm.account->BackendAddress("create_client/"), AccountService::RequestType::POST,
       RegisterData{name, email, "", password, ""});
   co_await Exchange(std::move(request), text, arrived);
   if (!arrived) co_return;
   User user;
   if (!ReadUser(text, user)) co_return;
   // Signed in for this run only: userLoggedIn, the stored login and the file stay as they are.
-  gm.currentUser = std::move(user);
-  co_await LumoraUserPostRequest(gm.currentUser->id);
+  gm.account->currentUser = std::move(user);
+  co_await LumoraUserPostRequest(gm.account->currentUser->id);
 }
 
 engine::Routine RegisterManager::LumoraUserPostRequest(int userId) {
-  if (!_gameManager) co_return;
+  if (!_services.controller) co_return;
   bool created = false;
   co_await CreateRecord(userId, false, created);
   if (!created) co_return;
-  _gameManager->CloseRegister();
-  _gameManager->MenuRefresh();
+  _services.navigation->CloseRegister();
+  _services.navigation->MenuRefresh();
 }
 
 }  // namespace lumora

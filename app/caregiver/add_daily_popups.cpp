@@ -1,6 +1,8 @@
 #include "app/caregiver/add_daily_popups.h"
 
-#include "app/core/game_manager.h"
+#include "app/core/media_speech.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/services.h"
 #include "engine/main/engine.h"
 
 namespace lumora {
@@ -11,29 +13,29 @@ void PromptPopup::Bind(engine::Methods& m) {
 }
 
 void PromptPopup::Update() {
-  if (!_gameManager || _gameManager->cheetahIdleAnimation.empty()) return;
-  animator.Step(_gameManager->cheetahIdleAnimation, engine().time().deltaTime);
+  if (!_services.controller || _services.media->cheetahIdleAnimation.empty()) return;
+  animator.Step(_services.media->cheetahIdleAnimation, engine().time().deltaTime);
   if (BackPressed()) Close();
 }
 
 void AddDailyActivitiesPopupManager::Close() {
-  if (_gameManager) _gameManager->CloseAddDailyActivitiesPopupPanel();
+  if (_services.controller) _services.navigation->CloseAddDailyActivitiesPopupPanel();
 }
 
 void AddDailyActivitiesPopupManager::Action() {
-  if (!_gameManager) return;
-  _gameManager->CloseAddDailyActivitiesPopupPanel();
-  _gameManager->OpenAssignDailyActivitiesPanel();
+  if (!_services.controller) return;
+  _services.navigation->CloseAddDailyActivitiesPopupPanel();
+  _services.navigation->OpenAssignDailyActivitiesPanel();
 }
 
 void AddDailyLessonsPopupManager::Close() {
-  if (_gameManager) _gameManager->CloseAddDailyLessonsPopupPanel();
+  if (_services.controller) _services.navigation->CloseAddDailyLessonsPopupPanel();
 }
 
 void AddDailyLessonsPopupManager::Action() {
-  if (!_gameManager) return;
+  if (!_services.controller) return;
   Close();
-  _gameManager->ActionAssignDailyLessonsPopupPanel("AssignDailyLessons");
+  _services.navigation->ActionAssignDailyLessonsPopupPanel("AssignDailyLessons");
 }
 
 }  // namespace lumora

@@ -25,8 +25,8 @@ class AssignCategoryManager : public AssignmentPicker {
   void ForgetChoices() override;
   const char* PreviousKey() const override { return "PreviousAssignedCategory"; }
   const char* MissingKey() const override { return "AssignCategory"; }
-  void Proceed(GameManager& gm) override;
-  void Close(GameManager& gm) override;
+  void Proceed(const Services& gm) override;
+  void Close(const Services& gm) override;
 };
 
 }  // namespace lumora

@@ -24,8 +24,8 @@ class AssignDATimeManager : public AssignmentPicker {
   void PrepareTile(engine::GameObject& tile, int index) override;
   const char* PreviousKey() const override { return "PreviousAssignedTime"; }
   const char* MissingKey() const override { return "AssignTime"; }
-  void Proceed(GameManager& gm) override;
-  void Close(GameManager& gm) override;
+  void Proceed(const Services& gm) override;
+  void Close(const Services& gm) override;
 };
 
 }  // namespace lumora

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
-#include "app/core/game_manager.h"
 #include "app/core/levels.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/progress.h"
+#include "app/core/services.h"
 #include "app/core/set_table.h"
 #include "app/motion/moving_ui.h"
 #include "engine/core/game_object.h"
@@ -19,9 +21,13 @@ namespace {
 constexpr int kGroupStart[AssignDailyActivitiesManager::kCategories + 1] = {0, 6, 9, 12, 14, 17};
 
 // The keys of the level table this screen does not know.
-constexpr std::string_view kUnknown[] = {
-    "maAdditionSingleDigit", "maSubtractionSingleDigit", "maAdditionDoubleDigits",
-    "maSubtractionDoubleDigits", "mtColorSize", "sqStep2", "sqStep3"};
+constexpr std::string_view kUnknown[] = {"maAdditionSingleDigit",
+                                         "maSubtractionSingleDigit",
+                                         "maAdditionDoubleDigits",
+                                         "maSubtractionDoubleDigits",
+                                         "mtColorSize",
+                                         "sqStep2",
+                                         "sqStep3"};
 
 template <class T>
 bool Contains(const std::vector<T>& list, const T& value) {
@@ -78,11 +84,10 @@ std::vector<int> AssignDailyActivitiesManager::Group(int category) {
 
 std::string_view AssignDailyActivitiesManager::KnownLevelKey(const std::string& keyword) {
   for (const LevelRange& level : lumora::kLevels) {
-    if (std::find(std::begin(kUnknown), std::end(kUnknown), level.levelKey) !=
-        std::end(kUnknown)) {
+    if (std::find(std::begin(kUnknown), std::end(kUnknown), level.levelKey) != std::end(kUnknown)) {
       continue;
     }
-    if (GameManager::NormaliseKeyword(std::string(level.levelKey)) == keyword) {
+    if (Progress::NormaliseKeyword(std::string(level.levelKey)) == keyword) {
       return level.levelKey;
     }
   }
@@ -93,8 +98,8 @@ std::string_view AssignDailyActivitiesManager::KnownLevelKey(const std::string& 
 
 void AssignDailyActivitiesManager::OnEnable() {
   ScreenComponent::OnEnable();
-  if (!_gameManager) return;
-  _gameManager->_assignDailyExercisesPopupInfo.clear();
+  if (!_services.controller) return;
+  _services.navigation->_assignDailyExercisesPopupInfo.clear();
   categoryIndicesSelected.clear();
   levelIndicesSelected.clear();
   levelsSelected.clear();
@@ -123,7 +128,8 @@ void AssignDailyActivitiesManager::OnEnable() {
 }
 
 void AssignDailyActivitiesManager::CheckForPreviousAssignment() {
-  if (_gameManager && !_gameManager->parentAssignedSetIds.empty()) OpenPopup("PreviousAssignment");
+  if (_services.controller && !_services.progress->parentAssignedSetIds.empty())
+    OpenPopup("PreviousAssignment");
 }
 
 engine::Routine AssignDailyActivitiesManager::ScrollTo(float vertical) {
@@ -155,7 +161,8 @@ void AssignDailyActivitiesManager::MoveOutUI() {
 
 void AssignDailyActivitiesManager::MarkTile(engine::GameObject* tile, bool selected) {
   if (!tile) return;
-  if (auto* image = tile->Get<engine::Image>()) image->sprite = selected ? selectedBg : unselectedBg;
+  if (auto* image = tile->Get<engine::Image>())
+    image->sprite = selected ? selectedBg : unselectedBg;
   engine::GameObject* label = tile->childCount() > 0 ? tile->Child(0) : nullptr;
   if (auto* text = label ? label->Get<engine::Text>() : nullptr) {
     text->color = selected ? engine::Color(1, 1, 1, 1) : engine::Color(0, 0, 0, 1);
@@ -232,32 +239,33 @@ void AssignDailyActivitiesManager::Assign() {
 }
 
 void AssignDailyActivitiesManager::AddToParentAssignSets() {
-  if (!_gameManager || levelsSelected.empty()) return;
+  if (!_services.controller || levelsSelected.empty()) return;
   // New sets follow those already planned.
   std::size_t p = 0;
   for (int step = 0; step < numSetsToAssign; ++step) {
     const std::string_view key = KnownLevelKey(levelsSelected[p]);
     if (!key.empty()) {
       const int id = GetRandomSetFromLevel(std::string(key));
-      if (id != 0) _gameManager->parentAssignedSetIds.push_back(id);
+      if (id != 0) _services.progress->parentAssignedSetIds.push_back(id);
     }
     p = (p + 1) % levelsSelected.size();
   }
-  if (_gameManager->parentAssignedSetIds.empty()) return;
-  _gameManager->SaveData();
-  _gameManager->_assignDailyExercisesPopupInfo = "AssignedSuccessfully";
-  _gameManager->OpenAssignDailyExercisesPopupPanel();
+  if (_services.progress->parentAssignedSetIds.empty()) return;
+  _services.progress->SaveData();
+  _services.navigation->_assignDailyExercisesPopupInfo = "AssignedSuccessfully";
+  _services.navigation->OpenAssignDailyExercisesPopupPanel();
 }
 
 int AssignDailyActivitiesManager::GetRandomSetFromLevel(const std::string& levelType) {
   int result = 0;
-  const GameManager& g = *_gameManager;
-  for (const LevelSetsInfo& level : g.levelSetsInfoList) {
+  const Services& g = _services;
+  for (const LevelSetsInfo& level : g.progress->levelSetsInfoList) {
     if (level.levelType != levelType) continue;
     for (int id : level.setIndices) {
-      if (!g.SetPlays(id)) continue;  // a plan never stops on a set nothing plays
+      if (!g.progress->SetPlays(id)) continue;  // a plan never stops on a set nothing plays
       result = id;
-      if (!Contains(g.parentAssignedSetIds, id) && !Contains(g.doneSetIds, id)) break;
+      if (!Contains(g.progress->parentAssignedSetIds, id) && !Contains(g.progress->doneSetIds, id))
+        break;
     }
   }
   return result;
@@ -272,9 +280,9 @@ void AssignDailyActivitiesManager::OpenPopup(const std::string& key) {
 
 engine::Routine AssignDailyActivitiesManager::Popup(std::string key) {
   co_await engine::Seconds(0.25);
-  if (!_gameManager) co_return;
-  _gameManager->_assignDailyExercisesPopupInfo = key;
-  _gameManager->OpenAssignDailyExercisesPopupPanel();
+  if (!_services.controller) co_return;
+  _services.navigation->_assignDailyExercisesPopupInfo = key;
+  _services.navigation->OpenAssignDailyExercisesPopupPanel();
 }
 
 void AssignDailyActivitiesManager::Back() {
@@ -284,7 +292,7 @@ void AssignDailyActivitiesManager::Back() {
 
 engine::Routine AssignDailyActivitiesManager::BackLater() {
   co_await engine::Seconds(0.5);
-  if (_gameManager) _gameManager->CloseParentsCorner();
+  if (_services.controller) _services.navigation->CloseParentsCorner();
   // The screen itself goes too, so home is usable again.
   gameObject().SetActive(false);
 }

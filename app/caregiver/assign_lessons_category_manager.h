@@ -27,8 +27,8 @@ class AssignLessonsCategoryManager : public AssignmentPicker {
   void ForgetChoices() override;
   const char* PreviousKey() const override { return "PreviousAssignedLessonsCategory"; }
   const char* MissingKey() const override { return "AssignLessonsCategory"; }
-  void Proceed(GameManager& gm) override;
-  void Close(GameManager& gm) override;
+  void Proceed(const Services& gm) override;
+  void Close(const Services& gm) override;
 };
 
 }  // namespace lumora

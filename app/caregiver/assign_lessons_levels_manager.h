@@ -26,8 +26,8 @@ class AssignLessonsLevelsManager : public AssignmentPicker {
   void PrepareTile(engine::GameObject& tile, int index) override;
   const char* PreviousKey() const override { return "PreviousAssignedLessonsLevel"; }
   const char* MissingKey() const override { return "AssignLessonsLevel"; }
-  void Proceed(GameManager& gm) override;
-  void Close(GameManager& gm) override;
+  void Proceed(const Services& gm) override;
+  void Close(const Services& gm) override;
 };
 
 }  // namespace lumora

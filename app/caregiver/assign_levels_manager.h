@@ -25,8 +25,8 @@ class AssignLevelsManager : public AssignmentPicker {
   void PrepareTile(engine::GameObject& tile, int index) override;
   const char* PreviousKey() const override { return "PreviousAssignedLevels"; }
   const char* MissingKey() const override { return "AssignLevels"; }
-  void Proceed(GameManager& gm) override;
-  void Close(GameManager& gm) override;
+  void Proceed(const Services& gm) override;
+  void Close(const Services& gm) override;
 };
 
 }  // namespace lumora

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "app/core/game_manager.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/progress.h"
+#include "app/core/services.h"
 #include "app/motion/moving_ui.h"
 #include "app/shell/greying.h"
 #include "engine/core/game_object.h"
@@ -63,10 +65,10 @@ engine::GameObject* AssignmentPicker::Part(engine::GameObject& tile, const char*
 void AssignmentPicker::OnEnable() {
   ScreenComponent::OnEnable();
   tiles.clear();
-  if (!_gameManager) return;
+  if (!_services.controller) return;
   OpeningRule();
-  (Assignment() == Plan::kExercises ? _gameManager->_assignDailyExercisesPopupInfo
-                                    : _gameManager->_assignDailyLessonsPopupInfo)
+  (Assignment() == Plan::kExercises ? _services.navigation->_assignDailyExercisesPopupInfo
+                                    : _services.navigation->_assignDailyLessonsPopupInfo)
       .clear();
   BuildTiles();
   for (std::size_t i = 0; i < tiles.size(); ++i) {
@@ -125,9 +127,9 @@ void AssignmentPicker::LayOut() {
   float width = count * size.x + (count + 1) * spacing;
   // A row narrower than the view stands in its middle.
   float lead = spacing;
-  engine::GameObject* view = mScrollRect ? (mScrollRect->viewport ? mScrollRect->viewport
-                                                                  : &mScrollRect->gameObject())
-                                         : nullptr;
+  engine::GameObject* view =
+      mScrollRect ? (mScrollRect->viewport ? mScrollRect->viewport : &mScrollRect->gameObject())
+                  : nullptr;
   if (view && view->rectTransform()) {
     const float viewWidth = view->rectTransform()->size().x;
     if (width < viewWidth) {
@@ -194,13 +196,13 @@ bool AssignmentPicker::NextGreyed() const {
 }
 
 bool AssignmentPicker::Locked() const {
-  if (!_gameManager) return false;
-  return Assignment() == Plan::kExercises ? !_gameManager->parentAssignedSetIds.empty()
-                                          : !_gameManager->parentAssignedLessonLevel.empty();
+  if (!_services.controller) return false;
+  return Assignment() == Plan::kExercises ? !_services.progress->parentAssignedSetIds.empty()
+                                          : !_services.progress->parentAssignedLessonLevel.empty();
 }
 
 void AssignmentPicker::ItemClicked(int index) {
-  if (!_gameManager) return;
+  if (!_services.controller) return;
   if (Locked()) {
     OpenPopup(PreviousKey());
     return;
@@ -225,60 +227,61 @@ void AssignmentPicker::ItemClicked(int index) {
 }
 
 void AssignmentPicker::Next() {
-  if (!_gameManager) return;
+  if (!_services.controller) return;
   if (Locked()) {
     OpenPopup(PreviousKey());
   } else if (!HasChoice()) {
     OpenPopup(MissingKey());
   } else {
-    Proceed(*_gameManager);
+    Proceed(_services);
   }
 }
 
 void AssignmentPicker::Reassign() {
-  if (!_gameManager) return;
-  GameManager& g = *_gameManager;
+  if (!_services.controller) return;
+  const Services& g = _services;
   if (Assignment() == Plan::kExercises) {
-    g._dailyExercisesDoneDate.clear();
-    g.parentAssignedSetIds.clear();
-    g.dailyActivitiesDoneIndex = 0;
+    g.progress->_dailyExercisesDoneDate.clear();
+    g.progress->parentAssignedSetIds.clear();
+    g.progress->dailyActivitiesDoneIndex = 0;
   } else {
-    g._dailyLessonsDoneDate.clear();
-    g.parentAssignedLessonLevel.clear();
+    g.progress->_dailyLessonsDoneDate.clear();
+    g.progress->parentAssignedLessonLevel.clear();
   }
   ForgetChoices();
   ShowChoice();
-  g.SaveData();
+  g.progress->SaveData();
 }
 
 // --- Hand-overs -----------------------------------------------------------------------------
 
-engine::Routine AssignmentPicker::After(double seconds, std::function<void(GameManager&)> action) {
+engine::Routine AssignmentPicker::After(double seconds,
+                                        std::function<void(const Services&)> action) {
   co_await engine::Seconds(seconds);
-  if (_gameManager) action(*_gameManager);
+  if (_services.controller) action(_services);
 }
 
-void AssignmentPicker::HandOver(std::function<void(GameManager&)> action) {
+void AssignmentPicker::HandOver(std::function<void(const Services&)> action) {
   MoveOutUI();
   StartRoutine(After(0.25, std::move(action)));
 }
 
 void AssignmentPicker::OpenPopup(const std::string& key) {
   const bool exercises = Assignment() == Plan::kExercises;
-  HandOver([key, exercises](GameManager& g) {
+  HandOver([key, exercises](const Services& g) {
     if (exercises) {
-      g._assignDailyExercisesPopupInfo = key;
-      g.OpenAssignDailyExercisesPopupPanel();
+      g.navigation->_assignDailyExercisesPopupInfo = key;
+      g.navigation->OpenAssignDailyExercisesPopupPanel();
     } else {
-      g._assignDailyLessonsPopupInfo = key;
-      g.OpenAssignDailyLessonsPopupPanel();
+      g.navigation->_assignDailyLessonsPopupInfo = key;
+      g.navigation->OpenAssignDailyLessonsPopupPanel();
     }
   });
 }
 
 void AssignmentPicker::Back() {
   MoveOutUI();
-  StartRoutine(After(0.5, [this](GameManager& g) { Close(g); }));
+  StartRoutine(After(0.5, [this](const Services& g) { Close(g); }));
 }
 
 }  // namespace lumora

@@ -104,13 +104,13 @@ class AssignmentPicker : public ScreenComponent {
   virtual const char* PreviousKey() const = 0;
   virtual const char* MissingKey() const = 0;
   // The next button with a choice made.
-  virtual void Proceed(GameManager& gm) = 0;
+  virtual void Proceed(const Services& gm) = 0;
   // The screen's close operation, after Back.
-  virtual void Close(GameManager& gm) = 0;
+  virtual void Close(const Services& gm) = 0;
 
   // --- What a screen uses.
   // The buttons slide out, and after 0.25 s the action runs.
-  void HandOver(std::function<void(GameManager&)> action);
+  void HandOver(std::function<void(const Services&)> action);
   // The buttons slide out, and after 0.25 s the popup of `key` opens.
   void OpenPopup(const std::string& key);
   // Whether an assignment exists, so that nothing may change.
@@ -121,7 +121,7 @@ class AssignmentPicker : public ScreenComponent {
   static engine::GameObject* Part(engine::GameObject& tile, const char* name);
 
  private:
-  engine::Routine After(double seconds, std::function<void(GameManager&)> action);
+  engine::Routine After(double seconds, std::function<void(const Services&)> action);
   engine::Routine ScrollToLeft();
   void BuildTiles();
   void LayOut();

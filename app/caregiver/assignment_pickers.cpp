@@ -4,7 +4,9 @@
 #include "app/caregiver/assign_lessons_category_manager.h"
 #include "app/caregiver/assign_lessons_levels_manager.h"
 #include "app/caregiver/assign_levels_manager.h"
-#include "app/core/game_manager.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/progress.h"
+#include "app/core/services.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 
@@ -56,35 +58,35 @@ void AssignCategoryManager::Bind(engine::Methods& m) {
 }
 
 std::vector<AssignmentPickerTile> AssignCategoryManager::Source() const {
-  return CategoryTiles(_gameManager->categoryLevelsInfoList);
+  return CategoryTiles(_services.progress->categoryLevelsInfoList);
 }
 
-int* AssignCategoryManager::ChosenIndex() { return &_gameManager->assignedCategoryIndex; }
+int* AssignCategoryManager::ChosenIndex() { return &_services.progress->assignedCategoryIndex; }
 
 void AssignCategoryManager::OpeningRule() {
   // A stored category without levels is forgotten at the first opening of a run.
-  if (_gameManager->assignedLevelsIndices.empty() && !_gameManager->categorySelected) {
-    _gameManager->assignedCategoryIndex = -1;
+  if (_services.progress->assignedLevelsIndices.empty() && !_services.progress->categorySelected) {
+    _services.progress->assignedCategoryIndex = -1;
   }
 }
 
-void AssignCategoryManager::FirstChoiceMade() { _gameManager->categorySelected = true; }
+void AssignCategoryManager::FirstChoiceMade() { _services.progress->categorySelected = true; }
 
 void AssignCategoryManager::ClearLaterChoices() {
-  _gameManager->assignedLevelsIndices.clear();
-  _gameManager->assignedTimeIndex = -1;
+  _services.progress->assignedLevelsIndices.clear();
+  _services.progress->assignedTimeIndex = -1;
 }
 
 void AssignCategoryManager::ForgetChoices() {
-  _gameManager->assignedCategoryIndex = -1;
+  _services.progress->assignedCategoryIndex = -1;
   ClearLaterChoices();
 }
 
-void AssignCategoryManager::Proceed(GameManager&) {
-  HandOver([](GameManager& g) { g.OpenAssignLevels(); });
+void AssignCategoryManager::Proceed(const Services&) {
+  HandOver([](const Services& g) { g.navigation->OpenAssignLevels(); });
 }
 
-void AssignCategoryManager::Close(GameManager& gm) { gm.CloseAssignCategory(); }
+void AssignCategoryManager::Close(const Services& gm) { gm.navigation->CloseAssignCategory(); }
 
 // --- Exercise levels --------------------------------------------------------------------------
 
@@ -100,28 +102,28 @@ void AssignLevelsManager::Bind(engine::Methods& m) {
 }
 
 std::vector<AssignmentPickerTile> AssignLevelsManager::Source() const {
-  return LevelTiles(LevelsOf(_gameManager->categoryLevelsInfoList,
-                             _gameManager->assignedCategoryIndex));
+  return LevelTiles(LevelsOf(_services.progress->categoryLevelsInfoList,
+                             _services.progress->assignedCategoryIndex));
 }
 
 std::vector<int>* AssignLevelsManager::ChosenList() {
-  return &_gameManager->assignedLevelsIndices;
+  return &_services.progress->assignedLevelsIndices;
 }
 
 void AssignLevelsManager::ForgetChoices() {
-  _gameManager->assignedLevelsIndices.clear();
-  _gameManager->assignedTimeIndex = -1;
+  _services.progress->assignedLevelsIndices.clear();
+  _services.progress->assignedTimeIndex = -1;
 }
 
 void AssignLevelsManager::PrepareTile(engine::GameObject& tile, int) {
   PrepareLevelTile(tile, iconBadge);
 }
 
-void AssignLevelsManager::Proceed(GameManager&) {
-  HandOver([](GameManager& g) { g.OpenAssignDATime(); });
+void AssignLevelsManager::Proceed(const Services&) {
+  HandOver([](const Services& g) { g.navigation->OpenAssignDATime(); });
 }
 
-void AssignLevelsManager::Close(GameManager& gm) { gm.CloseAssignLevels(); }
+void AssignLevelsManager::Close(const Services& gm) { gm.navigation->CloseAssignLevels(); }
 
 // --- Amount -----------------------------------------------------------------------------------
 
@@ -137,22 +139,22 @@ void AssignDATimeManager::Bind(engine::Methods& m) {
 
 std::vector<AssignmentPickerTile> AssignDATimeManager::Source() const {
   std::vector<AssignmentPickerTile> out;
-  for (const TimeInfo& t : _gameManager->assignTimeInfoList) {
+  for (const TimeInfo& t : _services.progress->assignTimeInfoList) {
     out.push_back({t.timeIconBg, t.timeIcon, t.timeLabel});
   }
   return out;
 }
 
-int* AssignDATimeManager::ChosenIndex() { return &_gameManager->assignedTimeIndex; }
+int* AssignDATimeManager::ChosenIndex() { return &_services.progress->assignedTimeIndex; }
 
 void AssignDATimeManager::OpeningRule() {
-  if (_gameManager->assignedLevelsIndices.empty()) _gameManager->assignedTimeIndex = -1;
+  if (_services.progress->assignedLevelsIndices.empty()) _services.progress->assignedTimeIndex = -1;
 }
 
-void AssignDATimeManager::ForgetChoices() { _gameManager->assignedTimeIndex = -1; }
+void AssignDATimeManager::ForgetChoices() { _services.progress->assignedTimeIndex = -1; }
 
 void AssignDATimeManager::PrepareTile(engine::GameObject& tile, int index) {
-  const auto& list = _gameManager->assignTimeInfoList;
+  const auto& list = _services.progress->assignTimeInfoList;
   auto* bg = tile.FindChild("Background");
   auto* image = bg ? bg->Get<engine::Image>() : nullptr;
   if (image && index < static_cast<int>(list.size())) {
@@ -160,12 +162,12 @@ void AssignDATimeManager::PrepareTile(engine::GameObject& tile, int index) {
   }
 }
 
-void AssignDATimeManager::Proceed(GameManager& gm) {
-  gm.AssignDailyExercises();
+void AssignDATimeManager::Proceed(const Services& gm) {
+  gm.progress->AssignDailyExercises();
   OpenPopup("AssignedSuccessfully");
 }
 
-void AssignDATimeManager::Close(GameManager& gm) { gm.CloseAssignDATime(); }
+void AssignDATimeManager::Close(const Services& gm) { gm.navigation->CloseAssignDATime(); }
 
 // --- Lesson category --------------------------------------------------------------------------
 
@@ -181,39 +183,42 @@ void AssignLessonsCategoryManager::Bind(engine::Methods& m) {
 }
 
 std::vector<AssignmentPickerTile> AssignLessonsCategoryManager::Source() const {
-  return CategoryTiles(_gameManager->lessonsCategoryLevelsInfoList);
+  return CategoryTiles(_services.progress->lessonsCategoryLevelsInfoList);
 }
 
 int* AssignLessonsCategoryManager::ChosenIndex() {
-  return &_gameManager->assignedLessonsCategoryIndex;
+  return &_services.progress->assignedLessonsCategoryIndex;
 }
 
 void AssignLessonsCategoryManager::OpeningRule() {
   // Once a category was picked in this run, the choice is kept across showings.
-  if (_gameManager->assignedLessonsLevelsIndex == -1 && !_gameManager->categoryLessonsSelected) {
-    _gameManager->assignedLessonsCategoryIndex = -1;
+  if (_services.progress->assignedLessonsLevelsIndex == -1 &&
+      !_services.progress->categoryLessonsSelected) {
+    _services.progress->assignedLessonsCategoryIndex = -1;
   }
 }
 
 void AssignLessonsCategoryManager::FirstChoiceMade() {
-  _gameManager->categoryLessonsSelected = true;
+  _services.progress->categoryLessonsSelected = true;
 }
 
 void AssignLessonsCategoryManager::ClearLessonsLevels() {
-  if (_gameManager) _gameManager->assignedLessonsLevelsIndex = -1;
+  if (_services.controller) _services.progress->assignedLessonsLevelsIndex = -1;
 }
 
 void AssignLessonsCategoryManager::ForgetChoices() {
-  _gameManager->assignedLessonsCategoryIndex = -1;
+  _services.progress->assignedLessonsCategoryIndex = -1;
   ClearLessonsLevels();
 }
 
-void AssignLessonsCategoryManager::Proceed(GameManager& gm) {
-  gm.SaveData();
-  HandOver([](GameManager& g) { g.OpenAssignLessonsLevel(); });
+void AssignLessonsCategoryManager::Proceed(const Services& gm) {
+  gm.progress->SaveData();
+  HandOver([](const Services& g) { g.navigation->OpenAssignLessonsLevel(); });
 }
 
-void AssignLessonsCategoryManager::Close(GameManager& gm) { gm.CloseAssignLessonsCategory(); }
+void AssignLessonsCategoryManager::Close(const Services& gm) {
+  gm.navigation->CloseAssignLessonsCategory();
+}
 
 // --- Lesson level -----------------------------------------------------------------------------
 
@@ -230,7 +235,7 @@ void AssignLessonsLevelsManager::Bind(engine::Methods& m) {
 }
 
 void AssignLessonsLevelsManager::Assign() {
-  if (!_gameManager) return;
+  if (!_services.controller) return;
   if (Locked()) {
     OpenPopup(PreviousKey());
   } else if (!HasChoice()) {
@@ -239,27 +244,29 @@ void AssignLessonsLevelsManager::Assign() {
 }
 
 std::vector<AssignmentPickerTile> AssignLessonsLevelsManager::Source() const {
-  return LevelTiles(LevelsOf(_gameManager->lessonsCategoryLevelsInfoList,
-                             _gameManager->assignedLessonsCategoryIndex));
+  return LevelTiles(LevelsOf(_services.progress->lessonsCategoryLevelsInfoList,
+                             _services.progress->assignedLessonsCategoryIndex));
 }
 
 int* AssignLessonsLevelsManager::ChosenIndex() {
-  return &_gameManager->assignedLessonsLevelsIndex;
+  return &_services.progress->assignedLessonsLevelsIndex;
 }
 
 void AssignLessonsLevelsManager::ForgetChoices() {
-  _gameManager->assignedLessonsLevelsIndex = -1;
+  _services.progress->assignedLessonsLevelsIndex = -1;
 }
 
 void AssignLessonsLevelsManager::PrepareTile(engine::GameObject& tile, int) {
   PrepareLevelTile(tile, iconBadge);
 }
 
-void AssignLessonsLevelsManager::Proceed(GameManager& gm) {
-  gm.AssignDailyLessons();
+void AssignLessonsLevelsManager::Proceed(const Services& gm) {
+  gm.progress->AssignDailyLessons();
   OpenPopup("AssignedLessonsSuccessfully");
 }
 
-void AssignLessonsLevelsManager::Close(GameManager& gm) { gm.CloseAssignLessonsLevel(); }
+void AssignLessonsLevelsManager::Close(const Services& gm) {
+  gm.navigation->CloseAssignLessonsLevel();
+}
 
 }  // namespace lumora

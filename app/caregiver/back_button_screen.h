@@ -20,12 +20,12 @@ class BackButtonScreen : public ScreenComponent {
  protected:
   void OnEnable() override;
   // The back button slides out; `seconds` later the action runs.
-  void HandOver(double seconds, std::function<void(GameManager&)> action);
+  void HandOver(double seconds, std::function<void(const Services&)> action);
   // The action runs `seconds` later, nothing sliding.
-  void Later(double seconds, std::function<void(GameManager&)> action);
+  void Later(double seconds, std::function<void(const Services&)> action);
 
  private:
-  engine::Routine After(double seconds, std::function<void(GameManager&)> action);
+  engine::Routine After(double seconds, std::function<void(const Services&)> action);
 };
 
 }  // namespace lumora

@@ -1,6 +1,8 @@
 #include "app/caregiver/info_popup.h"
 
-#include "app/core/game_manager.h"
+#include "app/core/media_speech.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/services.h"
 #include "engine/core/game_object.h"
 #include "engine/main/engine.h"
 #include "engine/ui/text.h"
@@ -30,25 +32,25 @@ void InfoPopup::OnEnable() {
 }
 
 void InfoPopup::Update() {
-  if (!_gameManager) return;
+  if (!_services.controller) return;
   // Ready once every character of the table is in.
   for (const Entry& e : Table()) {
-    const auto* list = _gameManager->AnimationByName(e.animation);
+    const auto* list = _services.media->AnimationByName(e.animation);
     if (!list || list->empty()) return;
   }
   if (const Entry* e = Find()) {
-    animator.Step(*_gameManager->AnimationByName(e->animation), engine().time().deltaTime);
+    animator.Step(*_services.media->AnimationByName(e->animation), engine().time().deltaTime);
   }
   if (BackPressed()) Close();
 }
 
 void InfoPopup::Close() {
-  if (_gameManager) CloseWith(Key());
+  if (_services.controller) CloseWith(Key());
 }
 
 void InfoPopup::Action() {
   const Entry* e = Find();
-  if (!_gameManager || !e) return;
+  if (!_services.controller || !e) return;
   const std::string key = Key();
   CloseWith(key);
   if (e->okay == OnOkay::kAction) ActWith(key);
@@ -82,18 +84,20 @@ const std::vector<InfoPopup::Entry>& AssignDailyActivitiesPopupManager::Table() 
 }
 
 const std::string& AssignDailyActivitiesPopupManager::Key() const {
-  return _gameManager->_assignDailyExercisesPopupInfo;
+  return _services.navigation->_assignDailyExercisesPopupInfo;
 }
 
 void AssignDailyActivitiesPopupManager::CloseWith(const std::string& key) {
-  _gameManager->CloseAssignDailyActivitiesPopupPanel(key);
+  _services.navigation->CloseAssignDailyActivitiesPopupPanel(key);
 }
 
 void AssignDailyActivitiesPopupManager::ActWith(const std::string& key) {
-  _gameManager->ActionAssignDailyActivitiesPopupPanel(key);
+  _services.navigation->ActionAssignDailyActivitiesPopupPanel(key);
 }
 
-void AssignDailyActivitiesPopupManager::Done() { _gameManager->CloseAssignDailyActivitiesPanel(); }
+void AssignDailyActivitiesPopupManager::Done() {
+  _services.navigation->CloseAssignDailyActivitiesPanel();
+}
 
 const std::vector<InfoPopup::Entry>& AssignDailyLessonsPopupManager::Table() const {
   static const std::vector<Entry> table = {
@@ -115,17 +119,19 @@ const std::vector<InfoPopup::Entry>& AssignDailyLessonsPopupManager::Table() con
 }
 
 const std::string& AssignDailyLessonsPopupManager::Key() const {
-  return _gameManager->_assignDailyLessonsPopupInfo;
+  return _services.navigation->_assignDailyLessonsPopupInfo;
 }
 
 void AssignDailyLessonsPopupManager::CloseWith(const std::string& key) {
-  _gameManager->CloseAssignDailyLessonsPopupPanel(key);
+  _services.navigation->CloseAssignDailyLessonsPopupPanel(key);
 }
 
 void AssignDailyLessonsPopupManager::ActWith(const std::string& key) {
-  _gameManager->ActionAssignDailyLessonsPopupPanel(key);
+  _services.navigation->ActionAssignDailyLessonsPopupPanel(key);
 }
 
-void AssignDailyLessonsPopupManager::Done() { _gameManager->CloseAssignDailyLessonsPanel(); }
+void AssignDailyLessonsPopupManager::Done() {
+  _services.navigation->CloseAssignDailyLessonsPanel();
+}
 
 }  // namespace lumora

@@ -1,6 +1,10 @@
 #include "app/caregiver/parent_corner_manager.h"
 
-#include "app/core/game_manager.h"
+#include "app/core/lesson_launcher.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/progress.h"
+#include "app/core/services.h"
+#include "app/store/my_flashcards_options.h"
 
 namespace lumora {
 
@@ -23,53 +27,53 @@ void ParentCornerManager::Update() {
 }
 
 void ParentCornerManager::OpenServices() {
-  Later(0.25, [](GameManager& g) {
-    g.parentLockInfo = "PermissionOpenServices";
-    g.OpenParentLock();
+  Later(0.25, [](const Services& g) {
+    g.navigation->parentLockInfo = "PermissionOpenServices";
+    g.navigation->OpenParentLock();
   });
 }
 
 void ParentCornerManager::OpenResources() {
-  HandOver(0.25, [](GameManager& g) { g.OpenDMList(); });
+  HandOver(0.25, [](const Services& g) { g.navigation->OpenDMList(); });
 }
 
 void ParentCornerManager::OpenAffirmations() {
-  HandOver(0.25, [](GameManager& g) { g.OpenAffirmations(); });
+  HandOver(0.25, [](const Services& g) { g.lessons->OpenAffirmations(); });
 }
 
 void ParentCornerManager::OpenPositiveQuotes() {
-  HandOver(0.25, [](GameManager& g) { g.OpenPositiveQuotes(); });
+  HandOver(0.25, [](const Services& g) { g.lessons->OpenPositiveQuotes(); });
 }
 
 void ParentCornerManager::OpenMyFlashcards() {
-  HandOver(0.25, [](GameManager& g) { g.OpenMyFlashcards(); });
+  HandOver(0.25, [](const Services& g) { g.lessons->OpenMyFlashcards(); });
 }
 
 void ParentCornerManager::EditMyFlashcards() {
-  HandOver(0.25, [](GameManager& g) {
-    g.myFlashcardsSelected.clear();
-    g.OpenMyFlashcards();
+  HandOver(0.25, [](const Services& g) {
+    g.progress->myFlashcardsSelected.clear();
+    g.lessons->OpenMyFlashcards();
   });
 }
 
 void ParentCornerManager::OpenCategorySocialNarrativesPanel() {
-  HandOver(0.5, [](GameManager& g) { g.OpenCategorySocialNarrativesPanel(); });
+  HandOver(0.5, [](const Services& g) { g.navigation->OpenCategorySocialNarrativesPanel(); });
 }
 
 void ParentCornerManager::CloseCategorySocialNarrativesPanel() {
-  if (_gameManager) _gameManager->CloseCategorySocialNarrativesPanel();
+  if (_services.controller) _services.navigation->CloseCategorySocialNarrativesPanel();
 }
 
 void ParentCornerManager::OpenCategorySpinnersPanel() {
-  HandOver(0.5, [](GameManager& g) { g.OpenCategorySpinnersPanel(); });
+  HandOver(0.5, [](const Services& g) { g.navigation->OpenCategorySpinnersPanel(); });
 }
 
 void ParentCornerManager::CloseCategorySpinnersPanel() {
-  if (_gameManager) _gameManager->CloseCategorySpinnersPanel();
+  if (_services.controller) _services.navigation->CloseCategorySpinnersPanel();
 }
 
 void ParentCornerManager::Back() {
-  HandOver(0.5, [](GameManager& g) { g.CloseParentsCorner(); });
+  HandOver(0.5, [](const Services& g) { g.navigation->CloseParentsCorner(); });
 }
 
 }  // namespace lumora

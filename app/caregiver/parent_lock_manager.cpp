@@ -1,6 +1,8 @@
 #include "app/caregiver/parent_lock_manager.h"
 
-#include "app/core/game_manager.h"
+#include "app/core/media_speech.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/services.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/main/engine.h"
@@ -39,19 +41,20 @@ void ParentLockManager::Bind(engine::Methods& m) {
 
 void ParentLockManager::OnEnable() {
   ScreenComponent::OnEnable();
-  if (_gameManager && infoText && _gameManager->parentLockInfo == "PermissionDeleteAccount") {
+  if (_services.controller && infoText &&
+      _services.navigation->parentLockInfo == "PermissionDeleteAccount") {
     infoText->text = "To delete account, answer the following question";
-  } else if (_gameManager && infoText &&
-             _gameManager->parentLockInfo == "PermissionOpenServices") {
+  } else if (_services.controller && infoText &&
+             _services.navigation->parentLockInfo == "PermissionOpenServices") {
     infoText->text = "To open services, answer the following question";
   }
   CreateQuestion();
 }
 
 void ParentLockManager::Update() {
-  if (!_gameManager) return;
+  if (!_services.controller) return;
   // Until the owl's frames are in, the step ends here: the back key waits for them too.
-  if (!animator.Step(_gameManager->owlIdleAnimation, engine().time().deltaTime)) return;
+  if (!animator.Step(_services.media->owlIdleAnimation, engine().time().deltaTime)) return;
   if (BackPressed()) Close();
 }
 
@@ -107,7 +110,7 @@ void ParentLockManager::CheckAnswer(const std::string& val) {
 engine::Routine ParentLockManager::Correct() {
   co_await engine::Seconds(0.5);
   engine::Log::Debug("CORRECT ANSWER - DISMISS");
-  if (_gameManager) _gameManager->ParentalLockPassed();
+  if (_services.controller) _services.navigation->ParentalLockPassed();
 }
 
 engine::Routine ParentLockManager::Wrong() {
@@ -117,9 +120,9 @@ engine::Routine ParentLockManager::Wrong() {
 }
 
 void ParentLockManager::Close() {
-  if (!_gameManager) return;
-  _gameManager->parentLockInfo.clear();
-  _gameManager->CloseParentLock();
+  if (!_services.controller) return;
+  _services.navigation->parentLockInfo.clear();
+  _services.navigation->CloseParentLock();
 }
 
 }  // namespace lumora

@@ -1,6 +1,7 @@
 #include "app/caregiver/services_manager.h"
 
-#include "app/core/game_manager.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/services.h"
 #include "engine/main/engine.h"
 #include "engine/settings/settings.h"
 
@@ -17,21 +18,21 @@ void ServicesManager::Update() {
 }
 
 void ServicesManager::Back() {
-  HandOver(0.5, [](GameManager& g) { g.CloseServices(); });
+  HandOver(0.5, [](const Services& g) { g.navigation->CloseServices(); });
 }
 
 void ServicesManager::OpenServices() {
-  HandOver(0.25, [](GameManager& g) { g.OpenServices(); });
+  HandOver(0.25, [](const Services& g) { g.navigation->OpenServices(); });
 }
 
 void ServicesManager::OpenWebsite(const std::string& url) {
-  if (!_gameManager) return;
+  if (!_services.controller) return;
   const engine::Settings& s = engine().service<engine::Settings>();
   std::string address = url;
   if (url == "websiteUrl") address = s.websiteUrl;
   if (url == "servicesUrl") address = s.servicesUrl;
   if (url == "contactEmail") address = "mailto:" + s.contactEmail;
-  _gameManager->OpenWebsite(address);
+  _services.navigation->OpenWebsite(address);
 }
 
 }  // namespace lumora

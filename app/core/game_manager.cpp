@@ -1,38 +1,20 @@
 #include "app/core/game_manager.h"
 
-#include <type_traits>
-
-#include "app/backend/login_manager.h"
-#include "app/caregiver/assign_category_manager.h"
-#include "app/caregiver/assign_da_time_manager.h"
-#include "app/caregiver/assign_daily_activities_manager.h"
-#include "app/caregiver/assign_lessons_category_manager.h"
-#include "app/caregiver/assign_lessons_levels_manager.h"
-#include "app/caregiver/assign_levels_manager.h"
 #include "app/core/day_stamp.h"
-#include "app/mirror/message_grammar.h"
-#include "app/mirror/web_sockets_manager.h"
+#include "app/core/services.h"
 #include "app/shell/category_manager.h"
-#include "app/shell/home_manager.h"
-#include "app/shell/library_manager.h"
 #include "app/shell/objects_manager.h"
-#include "engine/core/game_object.h"
-#include "engine/core/log.h"
-#include "engine/core/scene.h"
+#include "app/store/my_flashcards_options.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/test_hooks.h"
 #include "engine/main/engine.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace lumora {
 
-engine::Random GameManager::rng;
-
 void GameManager::Describe(engine::Fields& f) {
-#define LUMORA_DESCRIBE_TOT(key, prefix, lo, hi, cat) f.Field(#prefix "Tot", prefix##Tot);
-  LUMORA_LEVELS(LUMORA_DESCRIBE_TOT)
-#undef LUMORA_DESCRIBE_TOT
+  for (std::size_t i = 0; i < kLevels.size(); ++i) f.Field(kLevels[i].totName, TotCounter(i));
   f.Field("totalAlphabetsSets", totalAlphabetsSets)
       .Field("totalSpellingsSets", totalSpellingsSets)
       .Field("totalIdentifyNounsSets", totalIdentifyNounsSets)
@@ -140,46 +122,8 @@ void GameManager::Start() {
   StartRoutine(DownloadAlphabetsAnimSprites());
 }
 
-void GameManager::UseTextToSpeech(std::unique_ptr<engine::TextToSpeech> client) {
-  _gcTextToSpeech = std::move(client);
-  _voices.clear();
-  _currentVoice.reset();
-  if (!_gcTextToSpeech) return;
-  _gcTextToSpeech->voicesReceived.Connect([this](const std::vector<engine::Voice>& voices) {
-    _voices = voices;
-    FillVoicesList();
-  });
-  _gcTextToSpeech->synthesisDone.Connect(
-      [this](int request, const engine::AudioClipPtr& clip) { SpeechArrived(request, clip); });
-  _gcTextToSpeech->voicesFailed.Connect(
-      [](const std::string& error) { engine::Log::Debug("voices: " + error); });
-  _gcTextToSpeech->synthesisFailed.Connect(
-      [](int, const std::string& error) { engine::Log::Debug("speech: " + error); });
-  GetVoices();
-}
-
-void GameManager::OpenSplashScreenPanel() { ShowPanel(splashScreenPanel, true); }
-
-void GameManager::InitManagers() {
-  auto from = [](engine::GameObject* panel, auto*& out) {
-    using T = std::remove_pointer_t<std::remove_reference_t<decltype(out)>>;
-    out = panel ? panel->Get<T>() : nullptr;
-  };
-  from(homePanel, _homeManager);
-  from(loginPanel, _loginManager);
-  from(libraryPanel, _libraryManager);
-  from(assignDailyActivitiesPanel, _assignDailyActivitiesManager);
-  from(assignCategoryPanel, _assignCategoryManager);
-  from(assignLevelsPanel, _assignLevelsManager);
-  from(assignDATimePanel, _assignDaTimeManager);
-  from(assignLessonsCategoryPanel, _assignLessonsCategoryManager);
-  from(assignLessonsLevelPanel, _assignLessonsLevelsManager);
-  InitWebSocketsManager();
-}
-
-void GameManager::InitWebSocketsManager() {
-  _webSocketsManager = engine().scenes().FindFirst<WebSocketsManager>();
-  if (!_webSocketsManager) engine::Log::Debug("no mirroring component: nothing will be sent");
+std::vector<MyFlashcardsOptions> GameManager::RememberedFlashcards() const {
+  return myFlashcardsSelected;
 }
 
 void GameManager::ResolutionAdjustment() {
@@ -188,44 +132,17 @@ void GameManager::ResolutionAdjustment() {
       (static_cast<float>(s.width) / static_cast<float>(s.height)) / 1.7777778f;
 }
 
-void GameManager::InitSetsUi() {
-  for (const StructSetsAll& entry : setsAll) {
-    engine::GameObject* open = entry.setUi ? entry.setUi->FindChild("Open") : nullptr;
-    if (auto* image = open ? open->Get<engine::Image>() : nullptr) image->sprite = bgSetOpen;
-  }
-}
-
-void GameManager::MarkDoneSets() {
-  for (int id : doneSetIds) {
-    if (id < 0 || id >= static_cast<int>(setsAll.size())) continue;
-    engine::GameObject* button = setsAll[static_cast<std::size_t>(id)].setUi;
-    if (!button) continue;
-    if (auto* image = button->Get<engine::Image>()) image->color = engine::Color(0, 1, 0, 1);
-  }
-}
-
-void GameManager::SplashScreenFinished() {
-  ShowPanel(splashScreenPanel, false);
-  OpenHome();
-  // A press made while the splash was still on screen was not aimed at home's tiles.
-  engine().input().IgnorePressesUntilShown();
-}
-
-void GameManager::ShowPanel(engine::GameObject* panel, bool on) {
-  if (panel) panel->SetActive(on);
-}
-
-void GameManager::Send(const std::string& text) {
-  if (_webSocketsManager) _webSocketsManager->SendThisMessage(text);
-}
-
-void GameManager::SendPlayingText(std::string_view className, std::string_view action) {
-  Send(mirror::PlayingText(className, action));
-}
-
-void GameManager::SendCoordinateText(std::string_view className, std::string_view lineAction,
-                                     engine::Vec3 point) {
-  Send(mirror::CoordinateText(className, lineAction, point.x, point.y));
+Services FindServices(engine::Engine& engine) {
+  GameManager* g = engine.scenes().FindFirst<GameManager>(true);
+  if (!g) return {};
+  return {g,
+          g,
+          &g->play(),
+          &g->progress(),
+          &g->navigation(),
+          &g->media(),
+          &g->account(),
+          &g->lessons()};
 }
 
 }  // namespace lumora

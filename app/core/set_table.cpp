@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/core/levels.h"
+#include "lumora/levels.inc"
 
 namespace lumora {
 

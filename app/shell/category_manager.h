@@ -1,10 +1,9 @@
 #pragma once
 
+#include "app/core/services.h"
 #include "engine/core/component.h"
 
 namespace lumora {
-
-class GameManager;
 
 // The video library's category panel. Its tiles are scene data bound to
 // GameManager::OpenVideoCategory; of its own it only takes the back key while it is the
@@ -17,7 +16,7 @@ class CategoryManager : public engine::Component {
   void Update() override;
 
  private:
-  GameManager* _gameManager = nullptr;
+  Services _services;  // the controller's services
 };
 
 }  // namespace lumora

@@ -3,8 +3,10 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "app/core/game_manager.h"
 #include "app/core/levels.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/play_session.h"
+#include "app/core/progress.h"
 #include "app/motion/moving_ui.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -139,40 +141,41 @@ float CategoryMenu::Normalise(int currentValue, int maxValue) const {
 }
 
 void CategoryMenu::InitUi() {
-  GameManager* g = gm();
+  Progress* g = services().progress;
   if (!g) return;
   for (std::size_t i = 0; i < ui.size(); ++i) {
     engine::Text* label = CountLabel(ui[i]);
     if (!label) continue;
     const bool open = levelPanels[i] && levelPanels[i]->activeSelf();
     label->color = open ? kOpenLabel : kClosedLabel;
-    label->text = std::to_string(g->DoneCounter(counters_[i])) + " / " +
-                  std::to_string(g->TotCounter(counters_[i]));
+    label->text = std::to_string(g->levelCounters.Done(counters_[i])) + " / " +
+                  std::to_string(g->levelCounters.Tot(counters_[i]));
   }
   for (std::size_t i = 0; i < ui.size(); ++i) {
-    fillProg[i] = Normalise(g->DoneCounter(counters_[i]), g->TotCounter(counters_[i]));
+    fillProg[i] =
+        Normalise(g->levelCounters.Done(counters_[i]), g->levelCounters.Tot(counters_[i]));
   }
 }
 
 bool CategoryMenu::MayLaunch() {
-  GameManager* g = gm();
+  PlaySession* g = services().play;
   return g && !g->SetSceneBusy();
 }
 
 void CategoryMenu::OpenSet(int setId) {
   if (!MayLaunch()) return;
-  gm()->singleSetMode = true;
-  gm()->OpenSetSingleMode(setId, std::string(info_.categoryKey));
+  services().play->singleSetMode = true;
+  services().play->OpenSetSingleMode(setId, std::string(info_.categoryKey));
 }
 
 void CategoryMenu::OpenSetLibrary(const std::string& typeLevel) {
   if (!MayLaunch()) return;
-  gm()->libraryMode = true;
-  gm()->OpenSetLibraryMode(typeLevel, std::string(info_.categoryKey));
+  services().play->libraryMode = true;
+  services().play->OpenSetLibraryMode(typeLevel, std::string(info_.categoryKey));
 }
 
 void CategoryMenu::Back() {
-  if (GameManager* g = gm()) g->gamesLevel.clear();
+  if (PlaySession* g = services().play) g->gamesLevel.clear();
   if (!isActiveAndEnabled()) return;  // hidden: nothing to hand over
   MoveOutUI();
   CloseAllLevelPanels();
@@ -330,17 +333,17 @@ constexpr CategoryMenuLevel kSequenceLevels[] = {
 };
 
 const CategoryMenuInfo kMenus[] = {
-    {"alphabets", &GameManager::CloseCategoryAlphabetsPanel, kAlphabetsLevels},
-    {"spellings", &GameManager::CloseCategorySpellingsPanel, kSpellingsLevels},
-    {"premaths", &GameManager::CloseCategoryPreMathsPanel, kPreMathsLevels},
-    {"maths", &GameManager::CloseCategoryMathsPanel, kMathsLevels},
-    {"identifynouns", &GameManager::CloseCategoryIdentifyNounsPanel, kIdentifyNounsLevels},
-    {"memory", &GameManager::CloseCategoryMemoryPanel, kMemoryLevels},
-    {"matching", &GameManager::CloseCategoryMatchingPanel, kMatchingLevels},
-    {"bodyparts", &GameManager::CloseCategoryBodyPartsPanel, kBodyPartsLevels},
-    {"time", &GameManager::CloseCategoryTimePanel, kTimeLevels},
-    {"yesno", &GameManager::CloseCategoryYesNoPanel, kYesNoLevels},
-    {"sequence", &GameManager::CloseCategorySequencePanel, kSequenceLevels},
+    {"alphabets", &PanelNavigation::CloseCategoryAlphabetsPanel, kAlphabetsLevels},
+    {"spellings", &PanelNavigation::CloseCategorySpellingsPanel, kSpellingsLevels},
+    {"premaths", &PanelNavigation::CloseCategoryPreMathsPanel, kPreMathsLevels},
+    {"maths", &PanelNavigation::CloseCategoryMathsPanel, kMathsLevels},
+    {"identifynouns", &PanelNavigation::CloseCategoryIdentifyNounsPanel, kIdentifyNounsLevels},
+    {"memory", &PanelNavigation::CloseCategoryMemoryPanel, kMemoryLevels},
+    {"matching", &PanelNavigation::CloseCategoryMatchingPanel, kMatchingLevels},
+    {"bodyparts", &PanelNavigation::CloseCategoryBodyPartsPanel, kBodyPartsLevels},
+    {"time", &PanelNavigation::CloseCategoryTimePanel, kTimeLevels},
+    {"yesno", &PanelNavigation::CloseCategoryYesNoPanel, kYesNoLevels},
+    {"sequence", &PanelNavigation::CloseCategorySequencePanel, kSequenceLevels},
 };
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 namespace lumora {
 
-class GameManager;
+class PanelNavigation;
 
 // One level of an exercise category menu.
 struct CategoryMenuLevel {
@@ -25,7 +25,7 @@ struct CategoryMenuLevel {
 // What tells one exercise category menu from another.
 struct CategoryMenuInfo {
   std::string_view categoryKey;               // passed to GameManager on every launch
-  void (GameManager::*leave)();               // where Back hands over: the panel's closer
+  void (PanelNavigation::*leave)();           // where Back hands over: the panel's closer
   std::span<const CategoryMenuLevel> levels;  // in the menu's level order
 };
 

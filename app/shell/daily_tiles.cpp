@@ -3,39 +3,40 @@
 #include <string_view>
 
 #include "app/core/day_stamp.h"
-#include "app/core/game_manager.h"
+#include "app/core/progress.h"
+#include "app/core/services.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/graphic.h"
 
 namespace lumora {
 
-bool DailyTiles::ExercisesOpen(GameManager& gm) {
+bool DailyTiles::ExercisesOpen(const Services& gm) {
   // A plan plays whoever drew it: the one-screen planner draws one without an amount.
-  if (!gm.parentAssignedSetIds.empty()) return true;
-  if (gm.assignedTimeIndex == -1) return false;
-  if (gm._dailyExercisesDoneDate == TodayStamp()) return false;
-  gm.AssignDailyExercises();
+  if (!gm.progress->parentAssignedSetIds.empty()) return true;
+  if (gm.progress->assignedTimeIndex == -1) return false;
+  if (gm.progress->_dailyExercisesDoneDate == TodayStamp()) return false;
+  gm.progress->AssignDailyExercises();
   return true;
 }
 
-bool DailyTiles::LessonsOpen(GameManager& gm) {
-  if (gm.assignedLessonsLevelsIndex == -1) return false;
-  if (!gm.parentAssignedLessonLevel.empty()) return true;
-  if (gm._dailyLessonsDoneDate == TodayStamp()) return false;
-  gm.AssignDailyLessons();
+bool DailyTiles::LessonsOpen(const Services& gm) {
+  if (gm.progress->assignedLessonsLevelsIndex == -1) return false;
+  if (!gm.progress->parentAssignedLessonLevel.empty()) return true;
+  if (gm.progress->_dailyLessonsDoneDate == TodayStamp()) return false;
+  gm.progress->AssignDailyLessons();
   return true;
 }
 
-const char* DailyTiles::ExercisesPressKey(const GameManager& gm) {
-  if (!gm.parentAssignedSetIds.empty()) return nullptr;
-  if (gm.assignedTimeIndex == -1) return "AssignDailyExercises";
-  if (gm._dailyExercisesDoneDate == TodayStamp()) return "FinishedDailyActivities";
+const char* DailyTiles::ExercisesPressKey(const Services& gm) {
+  if (!gm.progress->parentAssignedSetIds.empty()) return nullptr;
+  if (gm.progress->assignedTimeIndex == -1) return "AssignDailyExercises";
+  if (gm.progress->_dailyExercisesDoneDate == TodayStamp()) return "FinishedDailyActivities";
   return "AssignDailyExercises";
 }
 
-const char* DailyTiles::LessonsPressKey(const GameManager& gm) {
-  if (gm.parentAssignedLessonLevel.empty()) return "AssignDailyLessons";
-  if (gm._dailyLessonsDoneDate == TodayStamp()) return "FinishedDailyLessons";
+const char* DailyTiles::LessonsPressKey(const Services& gm) {
+  if (gm.progress->parentAssignedLessonLevel.empty()) return "AssignDailyLessons";
+  if (gm.progress->_dailyLessonsDoneDate == TodayStamp()) return "FinishedDailyLessons";
   return nullptr;
 }
 

@@ -1,6 +1,9 @@
 #include "app/shell/home_manager.h"
 
-#include "app/core/game_manager.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/play_session.h"
+#include "app/core/progress.h"
+#include "app/core/services.h"
 #include "app/motion/moving_ui.h"
 #include "app/shell/daily_tiles.h"
 #include "engine/core/game_object.h"
@@ -37,9 +40,9 @@ void HomeManager::Update() {
 }
 
 void HomeManager::InitDailyTile() {
-  if (!_gameManager) return;
+  if (!_services.controller) return;
   if (dailyActivitiesLoading) dailyActivitiesLoading->SetActive(true);
-  DailyTiles::Grey(dailyActivities, DailyTiles::ExercisesOpen(*_gameManager));
+  DailyTiles::Grey(dailyActivities, DailyTiles::ExercisesOpen(_services));
   if (dailyActivitiesLoading) dailyActivitiesLoading->SetActive(false);
 }
 
@@ -53,45 +56,45 @@ void HomeManager::MoveOutUI() {
   if (auto* m = buttonMenu->Get<MovingUI>()) m->MoveOut(0.25f);
 }
 
-engine::Routine HomeManager::After(double seconds, std::function<void(GameManager&)> action) {
+engine::Routine HomeManager::After(double seconds, std::function<void(const Services&)> action) {
   co_await engine::Seconds(seconds);
-  if (_gameManager) action(*_gameManager);
+  if (_services.controller) action(_services);
 }
 
 void HomeManager::OpenLibrary() {
   MoveOutUI();
-  StartRoutine(After(0.25, [](GameManager& g) { g.OpenLibrary(); }));
+  StartRoutine(After(0.25, [](const Services& g) { g.navigation->OpenLibrary(); }));
 }
 
 void HomeManager::OpenParentsCorner() {
   MoveOutUI();
-  StartRoutine(After(0.25, [](GameManager& g) { g.OpenParentsCorner(); }));
+  StartRoutine(After(0.25, [](const Services& g) { g.navigation->OpenParentsCorner(); }));
 }
 
 void HomeManager::OpenMenu() {
   MoveOutUI();
-  StartRoutine(After(0.25, [](GameManager& g) { g.OpenMenu(); }));
+  StartRoutine(After(0.25, [](const Services& g) { g.navigation->OpenMenu(); }));
 }
 
 engine::Routine HomeManager::DailyPopupLater(const char* key) {
   co_await engine::Seconds(0.25);
-  if (!_gameManager) co_return;
-  _gameManager->_assignDailyExercisesPopupInfo = key;
-  _gameManager->OpenAssignDailyExercisesPopupPanel();
+  if (!_services.controller) co_return;
+  _services.navigation->_assignDailyExercisesPopupInfo = key;
+  _services.navigation->OpenAssignDailyExercisesPopupPanel();
 }
 
 void HomeManager::OpenDailyActivities() {
   MoveOutUI();
-  if (!_gameManager) return;
-  if (const char* key = DailyTiles::ExercisesPressKey(*_gameManager)) {
+  if (!_services.controller) return;
+  if (const char* key = DailyTiles::ExercisesPressKey(_services)) {
     StartRoutine(DailyPopupLater(key));
   } else {
-    StartRoutine(After(0.25, [](GameManager& g) { g.OpenDailyExercises(); }));
+    StartRoutine(After(0.25, [](const Services& g) { g.play->OpenDailyExercises(); }));
   }
 }
 
 void HomeManager::AssignTodayActivities() {
-  if (_gameManager) _gameManager->AssignDailyExercises();
+  if (_services.controller) _services.progress->AssignDailyExercises();
 }
 
 }  // namespace lumora

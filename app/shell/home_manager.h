@@ -2,11 +2,10 @@
 
 #include <functional>
 
+#include "app/core/services.h"
 #include "app/shell/screen_component.h"
 
 namespace lumora {
-
-class GameManager;
 
 // The home screen: library, parents' corner, menu and the daily-exercises tile. Each button
 // slides the menu button out and acts 0.25 s later.
@@ -35,7 +34,7 @@ class HomeManager : public ScreenComponent {
 
  private:
   void InitDailyTile();
-  engine::Routine After(double seconds, std::function<void(GameManager&)> action);
+  engine::Routine After(double seconds, std::function<void(const Services&)> action);
   engine::Routine DailyPopupLater(const char* key);
 };
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "app/core/game_manager.h"
+#include "app/core/media_speech.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/services.h"
 #include "engine/core/game_object.h"
 #include "engine/main/engine.h"
 
@@ -38,13 +40,13 @@ void HowToUseManager::NextPage() { ShowPage(page + 1); }
 void HowToUseManager::PreviousPage() { ShowPage(page - 1); }
 
 void HowToUseManager::Update() {
-  if (!_gameManager) return;
-  if (!animator.Step(_gameManager->penguinWaveAnimation, engine().time().deltaTime)) return;
+  if (!_services.controller) return;
+  if (!animator.Step(_services.media->penguinWaveAnimation, engine().time().deltaTime)) return;
   if (BackPressed()) Close();
 }
 
 void HowToUseManager::Close() {
-  if (_gameManager) _gameManager->CloseHowToUseThisApp();
+  if (_services.controller) _services.navigation->CloseHowToUseThisApp();
 }
 
 }  // namespace lumora

@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-#include "app/core/game_manager.h"
+#include "app/core/lesson_launcher.h"
+#include "app/core/panel_navigation.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/graphic.h"
 
@@ -58,12 +59,12 @@ bool LessonCategoryMenu::IsNarrative(std::string_view category) {
 void LessonCategoryMenu::Open(const std::string& category) {
   if (handingOver_) return;
   if (info_.narratives && !IsNarrative(category)) return;
-  if (GameManager* g = gm()) (g->*info_.open)(category);
+  if (LessonLauncher* g = services().lessons) (g->*info_.open)(category);
 }
 
 void LessonCategoryMenu::Back() {
   if (handingOver_) return;
-  GameManager* g = gm();
+  LessonLauncher* g = services().lessons;
   if (!g) return;
   g->*info_.lessonString = "";
   if (!isActiveAndEnabled()) return;
@@ -80,16 +81,17 @@ engine::Routine LessonCategoryMenu::Leave() {
 
 namespace {
 const LessonMenuInfo kLessonMenus[] = {
-    {"OpenSlideshow", &GameManager::OpenSlideshow, &GameManager::slideshowCategory,
-     &GameManager::CloseCategorySlideshowPanel},
-    {"OpenGoodMannersHabits", &GameManager::OpenGoodMannersHabits,
-     &GameManager::goodMannersHabitsCategory, &GameManager::CloseCategoryGoodMannersHabitsPanel},
-    {"OpenArticulation", &GameManager::OpenArticulation, &GameManager::articulationCategory,
-     &GameManager::CloseCategoryArticulationPanel},
-    {"OpenSpinners", &GameManager::OpenSpinners, &GameManager::spinnerCategory,
-     &GameManager::CloseCategorySpinnersPanel},
-    {"OpenSocialNarrative", &GameManager::OpenSocialNarratives, &GameManager::socialNarrative,
-     &GameManager::CloseCategorySocialNarrativesPanel, true},
+    {"OpenSlideshow", &LessonLauncher::OpenSlideshow, &LessonLauncher::slideshowCategory,
+     &PanelNavigation::CloseCategorySlideshowPanel},
+    {"OpenGoodMannersHabits", &LessonLauncher::OpenGoodMannersHabits,
+     &LessonLauncher::goodMannersHabitsCategory,
+     &PanelNavigation::CloseCategoryGoodMannersHabitsPanel},
+    {"OpenArticulation", &LessonLauncher::OpenArticulation, &LessonLauncher::articulationCategory,
+     &PanelNavigation::CloseCategoryArticulationPanel},
+    {"OpenSpinners", &LessonLauncher::OpenSpinners, &LessonLauncher::spinnerCategory,
+     &PanelNavigation::CloseCategorySpinnersPanel},
+    {"OpenSocialNarrative", &LessonLauncher::OpenSocialNarratives, &LessonLauncher::socialNarrative,
+     &PanelNavigation::CloseCategorySocialNarrativesPanel, true},
 };
 }  // namespace
 

@@ -9,15 +9,16 @@
 
 namespace lumora {
 
-class GameManager;
+class LessonLauncher;
+class PanelNavigation;
 
 // What tells one lesson category menu from another.
 struct LessonMenuInfo {
-  std::string_view opener;                        // the operation the tiles bind
-  void (GameManager::*open)(const std::string&);  // the lesson's opener in GameManager
-  std::string GameManager::*lessonString;         // cleared when the child backs out
-  void (GameManager::*leave)();                   // where Back hands over: the panel's closer
-  bool narratives = false;                        // the social-narratives menu
+  std::string_view opener;                           // the operation the tiles bind
+  void (LessonLauncher::*open)(const std::string&);  // the lesson's opener
+  std::string LessonLauncher::*lessonString;         // cleared when the child backs out
+  void (PanelNavigation::*leave)();                  // where Back hands over: the panel's closer
+  bool narratives = false;                           // the social-narratives menu
 };
 
 // A lesson category menu: tiles that open the lesson with their lesson category string,

@@ -1,6 +1,8 @@
 #include "app/shell/level_map_manager.h"
 
-#include "app/core/game_manager.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/play_session.h"
+#include "app/core/services.h"
 #include "app/shell/back_key.h"
 #include "app/shell/delayed.h"
 #include "engine/core/game_object.h"
@@ -54,17 +56,17 @@ void LevelMapManager::Bind(engine::Methods& m) {
   m.Add("Back", [this] { Back(); });
 }
 
-void LevelMapManager::Awake() { _gameManager = engine().scenes().FindFirst<GameManager>(true); }
+void LevelMapManager::Awake() { _services = FindServices(engine()); }
 
 void LevelMapManager::OnEnable() {
   engine().service<BackKey>().Listen(this);
-  if (_gameManager) ShowSection(_gameManager->gamesLevel);
+  if (_services.controller) ShowSection(_services.play->gamesLevel);
   PrepareSets();
   StartRoutine(Delayed(0.25, [this] { MoveInUI(); }));
 }
 
 void LevelMapManager::Start() {
-  if (_gameManager) _gameManager->gamesLevel = "Basic";
+  if (_services.controller) _services.play->gamesLevel = "Basic";
 }
 
 void LevelMapManager::OnDisable() { engine().service<BackKey>().StopListening(this); }
@@ -75,7 +77,7 @@ void LevelMapManager::Update() {
 
 void LevelMapManager::ChangeLevel(const std::string& level) {
   if (level == "Basic" || level == "Intermediate") {
-    if (_gameManager) _gameManager->gamesLevel = level;
+    if (_services.controller) _services.play->gamesLevel = level;
     ShowSection(level);
   }
   PrepareSets();
@@ -106,9 +108,9 @@ void LevelMapManager::PrepareSets() {
 
 void LevelMapManager::Back() {
   MoveOutUI();
-  if (!_gameManager) return;
-  _gameManager->gamesLevel = "";
-  StartRoutine(Delayed(0.25, [this] { _gameManager->CloseLevelMap(); }));
+  if (!_services.controller) return;
+  _services.play->gamesLevel = "";
+  StartRoutine(Delayed(0.25, [this] { _services.navigation->CloseLevelMap(); }));
 }
 
 }  // namespace lumora

@@ -4,12 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "app/core/services.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/component.h"
 
 namespace lumora {
-
-class GameManager;
 
 // The animal-games level map, reached from the Games button of the animals page: the set
 // buttons of the Basic and the Intermediate games, one section at a time, with a button per
@@ -57,7 +56,7 @@ class LevelMapManager : public engine::Component {
   // Every set button of the section shown: interactable, its image on, not greyed.
   void PrepareSets();
 
-  GameManager* _gameManager = nullptr;
+  Services _services;  // the controller's services
 };
 
 }  // namespace lumora

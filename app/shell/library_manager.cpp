@@ -1,6 +1,10 @@
 #include "app/shell/library_manager.h"
 
-#include "app/core/game_manager.h"
+#include "app/core/lesson_launcher.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/play_session.h"
+#include "app/core/progress.h"
+#include "app/core/services.h"
 #include "app/motion/moving_ui.h"
 #include "app/shell/daily_tiles.h"
 #include "engine/core/game_object.h"
@@ -17,64 +21,64 @@ namespace {
 // The tiles' order, with their field names, counts and totals.
 struct CategoryRow {
   const char* tileField;
-  int (GameManager::*done)() const;
-  int GameManager::*total;
+  int (Progress::*done)() const;
+  int Progress::*total;
 };
 
 constexpr CategoryRow kRows[LibraryManager::kCategories] = {
-    {"uiAlphabets", &GameManager::CountAlphabetsDone, &GameManager::totalAlphabetsSets},
-    {"uiSpellings", &GameManager::CountSpellingsDone, &GameManager::totalSpellingsSets},
-    {"uiIdentifyNouns", &GameManager::CountIdentifyNounsDone, &GameManager::totalIdentifyNounsSets},
-    {"uiMemory", &GameManager::CountMemoryDone, &GameManager::totalMemorySets},
-    {"uiMatching", &GameManager::CountMatchingDone, &GameManager::totalMatchingSets},
-    {"uiBodyParts", &GameManager::CountBodyPartsDone, &GameManager::totalBodyPartsSets},
-    {"uiPreMaths", &GameManager::CountPreMathsDone, &GameManager::totalPreMathsSets},
-    {"uiMaths", &GameManager::CountMathsDone, &GameManager::totalMathsSets},
-    {"uiTime", &GameManager::CountTimeDone, &GameManager::totalTimeSets},
-    {"uiYesNo", &GameManager::CountYesNoDone, &GameManager::totalYesNoSets},
-    {"uiSequence", &GameManager::CountSequenceDone, &GameManager::totalSequenceSets},
+    {"uiAlphabets", &Progress::CountAlphabetsDone, &Progress::totalAlphabetsSets},
+    {"uiSpellings", &Progress::CountSpellingsDone, &Progress::totalSpellingsSets},
+    {"uiIdentifyNouns", &Progress::CountIdentifyNounsDone, &Progress::totalIdentifyNounsSets},
+    {"uiMemory", &Progress::CountMemoryDone, &Progress::totalMemorySets},
+    {"uiMatching", &Progress::CountMatchingDone, &Progress::totalMatchingSets},
+    {"uiBodyParts", &Progress::CountBodyPartsDone, &Progress::totalBodyPartsSets},
+    {"uiPreMaths", &Progress::CountPreMathsDone, &Progress::totalPreMathsSets},
+    {"uiMaths", &Progress::CountMathsDone, &Progress::totalMathsSets},
+    {"uiTime", &Progress::CountTimeDone, &Progress::totalTimeSets},
+    {"uiYesNo", &Progress::CountYesNoDone, &Progress::totalYesNoSets},
+    {"uiSequence", &Progress::CountSequenceDone, &Progress::totalSequenceSets},
 };
 
 // The exercise openers the library's tiles call, by their GameManager name.
-using PanelOp = void (GameManager::*)();
+using PanelOp = void (PanelNavigation::*)();
 struct NamedOp {
   const char* name;
   PanelOp op;
 };
 constexpr NamedOp kOpeners[] = {
-    {"OpenCategoryAlphabetsPanel", &GameManager::OpenCategoryAlphabetsPanel},
-    {"OpenCategorySpellingsPanel", &GameManager::OpenCategorySpellingsPanel},
-    {"OpenCategoryPreMathsPanel", &GameManager::OpenCategoryPreMathsPanel},
-    {"OpenCategoryMathsPanel", &GameManager::OpenCategoryMathsPanel},
-    {"OpenCategoryIdentifyNounsPanel", &GameManager::OpenCategoryIdentifyNounsPanel},
-    {"OpenCategoryMemoryPanel", &GameManager::OpenCategoryMemoryPanel},
-    {"OpenCategoryMatchingPanel", &GameManager::OpenCategoryMatchingPanel},
-    {"OpenCategoryBodyPartsPanel", &GameManager::OpenCategoryBodyPartsPanel},
-    {"OpenCategoryTimePanel", &GameManager::OpenCategoryTimePanel},
-    {"OpenCategoryYesNoPanel", &GameManager::OpenCategoryYesNoPanel},
-    {"OpenCategorySequencePanel", &GameManager::OpenCategorySequencePanel},
-    {"OpenCategorySlideshowPanel", &GameManager::OpenCategorySlideshowPanel},
-    {"OpenCategoryGoodMannersHabitsPanel", &GameManager::OpenCategoryGoodMannersHabitsPanel},
-    {"OpenCategoryArticulationPanel", &GameManager::OpenCategoryArticulationPanel},
+    {"OpenCategoryAlphabetsPanel", &PanelNavigation::OpenCategoryAlphabetsPanel},
+    {"OpenCategorySpellingsPanel", &PanelNavigation::OpenCategorySpellingsPanel},
+    {"OpenCategoryPreMathsPanel", &PanelNavigation::OpenCategoryPreMathsPanel},
+    {"OpenCategoryMathsPanel", &PanelNavigation::OpenCategoryMathsPanel},
+    {"OpenCategoryIdentifyNounsPanel", &PanelNavigation::OpenCategoryIdentifyNounsPanel},
+    {"OpenCategoryMemoryPanel", &PanelNavigation::OpenCategoryMemoryPanel},
+    {"OpenCategoryMatchingPanel", &PanelNavigation::OpenCategoryMatchingPanel},
+    {"OpenCategoryBodyPartsPanel", &PanelNavigation::OpenCategoryBodyPartsPanel},
+    {"OpenCategoryTimePanel", &PanelNavigation::OpenCategoryTimePanel},
+    {"OpenCategoryYesNoPanel", &PanelNavigation::OpenCategoryYesNoPanel},
+    {"OpenCategorySequencePanel", &PanelNavigation::OpenCategorySequencePanel},
+    {"OpenCategorySlideshowPanel", &PanelNavigation::OpenCategorySlideshowPanel},
+    {"OpenCategoryGoodMannersHabitsPanel", &PanelNavigation::OpenCategoryGoodMannersHabitsPanel},
+    {"OpenCategoryArticulationPanel", &PanelNavigation::OpenCategoryArticulationPanel},
     // The spinners menu belongs to the parents' corner; opened here, it returns here.
-    {"OpenCategorySpinnersPanel", &GameManager::OpenCategorySpinnersPanelFromLibrary},
+    {"OpenCategorySpinnersPanel", &PanelNavigation::OpenCategorySpinnersPanelFromLibrary},
 };
 constexpr NamedOp kClosers[] = {
-    {"CloseCategoryAlphabetsPanel", &GameManager::CloseCategoryAlphabetsPanel},
-    {"CloseCategorySpellingsPanel", &GameManager::CloseCategorySpellingsPanel},
-    {"CloseCategoryPreMathsPanel", &GameManager::CloseCategoryPreMathsPanel},
-    {"CloseCategoryMathsPanel", &GameManager::CloseCategoryMathsPanel},
-    {"CloseCategoryIdentifyNounsPanel", &GameManager::CloseCategoryIdentifyNounsPanel},
-    {"CloseCategoryMemoryPanel", &GameManager::CloseCategoryMemoryPanel},
-    {"CloseCategoryMatchingPanel", &GameManager::CloseCategoryMatchingPanel},
-    {"CloseCategoryBodyPartsPanel", &GameManager::CloseCategoryBodyPartsPanel},
-    {"CloseCategoryTimePanel", &GameManager::CloseCategoryTimePanel},
-    {"CloseCategoryYesNoPanel", &GameManager::CloseCategoryYesNoPanel},
-    {"CloseCategorySequencePanel", &GameManager::CloseCategorySequencePanel},
-    {"CloseCategorySlideshowPanel", &GameManager::CloseCategorySlideshowPanel},
-    {"CloseCategoryGoodMannersHabitsPanel", &GameManager::CloseCategoryGoodMannersHabitsPanel},
-    {"CloseCategoryArticulationPanel", &GameManager::CloseCategoryArticulationPanel},
-    {"CloseCategorySpinnersPanel", &GameManager::CloseCategorySpinnersPanel},
+    {"CloseCategoryAlphabetsPanel", &PanelNavigation::CloseCategoryAlphabetsPanel},
+    {"CloseCategorySpellingsPanel", &PanelNavigation::CloseCategorySpellingsPanel},
+    {"CloseCategoryPreMathsPanel", &PanelNavigation::CloseCategoryPreMathsPanel},
+    {"CloseCategoryMathsPanel", &PanelNavigation::CloseCategoryMathsPanel},
+    {"CloseCategoryIdentifyNounsPanel", &PanelNavigation::CloseCategoryIdentifyNounsPanel},
+    {"CloseCategoryMemoryPanel", &PanelNavigation::CloseCategoryMemoryPanel},
+    {"CloseCategoryMatchingPanel", &PanelNavigation::CloseCategoryMatchingPanel},
+    {"CloseCategoryBodyPartsPanel", &PanelNavigation::CloseCategoryBodyPartsPanel},
+    {"CloseCategoryTimePanel", &PanelNavigation::CloseCategoryTimePanel},
+    {"CloseCategoryYesNoPanel", &PanelNavigation::CloseCategoryYesNoPanel},
+    {"CloseCategorySequencePanel", &PanelNavigation::CloseCategorySequencePanel},
+    {"CloseCategorySlideshowPanel", &PanelNavigation::CloseCategorySlideshowPanel},
+    {"CloseCategoryGoodMannersHabitsPanel", &PanelNavigation::CloseCategoryGoodMannersHabitsPanel},
+    {"CloseCategoryArticulationPanel", &PanelNavigation::CloseCategoryArticulationPanel},
+    {"CloseCategorySpinnersPanel", &PanelNavigation::CloseCategorySpinnersPanel},
 };
 
 PanelOp Find(const NamedOp* ops, std::size_t n, const std::string& name) {
@@ -168,14 +172,14 @@ float LibraryManager::Normalise(int currentValue, int maxValue) const {
 }
 
 void LibraryManager::InitUi() {
-  if (!_gameManager) return;
-  const std::string& tab = _gameManager->lessonsOrExercisesSelected;
+  if (!_services.controller) return;
+  const std::string& tab = _services.navigation->lessonsOrExercisesSelected;
   Select(tab.empty() || tab == "Exercises");
   InitDailyLessons();
   InitDailyExercises();
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
-    const int done = (_gameManager->*kRows[i].done)();
-    const int total = _gameManager->*kRows[i].total;
+    const int done = (_services.progress->*kRows[i].done)();
+    const int total = _services.progress->*kRows[i].total;
     engine::GameObject* tile = categoryTiles[i];
     engine::GameObject* counter = tile ? tile->Find("Counter/Text") : nullptr;
     if (auto* text = counter ? counter->Get<engine::Text>() : nullptr) {
@@ -186,8 +190,8 @@ void LibraryManager::InitUi() {
 }
 
 void LibraryManager::Select(bool exercises) {
-  if (!_gameManager) return;
-  _gameManager->lessonsOrExercisesSelected = exercises ? "Exercises" : "Lessons";
+  if (!_services.controller) return;
+  _services.navigation->lessonsOrExercisesSelected = exercises ? "Exercises" : "Lessons";
   selectedExercises = exercises;
   if (viewLessons) viewLessons->SetActive(!exercises);
   if (viewExercises) viewExercises->SetActive(exercises);
@@ -211,89 +215,89 @@ void LibraryManager::SelectLessons() { Select(false); }
 void LibraryManager::SwitchLessonsExercises() { Select(!selectedExercises); }
 
 void LibraryManager::InitDailyExercises() {
-  if (!_gameManager) return;
+  if (!_services.controller) return;
   if (dailyExercisesLoading) dailyExercisesLoading->SetActive(true);
-  DailyExercisesUIInit(DailyTiles::ExercisesOpen(*_gameManager));
+  DailyExercisesUIInit(DailyTiles::ExercisesOpen(_services));
   if (dailyExercisesLoading) dailyExercisesLoading->SetActive(false);
 }
 
 void LibraryManager::InitDailyLessons() {
-  if (!_gameManager) return;
+  if (!_services.controller) return;
   if (dailyLessonsLoading) dailyLessonsLoading->SetActive(true);
-  DailyLessonsUIInit(DailyTiles::LessonsOpen(*_gameManager));
+  DailyLessonsUIInit(DailyTiles::LessonsOpen(_services));
   if (dailyLessonsLoading) dailyLessonsLoading->SetActive(false);
 }
 
 void LibraryManager::DailyExercisesUIInit(bool open) { DailyTiles::Grey(dailyExercises, open); }
 void LibraryManager::DailyLessonsUIInit(bool open) { DailyTiles::Grey(dailyLessons, open); }
 
-engine::Routine LibraryManager::After(double seconds, std::function<void(GameManager&)> action) {
+engine::Routine LibraryManager::After(double seconds, std::function<void(const Services&)> action) {
   co_await engine::Seconds(seconds);
-  if (_gameManager) action(*_gameManager);
+  if (_services.controller) action(_services);
 }
 
-void LibraryManager::HandOver(double seconds, std::function<void(GameManager&)> action) {
+void LibraryManager::HandOver(double seconds, std::function<void(const Services&)> action) {
   MoveOutUI();
   StartRoutine(After(seconds, std::move(action)));
 }
 
 void LibraryManager::OpenDailyExercises() {
-  if (!_gameManager) return;
-  if (const char* key = DailyTiles::ExercisesPressKey(*_gameManager)) {
-    HandOver(0.25, [key = std::string(key)](GameManager& g) {
-      g._assignDailyExercisesPopupInfo = key;
-      g.OpenAssignDailyExercisesPopupPanel();
+  if (!_services.controller) return;
+  if (const char* key = DailyTiles::ExercisesPressKey(_services)) {
+    HandOver(0.25, [key = std::string(key)](const Services& g) {
+      g.navigation->_assignDailyExercisesPopupInfo = key;
+      g.navigation->OpenAssignDailyExercisesPopupPanel();
     });
   } else {
-    HandOver(0.25, [](GameManager& g) { g.OpenDailyExercises(); });
+    HandOver(0.25, [](const Services& g) { g.play->OpenDailyExercises(); });
   }
 }
 
 void LibraryManager::OpenDailyLessons() {
-  if (!_gameManager) return;
-  if (const char* key = DailyTiles::LessonsPressKey(*_gameManager)) {
-    HandOver(0.25, [key = std::string(key)](GameManager& g) {
-      g._assignDailyLessonsPopupInfo = key;
-      g.OpenAssignDailyLessonsPopupPanel();
+  if (!_services.controller) return;
+  if (const char* key = DailyTiles::LessonsPressKey(_services)) {
+    HandOver(0.25, [key = std::string(key)](const Services& g) {
+      g.navigation->_assignDailyLessonsPopupInfo = key;
+      g.navigation->OpenAssignDailyLessonsPopupPanel();
     });
   } else {
-    HandOver(0.25, [](GameManager& g) { g.OpenDailyLessons(); });
+    HandOver(0.25, [](const Services& g) { g.lessons->OpenDailyLessons(); });
   }
 }
 
 void LibraryManager::AssignTodayExercises() {
-  if (_gameManager) _gameManager->AssignDailyExercises();
+  if (_services.controller) _services.progress->AssignDailyExercises();
 }
 
 void LibraryManager::AssignTodayLessons() {
-  if (_gameManager) _gameManager->AssignDailyLessons();
+  if (_services.controller) _services.progress->AssignDailyLessons();
 }
 
 void LibraryManager::OpenAssignDailyActivities() {
-  HandOver(0.25, [](GameManager& g) { g.OpenAssignCategory(); });
+  HandOver(0.25, [](const Services& g) { g.navigation->OpenAssignCategory(); });
 }
 
 void LibraryManager::OpenAssignDailyLessons() {
-  HandOver(0.25, [](GameManager& g) { g.OpenAssignLessonsCategory(); });
+  HandOver(0.25, [](const Services& g) { g.navigation->OpenAssignLessonsCategory(); });
 }
 
 void LibraryManager::Back() {
-  HandOver(0.5, [](GameManager& g) { g.CloseLibrary(); });
+  HandOver(0.5, [](const Services& g) { g.navigation->CloseLibrary(); });
 }
 
 void LibraryManager::OpenVideoLibrary() {
-  HandOver(0.5, [](GameManager& g) { g.OpenVideoLibrary(); });
+  HandOver(0.5, [](const Services& g) { g.navigation->OpenVideoLibrary(); });
 }
 
 void LibraryManager::OpenCategory(const std::string& operation) {
   const PanelOp op = Find(kOpeners, std::size(kOpeners), operation);
   if (!op) return;
-  HandOver(0.5, [op](GameManager& g) { (g.*op)(); });
+  HandOver(0.5, [op](const Services& g) { (g.navigation->*op)(); });
 }
 
 void LibraryManager::CloseCategory(const std::string& operation) {
   const PanelOp op = Find(kClosers, std::size(kClosers), operation);
-  if (op && _gameManager) (_gameManager->*op)();
+  if (op && _services.controller) (_services.navigation->*op)();
 }
 
 }  // namespace lumora

@@ -75,8 +75,8 @@ class LibraryManager : public ScreenComponent {
   void Update() override;
 
  private:
-  void HandOver(double seconds, std::function<void(GameManager&)> action);
-  engine::Routine After(double seconds, std::function<void(GameManager&)> action);
+  void HandOver(double seconds, std::function<void(const Services&)> action);
+  engine::Routine After(double seconds, std::function<void(const Services&)> action);
   void Select(bool exercises);
 };
 

@@ -1,6 +1,9 @@
 #include "app/shell/menu_manager.h"
 
-#include "app/core/game_manager.h"
+#include "app/core/account_service.h"
+#include "app/core/media_speech.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/services.h"
 #include "engine/core/game_object.h"
 #include "engine/main/engine.h"
 #include "engine/settings/settings.h"
@@ -29,9 +32,9 @@ void MenuManager::Bind(engine::Methods& m) {
 
 void MenuManager::OnEnable() {
   ScreenComponent::OnEnable();
-  if (!_gameManager) return;
-  const bool loggedIn = _gameManager->currentUser.has_value();
-  if (userEmail) userEmail->text = loggedIn ? _gameManager->currentUser->email : "";
+  if (!_services.controller) return;
+  const bool loggedIn = _services.account->currentUser.has_value();
+  if (userEmail) userEmail->text = loggedIn ? _services.account->currentUser->email : "";
   if (engine::GameObject* caption =
           buttonLoginLogout ? buttonLoginLogout->FindChild("Caption") : nullptr) {
     if (auto* label = caption->Get<engine::Text>()) {
@@ -48,19 +51,19 @@ void MenuManager::OnEnable() {
 }
 
 void MenuManager::Update() {
-  if (!_gameManager) return;
-  if (!animator.Step(_gameManager->penguinWaveAnimation, engine().time().deltaTime)) return;
+  if (!_services.controller) return;
+  if (!animator.Step(_services.media->penguinWaveAnimation, engine().time().deltaTime)) return;
   if (BackPressed()) Close();
 }
 
 void MenuManager::LoginLogout() {
-  if (_gameManager) _gameManager->MenuLoginLogout();
+  if (_services.controller) _services.account->MenuLoginLogout();
 }
 
 void MenuManager::HowToUseThisApp() {
-  if (!_gameManager) return;
-  _gameManager->CloseMenu();
-  _gameManager->OpenHowToUseThisApp();
+  if (!_services.controller) return;
+  _services.navigation->CloseMenu();
+  _services.navigation->OpenHowToUseThisApp();
 }
 
 void MenuManager::Share() { OpenWebsite(engine().service<engine::Settings>().storeUrl); }
@@ -68,24 +71,24 @@ void MenuManager::Share() { OpenWebsite(engine().service<engine::Settings>().sto
 void MenuManager::Rate() { OpenWebsite(engine().service<engine::Settings>().storeUrl); }
 
 void MenuManager::ContactUs() {
-  if (!_gameManager) return;
-  _gameManager->popupInfo = "ContactUs";
-  _gameManager->OpenPopupPanel("ContactUs");
+  if (!_services.controller) return;
+  _services.navigation->popupInfo = "ContactUs";
+  _services.navigation->OpenPopupPanel("ContactUs");
 }
 
 void MenuManager::DeleteAccount() {
-  if (!_gameManager) return;
-  _gameManager->CloseMenu();
-  _gameManager->parentLockInfo = "PermissionDeleteAccount";
-  _gameManager->OpenParentLock();
+  if (!_services.controller) return;
+  _services.navigation->CloseMenu();
+  _services.navigation->parentLockInfo = "PermissionDeleteAccount";
+  _services.navigation->OpenParentLock();
 }
 
 void MenuManager::OpenWebsite(const std::string& url) {
-  if (_gameManager) _gameManager->OpenWebsite(url);
+  if (_services.controller) _services.navigation->OpenWebsite(url);
 }
 
 void MenuManager::Close() {
-  if (_gameManager) _gameManager->CloseMenu();
+  if (_services.controller) _services.navigation->CloseMenu();
 }
 
 }  // namespace lumora

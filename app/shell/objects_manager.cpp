@@ -4,7 +4,11 @@
 #include <memory>
 #include <string_view>
 
-#include "app/core/game_manager.h"
+#include "app/core/media_speech.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/play_session.h"
+#include "app/core/progress.h"
+#include "app/core/services.h"
 #include "app/motion/fading_image.h"
 #include "app/shell/back_key.h"
 #include "app/shell/delayed.h"
@@ -76,21 +80,21 @@ std::string ObjectsManager::ObjectListUrl(const std::string& base, const std::st
   return base + "vellomi/?cat=" + engine::HttpClient::Escape(AsciiLower(category));
 }
 
-void ObjectsManager::Awake() { _gameManager = engine().scenes().FindFirst<GameManager>(true); }
+void ObjectsManager::Awake() { _services = FindServices(engine()); }
 
 void ObjectsManager::OnEnable() {
   engine().service<BackKey>().Listen(this);
-  if (!_gameManager) return;
+  if (!_services.controller) return;
   // The stored file is not read again here: memory is never older than the file, and a
   // reload would throw away what changed since the last save.
-  if (_gameManager->categoryChanged) {
+  if (_services.navigation->categoryChanged) {
     if (connectionMessage) connectionMessage->SetActive(false);
-    _gameManager->ShowLoading();
+    _services.media->ShowLoading();
     StartRoutine(GetObjects());
-    _gameManager->categoryChanged = false;
+    _services.navigation->categoryChanged = false;
   } else {
     GetLoadedObjects();
-    const int selected = _gameManager->selectedObjectIndex;
+    const int selected = _services.navigation->selectedObjectIndex;
     if (selected >= 0 && static_cast<std::size_t>(selected) < Tiles().size()) {
       ShowMarker(selected);
       StartRoutine(ScrollTo(selected));
@@ -102,9 +106,9 @@ void ObjectsManager::OnEnable() {
 void ObjectsManager::OnDisable() {
   engine().service<BackKey>().StopListening(this);
   loadingImages_ = false;
-  if (!_gameManager) return;
-  _gameManager->HideLoading();
-  if (_gameManager->selectedCategory.empty()) {
+  if (!_services.controller) return;
+  _services.media->HideLoading();
+  if (_services.navigation->selectedCategory.empty()) {
     RemoveTiles([](engine::GameObject&) { return true; });
   } else {
     // Tiles the drawing had not filled yet.
@@ -121,14 +125,14 @@ void ObjectsManager::Update() {
 
 void ObjectsManager::UpdateGamesButton() {
   if (!buttonGames) return;
-  const bool animals = AsciiLower(_gameManager->selectedCategory) == "animals";
+  const bool animals = AsciiLower(_services.navigation->selectedCategory) == "animals";
   if (auto* button = buttonGames->Get<engine::Button>()) button->interactable = animals;
   SetGreyed(buttonGames, !animals);
 }
 
 engine::Routine ObjectsManager::GetObjects() {
   const std::string url = ObjectListUrl(engine().service<engine::Settings>().backendUrl,
-                                        _gameManager->selectedCategory);
+                                        _services.navigation->selectedCategory);
   // A plain GET: no body and no content header.
   auto reply = engine().service<engine::HttpClient>().Get(url);
   co_await engine::Await(reply);
@@ -155,29 +159,33 @@ engine::Routine ObjectsManager::GetObjects() {
     playable.push_back(std::move(object));
   }
   RemoveTiles([](engine::GameObject&) { return true; });
-  _gameManager->categoryObjects = std::move(playable);
+  _services.navigation->categoryObjects = std::move(playable);
   co_await DrawUI();
 }
 
 engine::Routine ObjectsManager::DrawUI() {
   if (!objectHolder) co_return;
   for (std::size_t k = 0;; ++k) {
-    if (!_gameManager->categoryObjects || k >= _gameManager->categoryObjects->size()) break;
+    if (!_services.navigation->categoryObjects ||
+        k >= _services.navigation->categoryObjects->size())
+      break;
     engine::GameObject& tile = gameObject().scene().Instantiate(*objectHolder, &gameObject());
     tile.SetName("Tile" + std::to_string(k + 1));
     PlaceTile(tile, k);
     FitContent(k + 1);
     tile.SetActive(true);
     co_await engine::NextFrame();
-    if (!_gameManager->categoryObjects || k >= _gameManager->categoryObjects->size()) co_return;
-    const ObjectModel& object = *(*_gameManager->categoryObjects)[k];
+    if (!_services.navigation->categoryObjects ||
+        k >= _services.navigation->categoryObjects->size())
+      co_return;
+    const ObjectModel& object = *(*_services.navigation->categoryObjects)[k];
     SetGreyed(&tile, false);
     SetGreyed(tile.FindChild(kThumbnail), false);
     if (auto* heart = PartOf<engine::Image>(tile, kHeart)) {
       heart->sprite = object.isFavourite ? heartFill : heartOutline;
     }
     if (auto* name = PartOf<engine::Text>(tile, kName)) name->text = object.name;
-    _gameManager->HideLoading();
+    _services.media->HideLoading();
   }
   // The clicks are connected once the whole row is there.
   const std::vector<engine::GameObject*> tiles = Tiles();
@@ -203,9 +211,11 @@ engine::Routine ObjectsManager::LoadObjectImages() {
   loadingImages_ = true;
   engine::HttpClient& http = engine().service<engine::HttpClient>();
   for (std::size_t k = 0; k < Tiles().size(); ++k) {
-    if (!_gameManager->categoryObjects || k >= _gameManager->categoryObjects->size()) break;
+    if (!_services.navigation->categoryObjects ||
+        k >= _services.navigation->categoryObjects->size())
+      break;
     // Held here, so the object outlives a list dropped while its picture comes.
-    std::shared_ptr<ObjectModel> object = (*_gameManager->categoryObjects)[k];
+    std::shared_ptr<ObjectModel> object = (*_services.navigation->categoryObjects)[k];
     if (object->displayed) continue;
     auto load =
         http.DownloadSprite(object->illustration, kThumbnailPixelsPerUnit, kThumbnailLimits);
@@ -273,25 +283,25 @@ engine::Routine ObjectsManager::ScrollTo(int position) {
 }
 
 void ObjectsManager::ItemClicked(int i) {
-  if (!_gameManager) return;
-  _gameManager->selectedObjectIndex = i;
+  if (!_services.controller) return;
+  _services.navigation->selectedObjectIndex = i;
   // The video panel this would lead to is not part of the app.
   StartRoutine(Delayed(0.25, [] {}));
 }
 
 void ObjectsManager::FavouriteClicked(int i) {
-  if (_gameManager) _gameManager->SaveData();
+  if (_services.controller) _services.progress->SaveData();
 }
 
 void ObjectsManager::OpenGames() {
-  if (!_gameManager) return;
-  _gameManager->gamesLevel = "Basic";
-  StartRoutine(Delayed(0.25, [this] { _gameManager->OpenLevelMap(); }));
+  if (!_services.controller) return;
+  _services.play->gamesLevel = "Basic";
+  StartRoutine(Delayed(0.25, [this] { _services.navigation->OpenLevelMap(); }));
 }
 
 void ObjectsManager::OpenSetGroup() {
-  if (!_gameManager) return;
-  StartRoutine(Delayed(0.25, [this] { _gameManager->OpenSetGroup(); }));
+  if (!_services.controller) return;
+  StartRoutine(Delayed(0.25, [this] { _services.navigation->OpenSetGroup(); }));
 }
 
 void ObjectsManager::OpenPlaylist() {
@@ -299,15 +309,15 @@ void ObjectsManager::OpenPlaylist() {
 }
 
 void ObjectsManager::ListUnavailable() {
-  _gameManager->HideLoading();
+  _services.media->HideLoading();
   // The category is fetched again the next time it is opened.
-  _gameManager->categoryChanged = true;
+  _services.navigation->categoryChanged = true;
   if (connectionMessage) connectionMessage->SetActive(true);
 }
 
 void ObjectsManager::Back() {
-  if (!_gameManager) return;
-  StartRoutine(Delayed(0.25, [this] { _gameManager->BackToCategories(); }));
+  if (!_services.controller) return;
+  StartRoutine(Delayed(0.25, [this] { _services.navigation->BackToCategories(); }));
 }
 
 }  // namespace lumora

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/backend/backend_records.h"
+#include "app/core/services.h"
 #include "engine/assets/image_decode.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/component.h"
@@ -14,8 +15,6 @@ class ScrollRect;
 }
 
 namespace lumora {
-
-class GameManager;
 
 // The video-library list: a scrolling row of tiles, one per object of the selected category,
 // fetched from the backend. It sits on the list's content object and the tiles are its
@@ -92,7 +91,7 @@ class ObjectsManager : public engine::Component {
   void ShowMarker(int index);
   void UpdateGamesButton();
 
-  GameManager* _gameManager = nullptr;
+  Services _services;           // the controller's services
   bool loadingImages_ = false;  // a thumbnail loading runs
 };
 

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "app/core/game_manager.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/services.h"
 #include "app/shell/back_key.h"
 #include "app/shell/delayed.h"
 #include "app/shell/live_children.h"
@@ -53,7 +54,7 @@ void PlaylistManager::Bind(engine::Methods& m) {
   m.Add("Back", [this] { Back(); });
 }
 
-void PlaylistManager::Awake() { _gameManager = engine().scenes().FindFirst<GameManager>(true); }
+void PlaylistManager::Awake() { _services = FindServices(engine()); }
 
 void PlaylistManager::OnEnable() {
   engine().service<BackKey>().Listen(this);
@@ -64,7 +65,7 @@ void PlaylistManager::OnEnable() {
   }
   SetSelectAll(false, "Select All");
   StartRoutine(Delayed(0.25, [] { engine::Log::Debug("playlist shown"); }));
-  if (_gameManager && _gameManager->categoryObjects) CreateItems();
+  if (_services.controller && _services.navigation->categoryObjects) CreateItems();
   engine::Log::Debug("playlist screen on");
 }
 
@@ -82,7 +83,7 @@ void PlaylistManager::Update() {
 void PlaylistManager::CreateItems() {
   if (!playlistItem) return;
   engine::GameObject& grid = parentGrid ? *parentGrid : gameObject();
-  const std::size_t count = _gameManager->categoryObjects->size();
+  const std::size_t count = _services.navigation->categoryObjects->size();
   const float gridWidth = grid.rectTransform() ? grid.rectTransform()->size().x : 0;
   float itemHeight = 0;
   for (std::size_t i = 0; i < count; ++i) {
@@ -104,7 +105,7 @@ void PlaylistManager::CreateItems() {
     }
     item.SetActive(true);
     if (engine::Text* name = FirstText(item))
-      name->text = (*_gameManager->categoryObjects)[i]->name;
+      name->text = (*_services.navigation->categoryObjects)[i]->name;
     if (auto* image = item.Get<engine::Image>()) image->color = kWhite;
     SetTextColour(item, kItemName, kPink);
     if (auto* button = item.Get<engine::Button>()) {
@@ -120,13 +121,15 @@ void PlaylistManager::CreateItems() {
 }
 
 std::size_t PlaylistManager::CategoryCount() const {
-  return _gameManager && _gameManager->categoryObjects ? _gameManager->categoryObjects->size() : 0;
+  return _services.controller && _services.navigation->categoryObjects
+             ? _services.navigation->categoryObjects->size()
+             : 0;
 }
 
 bool PlaylistManager::InPlaylist(std::size_t index) const {
-  if (!_gameManager->playlistObjects || index >= CategoryCount()) return false;
-  const auto& object = (*_gameManager->categoryObjects)[index];
-  const auto& list = *_gameManager->playlistObjects;
+  if (!_services.navigation->playlistObjects || index >= CategoryCount()) return false;
+  const auto& object = (*_services.navigation->categoryObjects)[index];
+  const auto& list = *_services.navigation->playlistObjects;
   return std::find(list.begin(), list.end(), object) != list.end();
 }
 
@@ -144,10 +147,11 @@ void PlaylistManager::MarkItem(int index, bool inPlaylist) {
 
 void PlaylistManager::PlaylistItemClicked(int index) {
   engine::Log::Debug("playlist item " + std::to_string(index));
-  if (!_gameManager || index < 0 || static_cast<std::size_t>(index) >= CategoryCount()) return;
-  if (!_gameManager->playlistObjects) _gameManager->playlistObjects.emplace();
-  auto& list = *_gameManager->playlistObjects;
-  const auto& object = (*_gameManager->categoryObjects)[static_cast<std::size_t>(index)];
+  if (!_services.controller || index < 0 || static_cast<std::size_t>(index) >= CategoryCount())
+    return;
+  if (!_services.navigation->playlistObjects) _services.navigation->playlistObjects.emplace();
+  auto& list = *_services.navigation->playlistObjects;
+  const auto& object = (*_services.navigation->categoryObjects)[static_cast<std::size_t>(index)];
   if (InPlaylist(static_cast<std::size_t>(index))) {
     std::erase(list, object);
     MarkItem(index, false);
@@ -161,9 +165,9 @@ void PlaylistManager::PlaylistItemClicked(int index) {
 }
 
 void PlaylistManager::SelectAll() {
-  if (!_gameManager) return;
-  if (!_gameManager->playlistObjects) _gameManager->playlistObjects.emplace();
-  auto& list = *_gameManager->playlistObjects;
+  if (!_services.controller) return;
+  if (!_services.navigation->playlistObjects) _services.navigation->playlistObjects.emplace();
+  auto& list = *_services.navigation->playlistObjects;
   const std::size_t count = CategoryCount();
   if (allSelected) {
     for (std::size_t i = 0; i < count; ++i) MarkItem(static_cast<int>(i), false);
@@ -172,7 +176,7 @@ void PlaylistManager::SelectAll() {
   } else {
     for (std::size_t i = 0; i < count; ++i) {
       if (InPlaylist(i)) continue;
-      list.push_back((*_gameManager->categoryObjects)[i]);
+      list.push_back((*_services.navigation->categoryObjects)[i]);
       MarkItem(static_cast<int>(i), true);
     }
     SetSelectAll(true, "Unselect All");
@@ -182,8 +186,8 @@ void PlaylistManager::SelectAll() {
 
 void PlaylistManager::UpdateStartButton() {
   if (!buttonStartPlaylist) return;
-  const bool empty =
-      !_gameManager || !_gameManager->playlistObjects || _gameManager->playlistObjects->empty();
+  const bool empty = !_services.controller || !_services.navigation->playlistObjects ||
+                     _services.navigation->playlistObjects->empty();
   if (auto* image = buttonStartPlaylist->Get<engine::Image>()) image->greyed = empty;
   if (auto* button = buttonStartPlaylist->Get<engine::Button>()) button->interactable = !empty;
 }
@@ -195,7 +199,8 @@ void PlaylistManager::SetSelectAll(bool ifAllSelected, const std::string& text) 
 }
 
 void PlaylistManager::Back() {
-  if (_gameManager && _gameManager->playlistObjects) _gameManager->playlistObjects->clear();
+  if (_services.controller && _services.navigation->playlistObjects)
+    _services.navigation->playlistObjects->clear();
   // Where the screen returns to is not part of the app.
   StartRoutine(Delayed(0.25, [] {}));
 }

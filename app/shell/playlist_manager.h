@@ -2,13 +2,12 @@
 
 #include <string>
 
+#include "app/core/services.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
 namespace lumora {
-
-class GameManager;
 
 // The playlist screen: one item per object of the current video-library category; a tap puts
 // the object into GameManager::playlistObjects or takes it out, Select All takes them all,
@@ -55,7 +54,7 @@ class PlaylistManager : public engine::Component {
   bool InPlaylist(std::size_t index) const;
   std::size_t CategoryCount() const;
 
-  GameManager* _gameManager = nullptr;
+  Services _services;  // the controller's services
 };
 
 }  // namespace lumora

@@ -1,13 +1,13 @@
 #include "app/shell/screen_component.h"
 
-#include "app/core/game_manager.h"
+#include "app/core/services.h"
 #include "app/shell/back_key.h"
 #include "engine/core/scene_manager.h"
 #include "engine/main/engine.h"
 
 namespace lumora {
 
-void ScreenComponent::Awake() { _gameManager = engine().scenes().FindFirst<GameManager>(true); }
+void ScreenComponent::Awake() { _services = FindServices(engine()); }
 
 void ScreenComponent::OnEnable() { engine().service<BackKey>().Listen(this); }
 

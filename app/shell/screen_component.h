@@ -1,10 +1,9 @@
 #pragma once
 
+#include "app/core/services.h"
 #include "engine/core/component.h"
 
 namespace lumora {
-
-class GameManager;
 
 // What the shell's screen and overlay components share: they find GameManager when they
 // wake, and listen for the back key while their panel is on (only the topmost one takes it).
@@ -16,7 +15,7 @@ class ScreenComponent : public engine::Component {
   // Whether the back key went down this frame and this screen is the one on top.
   bool BackPressed();
 
-  GameManager* _gameManager = nullptr;
+  Services _services;  // the controller's services
 };
 
 }  // namespace lumora

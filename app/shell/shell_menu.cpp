@@ -1,6 +1,6 @@
 #include "app/shell/shell_menu.h"
 
-#include "app/core/game_manager.h"
+#include "app/core/panel_navigation.h"
 #include "app/motion/moving_ui.h"
 #include "app/shell/back_key.h"
 #include "engine/core/game_object.h"
@@ -25,13 +25,13 @@ void ShellMenu::Update() {
   if (engine().service<BackKey>().TakenBy(*this)) Back();
 }
 
-GameManager* ShellMenu::gm() {
-  if (!_gameManager) _gameManager = engine().scenes().FindFirst<GameManager>(true);
-  return _gameManager;
+const Services& ShellMenu::services() {
+  if (!_services.controller) _services = FindServices(engine());
+  return _services;
 }
 
 void ShellMenu::HandOver() {
-  if (GameManager* g = gm()) (g->*leave_)();
+  if (PanelNavigation* g = services().navigation) (g->*leave_)();
 }
 
 }  // namespace lumora

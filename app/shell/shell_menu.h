@@ -1,14 +1,13 @@
 #pragma once
 
+#include "app/core/services.h"
 #include "engine/core/component.h"
 
 namespace lumora {
 
-class GameManager;
-
 // What the category and lesson menus share: a back button that slides, the back key taken
-// while the menu is on, GameManager found on first use, and the hand-over to the closer of the
-// menu's panel once it has been left.
+// while the menu is on, the controller's services found on first use, and the hand-over to the
+// closer of the menu's panel once it has been left.
 class ShellMenu : public engine::Component {
  public:
   engine::GameObject* buttonBack = nullptr;
@@ -20,8 +19,8 @@ class ShellMenu : public engine::Component {
   virtual void Back() = 0;
 
  protected:
-  // `leave` is the closer of the menu's panel in GameManager.
-  explicit ShellMenu(void (GameManager::*leave)()) : leave_(leave) {}
+  // `leave` is the closer of the menu's panel.
+  explicit ShellMenu(void (PanelNavigation::*leave)()) : leave_(leave) {}
 
   // The menu listens to the back key while it is on, and takes it in its step.
   void OnEnable() override;
@@ -29,14 +28,14 @@ class ShellMenu : public engine::Component {
   void Update() override;
 
   // Found on first use: a received set ID may reach a menu that has never been shown.
-  GameManager* gm();
+  const Services& services();
   // Calls the panel's closer (kept out of the routines: GCC misreads member calls through
   // pointers inside coroutines).
   void HandOver();
 
  private:
-  void (GameManager::*leave_)();
-  GameManager* _gameManager = nullptr;
+  void (PanelNavigation::*leave_)();
+  Services _services;
 };
 
 }  // namespace lumora

@@ -1,7 +1,8 @@
 #include "app/shell/splash_screen_manager.h"
 
 #include "app/caregiver/video/video_area.h"
-#include "app/core/game_manager.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/services.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/main/engine.h"
@@ -16,7 +17,7 @@ void SplashScreenManager::Bind(engine::Methods& m) {
 }
 
 void SplashScreenManager::Awake() {
-  _gameManager = engine().scenes().FindFirst<GameManager>(true);
+  _services = FindServices(engine());
   _rectTransform = gameObject().rectTransform();
   video_ = Get<engine::VideoPlayer>();
   image_ = Get<engine::RawImage>();
@@ -52,15 +53,16 @@ engine::Routine SplashScreenManager::ShowPictureLater() {
 void SplashScreenManager::VideoStarted() { StartRoutine(ShowPictureLater()); }
 
 void SplashScreenManager::VideoFinished() {
-  if (_gameManager) _gameManager->SplashScreenFinished();
+  if (_services.controller) _services.navigation->SplashScreenFinished();
   // The panel is off by now; its routines end with it, so the owner is the controller.
-  if (_gameManager) {
+  if (_services.controller) {
     engine::RawImage* image = image_;
     engine::VideoPlayer* video = video_;
-    _gameManager->StartRoutine([](engine::RawImage* i, engine::VideoPlayer* v) -> engine::Routine {
-      co_await engine::Seconds(0.1);
-      ReleaseVideoPicture(i, v);
-    }(image, video));
+    _services.host->StartRoutine(
+        [](engine::RawImage* i, engine::VideoPlayer* v) -> engine::Routine {
+          co_await engine::Seconds(0.1);
+          ReleaseVideoPicture(i, v);
+        }(image, video));
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/services.h"
 #include "engine/core/component.h"
 
 namespace lumora::engine {
@@ -9,8 +10,6 @@ class RawImage;
 }  // namespace lumora::engine
 
 namespace lumora {
-
-class GameManager;
 
 // The splash video that opens the app: it grows to fill its parent's height at 16:9, shows
 // its picture once the video has started, and hands over to the home screen at its end.
@@ -33,7 +32,7 @@ class SplashScreenManager : public engine::Component {
  private:
   engine::Routine ShowPictureLater();
 
-  GameManager* _gameManager = nullptr;
+  Services _services;  // the controller's services
   engine::RectTransform* _rectTransform = nullptr;
   engine::VideoPlayer* video_ = nullptr;
   engine::RawImage* image_ = nullptr;

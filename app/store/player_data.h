@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/caregiver/my_flashcards_options.h"
+#include "app/store/my_flashcards_options.h"
 #include "engine/core/fields.h"
 
 namespace lumora {

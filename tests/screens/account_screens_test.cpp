@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "app/core/game_manager.h"
 #include "engine/platform/platform.h"
 #include "tests/support/backend_test_app.h"
 #include "tests/support/child.h"

@@ -12,6 +12,7 @@
 #include "app/activities/choice/identify_scenes.h"
 #include "app/activities/common/activity_base.h"
 #include "app/activities/letters/alphabets_intermediate_set33_to44.h"
+#include "app/core/game_manager.h"
 #include "engine/core/scene.h"
 #include "tests/app/activities/choice/choice_play.h"
 #include "tests/app/activities/lines/line_scene_play.h"

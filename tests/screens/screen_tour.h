@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "app/core/game_manager.h"
 #include "tests/support/child.h"
 #include "tests/support/layout.h"
 #include "tests/support/screen_check.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "app/core/game_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/raw_image.h"
 #include "tests/screens/screen_tour.h"

@@ -12,8 +12,8 @@
 
 #include "app/activities/matching/unopened_matching.h"
 #include "app/caregiver/parent_lock_manager.h"
-#include "app/core/game_manager.h"
 #include "app/core/parent_set.h"
+#include "app/core/progress.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/net/http_client.h"
@@ -150,7 +150,7 @@ ScreenDifference CompareScreens(const ScreenImage& expected, const ScreenImage& 
 }
 
 void SeedDraws(TestEngine& app) {
-  GameManager::rng.Seed(1);
+  Progress::rng.Seed(1);
   ParentSet::rng.Seed(2);
   ParentLockManager::rng.Seed(3);
   Matching4::random.Seed(4);

@@ -4,6 +4,10 @@
 
 #include "app/app.h"
 #include "app/core/levels.h"
+#include "app/core/media_speech.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/play_session.h"
+#include "app/core/progress.h"
 #include "app/shell/category_menu.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -29,17 +33,22 @@ void TestApp::Boot(const std::function<void(TestEngine&)>& prepare, bool recordi
   if (prepare) prepare(*this);
   if (!LoadScene(kMainSceneName)) throw std::runtime_error("the main scene did not load");
   Frame();
-  gm_ = scenes().FindFirst<GameManager>();
+  services_ = FindServices(engine());
   mirror_ = scenes().FindFirst<WebSocketsManager>();
-  if (!gm_ || !mirror_) throw std::runtime_error("the main scene lacks its controller");
+  if (!services_.controller || !mirror_)
+    throw std::runtime_error("the main scene lacks its controller");
   if (recording) {
     mirror_->UseChannel(std::make_unique<MemoryChannel>());
     auto voice = std::make_unique<RecordingVoice>(engine(), RecordingVoice::StandardVoices());
     voice_ = voice.get();
-    gm_->UseTextToSpeech(std::move(voice));
+    services_.media->UseTextToSpeech(std::move(voice));
   }
   Frame();
 }
+
+const std::vector<int>& TestApp::doneList() const { return services_.progress->doneSetIds; }
+
+int TestApp::setNumber() const { return services_.play->setNumber; }
 
 std::string TestApp::openScene() const {
   auto& loaded = const_cast<TestApp*>(this)->scenes();
@@ -53,39 +62,40 @@ namespace {
 // The menu openers of the categories, by category key.
 struct MenuOpener {
   std::string_view category;
-  void (GameManager::*open)();
+  void (PanelNavigation::*open)();
 };
 constexpr MenuOpener kMenuOpeners[] = {
-    {"alphabets", &GameManager::OpenCategoryAlphabetsPanel},
-    {"spellings", &GameManager::OpenCategorySpellingsPanel},
-    {"premaths", &GameManager::OpenCategoryPreMathsPanel},
-    {"maths", &GameManager::OpenCategoryMathsPanel},
-    {"identifynouns", &GameManager::OpenCategoryIdentifyNounsPanel},
-    {"memory", &GameManager::OpenCategoryMemoryPanel},
-    {"matching", &GameManager::OpenCategoryMatchingPanel},
-    {"bodyparts", &GameManager::OpenCategoryBodyPartsPanel},
-    {"time", &GameManager::OpenCategoryTimePanel},
-    {"yesno", &GameManager::OpenCategoryYesNoPanel},
-    {"sequence", &GameManager::OpenCategorySequencePanel},
+    {"alphabets", &PanelNavigation::OpenCategoryAlphabetsPanel},
+    {"spellings", &PanelNavigation::OpenCategorySpellingsPanel},
+    {"premaths", &PanelNavigation::OpenCategoryPreMathsPanel},
+    {"maths", &PanelNavigation::OpenCategoryMathsPanel},
+    {"identifynouns", &PanelNavigation::OpenCategoryIdentifyNounsPanel},
+    {"memory", &PanelNavigation::OpenCategoryMemoryPanel},
+    {"matching", &PanelNavigation::OpenCategoryMatchingPanel},
+    {"bodyparts", &PanelNavigation::OpenCategoryBodyPartsPanel},
+    {"time", &PanelNavigation::OpenCategoryTimePanel},
+    {"yesno", &PanelNavigation::OpenCategoryYesNoPanel},
+    {"sequence", &PanelNavigation::OpenCategorySequencePanel},
 };
 }  // namespace
 
 void TestApp::OpenSet(int setId, PlayMode mode) {
   // A child reaches the menus past the splash and the home screen.
-  if (gm_->splashScreenPanel && gm_->splashScreenPanel->activeSelf()) gm_->SplashScreenFinished();
-  if (PanelOn("HomePanel")) gm_->CloseHomePanel();
+  PanelNavigation& nav = *services_.navigation;
+  if (nav.splashScreenPanel && nav.splashScreenPanel->activeSelf()) nav.SplashScreenFinished();
+  if (PanelOn("HomePanel")) nav.CloseHomePanel();
   if (mode == PlayMode::kAnimalGame) {
-    gm_->OpenLevelMap();
-    gm_->OpenAnimalGame(setId);
+    nav.OpenLevelMap();
+    services_.play->OpenAnimalGame(setId);
     return;
   }
   const int level = LevelIndexOfSet(setId);
   if (level < 0) throw std::invalid_argument("no level holds set " + std::to_string(setId));
   const LevelRange& range = kLevels[static_cast<std::size_t>(level)];
   for (const MenuOpener& opener : kMenuOpeners) {
-    if (opener.category == range.category) (gm_->*opener.open)();
+    if (opener.category == range.category) (nav.*opener.open)();
   }
-  engine::GameObject* panel = gm_->CategoryPanelOf(std::string(range.category));
+  engine::GameObject* panel = nav.CategoryPanelOf(std::string(range.category));
   auto* menu = panel ? panel->Get<CategoryMenu>() : nullptr;
   if (!menu) throw std::runtime_error("no menu for set " + std::to_string(setId));
   if (mode == PlayMode::kSingle) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/game_manager.h"
+#include "app/core/services.h"
 #include "app/mirror/web_sockets_manager.h"
 #include "tests/support/play_mode.h"
 #include "tests/support/recording_voice.h"
@@ -27,7 +27,9 @@ class TestApp : public TestEngine {
   struct AsTheProgramRuns {};
   explicit TestApp(AsTheProgramRuns, engine::ScreenSize size = {1920, 1080});
 
-  GameManager& gm() { return *gm_; }
+  // The controller (a test that reads it includes app/core/game_manager.h), and its services.
+  GameManager& gm() { return *services_.controller; }
+  const Services& services() const { return services_; }
   WebSocketsManager& mirror() { return *mirror_; }
   // The mirroring texts sent so far.
   const std::vector<std::string>& sent();
@@ -39,9 +41,9 @@ class TestApp : public TestEngine {
   // The voice the app speaks with in tests (it records what it is asked to say).
   RecordingVoice& voice() { return *voice_; }
   // The sets won so far, in order (the controller's done list).
-  const std::vector<int>& doneList() const { return gm_->doneSetIds; }
+  const std::vector<int>& doneList() const;
   // The set ID (or animal game number) opened last.
-  int setNumber() const { return gm_->setNumber; }
+  int setNumber() const;
   // The activity or lesson scene loaded over the main scene; "" when none is.
   std::string openScene() const;
   // Opens a set as its menu launches it: past the splash and the home screen to the menu of
@@ -59,7 +61,7 @@ class TestApp : public TestEngine {
  private:
   void Boot(const std::function<void(TestEngine&)>& prepare, bool recording = true);
 
-  GameManager* gm_ = nullptr;
+  Services services_;
   WebSocketsManager* mirror_ = nullptr;
   RecordingVoice* voice_ = nullptr;
 };

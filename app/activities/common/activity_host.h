@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/caregiver/my_flashcards_options.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -14,6 +13,8 @@ class AudioSource;
 }
 
 namespace lumora {
+
+struct MyFlashcardsOptions;
 
 // What an activity or lesson scene needs of the app's central controller, and nothing more:
 // the set being played and how, feedback and speech, the preloaded frame animations, and the
@@ -77,9 +78,9 @@ class ActivityHost : public engine::Component {
   // was opened from (its menu, the library in daily-lessons mode, or the parents' corner).
   virtual void CloseLesson(const std::string& sceneName) {}
   // The flashcards the caregiver chose last (empty: none remembered).
-  virtual std::vector<MyFlashcardsOptions> RememberedFlashcards() const { return {}; }
+  virtual std::vector<MyFlashcardsOptions> RememberedFlashcards() const;
   // Remembers a selection of flashcards and writes the stored file.
-  virtual void RememberFlashcards(const std::vector<MyFlashcardsOptions>& cards) {}
+  virtual void RememberFlashcards(const std::vector<MyFlashcardsOptions>& cards);
 };
 
 }  // namespace lumora

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/caregiver/lessons/timed_slides.h"
-#include "app/caregiver/my_flashcards_options.h"
+#include "app/store/my_flashcards_options.h"
 #include "engine/core/math.h"
 
 namespace lumora {

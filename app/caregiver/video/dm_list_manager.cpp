@@ -1,6 +1,7 @@
 #include "app/caregiver/video/dm_list_manager.h"
 
-#include "app/core/game_manager.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/services.h"
 #include "engine/core/methods.h"
 
 namespace lumora {
@@ -17,13 +18,13 @@ void DMListManager::Update() {
 }
 
 void DMListManager::OpenVideo(const std::string& url) {
-  if (!_gameManager) return;
-  _gameManager->dmVideo = url;
-  _gameManager->OpenDMVideo();
+  if (!_services.controller) return;
+  _services.navigation->dmVideo = url;
+  _services.navigation->OpenDMVideo();
 }
 
 void DMListManager::Back() {
-  HandOver(0.5, [](GameManager& g) { g.CloseDMList(); });
+  HandOver(0.5, [](const Services& g) { g.navigation->CloseDMList(); });
 }
 
 }  // namespace lumora

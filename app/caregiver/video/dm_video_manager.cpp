@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "app/caregiver/video/video_area.h"
-#include "app/core/game_manager.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/services.h"
 #include "app/motion/fading_image.h"
 #include "engine/core/fields.h"
 #include "engine/core/game_object.h"
@@ -86,8 +87,8 @@ void DMVideoManager::OnEnable() {
     listening_ = true;
   }
   ShowLoading(kLoadingText);
-  if (_gameManager && !_gameManager->dmVideo.empty()) {
-    StartRoutine(GetVideo(_gameManager->dmVideo, opening_));
+  if (_services.controller && !_services.navigation->dmVideo.empty()) {
+    StartRoutine(GetVideo(_services.navigation->dmVideo, opening_));
   }
 }
 
@@ -216,9 +217,9 @@ void DMVideoManager::PausePlay() {
 void DMVideoManager::Back() {
   if (player_) player_->Stop();
   StartRoutine(DisableTexture());
-  if (_gameManager) _gameManager->dmVideo.clear();
+  if (_services.controller) _services.navigation->dmVideo.clear();
   ++opening_;  // a reply still on its way is for a video that was left
-  HandOver(0.5, [](GameManager& g) { g.CloseDMVideo(); });
+  HandOver(0.5, [](const Services& g) { g.navigation->CloseDMVideo(); });
 }
 
 }  // namespace lumora

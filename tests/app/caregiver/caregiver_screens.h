@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "app/core/game_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_walker.h"
 #include "engine/ui/graphic.h"

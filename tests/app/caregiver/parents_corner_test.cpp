@@ -6,6 +6,7 @@
 
 #include "app/core/game_manager.h"
 #include "app/motion/moving_ui.h"
+#include "app/store/my_flashcards_options.h"
 #include "engine/core/rect_transform.h"
 #include "engine/platform/platform.h"
 #include "engine/settings/settings.h"

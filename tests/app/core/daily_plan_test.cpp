@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "app/core/game_manager.h"
 #include "app/core/levels.h"
 #include "tests/support/test_app.h"
 

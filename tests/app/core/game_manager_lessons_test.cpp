@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/game_manager.h"
 #include "engine/json/json_fields.h"
 #include "tests/support/test_app.h"
 

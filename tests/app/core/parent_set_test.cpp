@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/core/game_manager.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/image.h"

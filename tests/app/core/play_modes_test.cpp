@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/core/day_stamp.h"
+#include "app/core/game_manager.h"
 #include "tests/support/test_app.h"
 
 namespace lumora {

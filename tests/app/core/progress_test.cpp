@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/core/game_manager.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/test_app.h"
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <utility>
+
 #include "app/core/levels.h"
 
 namespace lumora {
@@ -100,6 +103,33 @@ TEST(LevelRanges, SplitAtEachBoundary) {
     }
   }
   EXPECT_EQ(std::size(kLevels), 49u);
+}
+
+TEST(LevelCounters, ALevelsNameAndItsIndexReachTheSamePair) {
+  LevelCounters counters;
+  const std::size_t animals = static_cast<std::size_t>(LevelIndexOfSet(1201));
+  counters.Done("inAnimals") = 3;
+  counters.Tot("inAnimals") = 60;
+  EXPECT_EQ(counters.Done(animals), 3);
+  EXPECT_EQ(counters.Tot(animals), 60);
+  EXPECT_EQ(kLevels[animals].doneName, "inAnimalsDone");
+  EXPECT_EQ(kLevels[animals].totName, "inAnimalsTot");
+  // Its neighbours keep their own counts.
+  EXPECT_EQ(counters.Done(animals + 1), 0);
+  EXPECT_EQ(counters.Done(animals - 1), 0);
+}
+
+TEST(LevelCounters, AnIndexPastTheTableReadsZeroAndKeepsNoWrite) {
+  LevelCounters counters;
+  counters.Done(kLevels.size()) = 7;
+  EXPECT_EQ(counters.Done(kLevels.size()), 0);
+  EXPECT_EQ(std::as_const(counters).Tot(kLevels.size() + 5), 0);
+}
+
+TEST(LevelCounters, ANameNoLevelCountsInIsRefused) {
+  LevelCounters counters;
+  EXPECT_THROW(counters.Done("inIdentifyAnimals"), std::logic_error);  // the key, not the prefix
+  EXPECT_THROW(counters.Tot(""), std::logic_error);
 }
 
 }  // namespace

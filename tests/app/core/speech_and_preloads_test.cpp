@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "app/core/game_manager.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/audio/audio_source.h"
 #include "engine/speech/local_text_to_speech.h"
 #include "tests/support/test_app.h"
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/activities/lines/line_matcher.h"
+#include "app/core/game_manager.h"
 #include "app/core/parent_set.h"
 #include "app/core/set_table.h"
 #include "app/mirror/message_grammar.h"
@@ -12,7 +13,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "tests/support/child.h"
-#include "tests/support/test_app.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/test_app.h"
 
@@ -26,9 +26,9 @@ using testing::TestApp;
 // The screen-command texts as the other device sends them, rule by rule.
 const std::vector<std::string> kRule1 = {"_OpenLibrary", "_CloseLibrary", "_OpenMenu",
                                          "_CloseMenu",   "_CloseLogin",   "_MenuLoginLogout"};
-const std::vector<std::string> kCategories = {"Alphabets", "Spellings",     "PreMaths", "Maths",
-                                              "IdentifyNouns", "Memory",    "Matching",
-                                              "BodyParts", "Time",          "YesNo", "Sequence"};
+const std::vector<std::string> kCategories = {"Alphabets",     "Spellings", "PreMaths", "Maths",
+                                              "IdentifyNouns", "Memory",    "Matching", "BodyParts",
+                                              "Time",          "YesNo",     "Sequence"};
 // The level names of each category's "_Open" and "_Close" texts.
 const std::vector<std::pair<std::string, std::vector<std::string>>> kLevelTexts = {
     {"Alphabets",
@@ -55,9 +55,9 @@ const std::vector<std::string> kRule6 = {"_InSet:OpenSetInstruction", "_InSet:Cl
 
 int MenuIndex(const std::string& category) {
   // The order of the mirroring component's menu fields.
-  static const std::vector<std::string> order = {"Alphabets", "Spellings", "PreMaths", "Maths",
-                                                 "IdentifyNouns", "Matching", "BodyParts",
-                                                 "Memory", "Time", "YesNo", "Sequence"};
+  static const std::vector<std::string> order = {
+      "Alphabets", "Spellings", "PreMaths", "Maths", "IdentifyNouns", "Matching",
+      "BodyParts", "Memory",    "Time",     "YesNo", "Sequence"};
   return static_cast<int>(std::find(order.begin(), order.end(), category) - order.begin());
 }
 
@@ -100,8 +100,8 @@ TEST(ReceiverTable, HoldsEveryScreenCommandOnceAndNothingSpelledOtherwise) {
   ASSERT_EQ(texts.size(), 127u);
   for (const auto& t : texts) EXPECT_TRUE(receiver.HasRow(t)) << t;
   EXPECT_FALSE(receiver.HasRow("_OpenMatchingColorSize")) << "a level the other device never names";
-  for (const char* t : {"_OpenSpotAlphabetLowercase", "_CloseSpotAlphabetUppercase",
-                        "_openLibrary", "_OpenLibrary ", "_OpenLogin", "_InSet:backFromSet"}) {
+  for (const char* t : {"_OpenSpotAlphabetLowercase", "_CloseSpotAlphabetUppercase", "_openLibrary",
+                        "_OpenLibrary ", "_OpenLogin", "_InSet:backFromSet"}) {
     EXPECT_FALSE(receiver.HasRow(t)) << t;
   }
 }
@@ -132,10 +132,10 @@ TEST(ReceiverSetText, OpensTheSetThroughTheMenuOfItsRangeOrNothing) {
     bool parseError;
   };
   const std::vector<Case> cases = {
-      {"_SetId:1207", true, false},   {"_SetId: 1207 ", true, false},
-      {"_SetId:+1207", true, false},  {"_SetId:137", false, false},
-      {"_SetId:0", false, false},     {"_SetId:-5", false, false},
-      {"_SetId:12a", false, true},    {"_SetId:", false, true},
+      {"_SetId:1207", true, false},        {"_SetId: 1207 ", true, false},
+      {"_SetId:+1207", true, false},       {"_SetId:137", false, false},
+      {"_SetId:0", false, false},          {"_SetId:-5", false, false},
+      {"_SetId:12a", false, true},         {"_SetId:", false, true},
       {"_SetId:99999999999", false, true},
   };
   const std::string scene(SceneForSet(1207).value());

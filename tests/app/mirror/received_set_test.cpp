@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/activities/choice/identify_scenes.h"
+#include "app/core/game_manager.h"
 #include "tests/app/activities/choice/choice_play.h"
 #include "tests/support/child.h"
 #include "tests/support/shell_drawn.h"

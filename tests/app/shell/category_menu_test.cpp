@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/game_manager.h"
 #include "app/core/levels.h"
 #include "app/core/set_table.h"
 #include "engine/core/scene_event.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/game_manager.h"
 #include "engine/core/scene_event.h"
 #include "engine/json/json_fields.h"
 #include "engine/ui/button.h"

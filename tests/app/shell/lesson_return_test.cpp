@@ -11,6 +11,8 @@
 #include "app/app.h"
 #include "app/caregiver/lessons/lesson_scene.h"
 #include "app/caregiver/lessons/spinners.h"
+#include "app/core/game_manager.h"
+#include "app/store/my_flashcards_options.h"
 #include "engine/core/scene.h"
 #include "engine/settings/settings.h"
 #include "tests/support/child.h"

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/core/game_manager.h"
 #include "app/core/parent_set.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/day_stamp.h"
+#include "app/core/game_manager.h"
 #include "app/shell/library_manager.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"

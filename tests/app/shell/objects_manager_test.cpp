@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/game_manager.h"
 #include "engine/assets/asset_catalogue.h"
 #include "engine/json/json_record.h"
 #include "engine/settings/settings.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/game_manager.h"
 #include "tests/support/test_app.h"
 
 namespace lumora {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/game_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

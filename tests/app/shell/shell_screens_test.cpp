@@ -4,6 +4,7 @@
 
 #include "app/caregiver/parent_lock_manager.h"
 #include "app/core/day_stamp.h"
+#include "app/core/game_manager.h"
 #include "app/shell/menu_manager.h"
 #include "engine/core/test_hooks.h"
 #include "engine/settings/settings.h"

@@ -1,11 +1,12 @@
 // A set whose scene does not load (here the alphabet wizard's, sets 97-136, given a broken
-// scene file) must bring its menu back, usable, in every play mode: the child meets it by pointer, from
-// the home screen on.
+// scene file) must bring its menu back, usable, in every play mode: the child meets it by pointer,
+// from the home screen on.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/core/day_stamp.h"
+#include "app/core/game_manager.h"
 #include "tests/support/test_app.h"
 
 namespace lumora {

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "app/core/game_manager.h"
+#include "app/store/my_flashcards_options.h"
 #include "app/store/save_system.h"
 #include "engine/platform/protected_string.h"
 #include "engine/ui/text.h"

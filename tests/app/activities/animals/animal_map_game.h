@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/core/game_manager.h"
 #include "tests/app/activities/animals/animal_game.h"
 #include "tests/support/test_app.h"
 

@@ -8,6 +8,7 @@
 #include "app/activities/animals/animal_colour_game.h"
 #include "app/activities/animals/animal_line_scenes.h"
 #include "app/activities/animals/animal_tap_game.h"
+#include "app/core/game_manager.h"
 #include "app/motion/moving_go.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"

@@ -30,11 +30,11 @@ using testing::RecordView;
 using testing::Strings;
 using testing::TestApp;
 
-// The controller's count of the won sets of a body-parts level.
-int GameManager::*DoneOf(const std::string& level) {
-  if (level == "BodyPartsBasic") return &GameManager::bpBasicDone;
-  if (level == "BodyPartsIntermediate") return &GameManager::bpIntermediateDone;
-  return &GameManager::bpAdvancedDone;
+// The prefix of the controller's done counter of a body-parts level.
+const char* DoneOf(const std::string& level) {
+  if (level == "BodyPartsBasic") return "bpBasic";
+  if (level == "BodyPartsIntermediate") return "bpIntermediate";
+  return "bpAdvanced";
 }
 
 class BodyPartsChoiceSceneInApp : public ::testing::TestWithParam<BodyCase> {
@@ -133,7 +133,7 @@ TEST_P(BodyPartsChoiceSceneInApp, ASetPlaysFromTheMenuWithWrongAndRightTaps) {
   EXPECT_EQ(PlayingTexts(app.sent()), expected);
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(c.scene); }, 10));
   EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{c.setId});
-  EXPECT_EQ(app.gm().*DoneOf(c.level), 1);
+  EXPECT_EQ(app.gm().levelCounters.Done(DoneOf(c.level)), 1);
   auto stored = SaveSystem::LoadPlayer(app.gm().PlayerFile());
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->doneSetIds, std::vector<int32_t>{c.setId});

@@ -13,6 +13,7 @@
 #include "app/activities/choice/identify_scenes.h"
 #include "app/activities/choice/time_scenes.h"
 #include "app/activities/choice/yes_no_scenes.h"
+#include "app/core/game_manager.h"
 #include "app/store/save_system.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
@@ -161,7 +162,7 @@ struct SceneCase {
   const char* scene;
   int setId;
   const char* category;
-  int GameManager::*done;
+  const char* done;  // the prefix of the level's done counter
   std::function<std::unique_ptr<ChoiceProbe>(TestApp&)> probe;
 };
 
@@ -169,26 +170,22 @@ void PrintTo(const SceneCase& c, std::ostream* os) { *os << c.scene << " set " <
 
 // A set from the middle or the end of each range, so that every scene's set lists are read.
 const SceneCase kScenes[] = {
-    {"IdentifyAnimals2", 1233, "identifynouns", &GameManager::inAnimalsDone,
-     MakeProbe<IdentifyAnimals2>},
-    {"IdentifyFruitsVegetables2", 1300, "identifynouns", &GameManager::inFruitsVegetablesDone,
+    {"IdentifyAnimals2", 1233, "identifynouns", "inAnimals", MakeProbe<IdentifyAnimals2>},
+    {"IdentifyFruitsVegetables2", 1300, "identifynouns", "inFruitsVegetables",
      MakeProbe<IdentifyFruitsVegetables2>},
-    {"IdentifyVehicles2", 1336, "identifynouns", &GameManager::inVehiclesDone,
-     MakeProbe<IdentifyVehicles2>},
-    {"IdentifyFood2", 1390, "identifynouns", &GameManager::inFoodDone, MakeProbe<IdentifyFood2>},
-    {"IdentifyToys2", 1440, "identifynouns", &GameManager::inToysDone, MakeProbe<IdentifyToys2>},
-    {"IdentifyAnimals3", 1260, "identifynouns", &GameManager::inAnimalsDone,
-     MakeProbe<IdentifyAnimals3>},
-    {"IdentifyFruitsVegetables3", 1301, "identifynouns", &GameManager::inFruitsVegetablesDone,
+    {"IdentifyVehicles2", 1336, "identifynouns", "inVehicles", MakeProbe<IdentifyVehicles2>},
+    {"IdentifyFood2", 1390, "identifynouns", "inFood", MakeProbe<IdentifyFood2>},
+    {"IdentifyToys2", 1440, "identifynouns", "inToys", MakeProbe<IdentifyToys2>},
+    {"IdentifyAnimals3", 1260, "identifynouns", "inAnimals", MakeProbe<IdentifyAnimals3>},
+    {"IdentifyFruitsVegetables3", 1301, "identifynouns", "inFruitsVegetables",
      MakeProbe<IdentifyFruitsVegetables3>},
-    {"IdentifyVehicles3", 1358, "identifynouns", &GameManager::inVehiclesDone,
-     MakeProbe<IdentifyVehicles3>},
-    {"IdentifyFood3", 1410, "identifynouns", &GameManager::inFoodDone, MakeProbe<IdentifyFood3>},
-    {"IdentifyToys3", 1447, "identifynouns", &GameManager::inToysDone, MakeProbe<IdentifyToys3>},
-    {"YesNo1", 2701, "yesno", &GameManager::ynYesNo1Done, MakeProbe<YesNo1>},
-    {"YesNo2", 2750, "yesno", &GameManager::ynYesNo2Done, MakeProbe<YesNo2>},
-    {"YesNo3", 2760, "yesno", &GameManager::ynYesNo3Done, MakeProbe<YesNo3>},
-    {"YesNo4", 2794, "yesno", &GameManager::ynYesNo4Done, MakeProbe<YesNo4>},
+    {"IdentifyVehicles3", 1358, "identifynouns", "inVehicles", MakeProbe<IdentifyVehicles3>},
+    {"IdentifyFood3", 1410, "identifynouns", "inFood", MakeProbe<IdentifyFood3>},
+    {"IdentifyToys3", 1447, "identifynouns", "inToys", MakeProbe<IdentifyToys3>},
+    {"YesNo1", 2701, "yesno", "ynYesNo1", MakeProbe<YesNo1>},
+    {"YesNo2", 2750, "yesno", "ynYesNo2", MakeProbe<YesNo2>},
+    {"YesNo3", 2760, "yesno", "ynYesNo3", MakeProbe<YesNo3>},
+    {"YesNo4", 2794, "yesno", "ynYesNo4", MakeProbe<YesNo4>},
 };
 
 class PictureChoiceScene : public ::testing::TestWithParam<SceneCase> {
@@ -225,7 +222,7 @@ TEST_P(PictureChoiceScene, ASetPlaysThroughWithWrongTapsIsRecordedAndReturnsToIt
   // The set is recorded once, counted for its level and stored; then the menu comes back.
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(c.scene); }, 10));
   EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{c.setId});
-  EXPECT_EQ(app.gm().*c.done, 1);
+  EXPECT_EQ(app.gm().levelCounters.Done(c.done), 1);
   auto stored = SaveSystem::LoadPlayer(app.gm().PlayerFile());
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->doneSetIds, std::vector<int32_t>{c.setId});
@@ -239,12 +236,12 @@ TEST_P(PictureChoiceScene, ASetPlaysThroughWithWrongTapsIsRecordedAndReturnsToIt
 
 // --- The clock readings, opened from the time menu by pointer.
 
-// The done counter of a row of the time menu.
-int GameManager::*DoneOf(const std::string& level) {
-  static const std::map<std::string, int GameManager::*> kDone = {
-      {"ReadingDigitalClock", &GameManager::tmReadingDigitalClockDone},
-      {"ReadingAnalogClock", &GameManager::tmReadingAnalogClockDone},
-      {"TimeAfterMinutes", &GameManager::tmTimeAfterMinutesDone},
+// The prefix of the done counter of a row of the time menu.
+const char* DoneOf(const std::string& level) {
+  static const std::map<std::string, const char*> kDone = {
+      {"ReadingDigitalClock", "tmReadingDigitalClock"},
+      {"ReadingAnalogClock", "tmReadingAnalogClock"},
+      {"TimeAfterMinutes", "tmTimeAfterMinutes"},
   };
   return kDone.at(level);
 }
@@ -304,7 +301,7 @@ TEST_P(TimeChoiceScene, ASetPlaysFromTheMenuWithWrongAndRightTapsAndIsRecordedOn
   EXPECT_EQ(PlayingTexts(app.sent()), expected);
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(c.scene); }, 10));
   EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{c.setId});
-  EXPECT_EQ(app.gm().*DoneOf(c.level), 1);
+  EXPECT_EQ(app.gm().levelCounters.Done(DoneOf(c.level)), 1);
   auto stored = SaveSystem::LoadPlayer(app.gm().PlayerFile());
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->doneSetIds, std::vector<int32_t>{c.setId});

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/activities/choice/identify_scenes.h"
+#include "app/core/game_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"

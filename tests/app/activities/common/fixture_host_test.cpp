@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/activities/choice/identify_scenes.h"
+#include "app/core/game_manager.h"
 #include "tests/support/fixture_app.h"
 #include "tests/support/test_app.h"
 

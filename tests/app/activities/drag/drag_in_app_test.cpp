@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/game_manager.h"
 #include "tests/app/activities/drag/drag_play.h"
 #include "tests/support/test_app.h"
 
@@ -19,13 +20,13 @@ using testing::kDragCases;
 using testing::kDragToBoxesScene;
 using testing::TestApp;
 
-// The done counter of a level of the sequencing and body-parts menus.
-int GameManager::*DoneOf(const std::string& level) {
-  static const std::map<std::string, int GameManager::*> kDone = {
-      {"Step2", &GameManager::sqStep2Done},
-      {"Step3", &GameManager::sqStep3Done},
-      {"BodyPartsBasic", &GameManager::bpBasicDone},
-      {"BodyPartsIntermediate", &GameManager::bpIntermediateDone},
+// The prefix of the done counter of a level of the sequencing and body-parts menus.
+const char* DoneOf(const std::string& level) {
+  static const std::map<std::string, const char*> kDone = {
+      {"Step2", "sqStep2"},
+      {"Step3", "sqStep3"},
+      {"BodyPartsBasic", "bpBasic"},
+      {"BodyPartsIntermediate", "bpIntermediate"},
   };
   return kDone.at(level);
 }
@@ -98,7 +99,7 @@ TEST_P(DragSceneInApp, MissesTapsAndRightDropsFromTheMenuTheSetIsRecordedAndNoth
   for (int i = 1; i < 5; ++i) PlaceAll();
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(c.scene); }, 10));
   EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{c.setId});
-  EXPECT_EQ(app.gm().*DoneOf(c.level), 1);
+  EXPECT_EQ(app.gm().levelCounters.Done(DoneOf(c.level)), 1);
   EXPECT_EQ(testing::CountOf(app.playedClips(), "activityWin"), 5);
   EXPECT_TRUE(testing::PlayingTexts(app).empty());
 }

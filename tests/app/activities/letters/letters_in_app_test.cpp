@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/game_manager.h"
 #include "engine/ui/text.h"
 #include "engine/world2d/sprite_renderer.h"
 #include "tests/app/activities/letters/letters_play.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/activities/lines/line_matcher.h"
+#include "app/core/game_manager.h"
 #include "tests/app/activities/lines/line_scene_play.h"
 #include "tests/support/child.h"
 #include "tests/support/test_app.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/activities/matching/clock_line_scenes.h"
+#include "app/core/game_manager.h"
 #include "tests/app/activities/lines/line_scene_play.h"
 #include "tests/support/child.h"
 #include "tests/support/test_app.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/game_manager.h"
 #include "app/store/save_system.h"
 #include "engine/world2d/line_renderer.h"
 #include "tests/app/activities/lines/line_scene_play.h"
@@ -31,15 +32,15 @@ using testing::TestApp;
 using Strings = std::vector<std::string>;
 using Group = std::set<std::string>;
 
-// The done counter of a row of the maths menu.
-int GameManager::*DoneOf(const std::string& level) {
-  static const std::map<std::string, int GameManager::*> kDone = {
-      {"AdditionUsingObjects", &GameManager::maAdditionUsingObjectsDone},
-      {"SubtractionUsingObjects", &GameManager::maSubtractionUsingObjectsDone},
-      {"AdditionSingleDigit", &GameManager::maAdditionSingleDigitDone},
-      {"SubtractionSingleDigit", &GameManager::maSubtractionSingleDigitDone},
-      {"AdditionDoubleDigits", &GameManager::maAdditionDoubleDigitsDone},
-      {"SubtractionDoubleDigits", &GameManager::maSubtractionDoubleDigitsDone},
+// The prefix of the done counter of a row of the maths menu.
+const char* DoneOf(const std::string& level) {
+  static const std::map<std::string, const char*> kDone = {
+      {"AdditionUsingObjects", "maAdditionUsingObjects"},
+      {"SubtractionUsingObjects", "maSubtractionUsingObjects"},
+      {"AdditionSingleDigit", "maAdditionSingleDigit"},
+      {"SubtractionSingleDigit", "maSubtractionSingleDigit"},
+      {"AdditionDoubleDigits", "maAdditionDoubleDigits"},
+      {"SubtractionDoubleDigits", "maSubtractionDoubleDigits"},
   };
   return kDone.at(level);
 }
@@ -221,7 +222,7 @@ TEST_P(MathsChoiceSceneInApp, ASetPlaysFromTheMenuWithWrongAndRightTapsAndIsReco
 
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(c.scene); }, 10));
   EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{c.setId});
-  EXPECT_EQ(app.gm().*DoneOf(c.level), 1);
+  EXPECT_EQ(app.gm().levelCounters.Done(DoneOf(c.level)), 1);
   auto stored = SaveSystem::LoadPlayer(app.gm().PlayerFile());
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->doneSetIds, std::vector<int32_t>{c.setId});
@@ -355,7 +356,7 @@ TEST_P(MathsLinesSceneInApp, TheBoardBuildsUpPieceByPieceAndEachWinIsTheMathsFra
 
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(c.scene); }, 10));
   EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{setId});
-  EXPECT_EQ(app.gm().*DoneOf(c.level), 1);
+  EXPECT_EQ(app.gm().levelCounters.Done(DoneOf(c.level)), 1);
   EXPECT_TRUE(app.PanelOn("CategoryMathsPanel"));
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/activities/bodyparts/body_parts_memory.h"
 #include "app/activities/memory/memory_scenes.h"
+#include "app/core/game_manager.h"
 #include "app/mirror/message_grammar.h"
 #include "app/store/save_system.h"
 #include "tests/app/activities/memory/memory_play.h"
@@ -30,7 +31,7 @@ struct SceneCase {
   const char* scene;
   int setId;
   const char* level;
-  int GameManager::*done;
+  const char* done;  // the prefix of the level's done counter
   const char* tile = "Memory";
   int activities = 5;
   const char* instruction = kFindThePairs;
@@ -40,27 +41,27 @@ void PrintTo(const SceneCase& c, std::ostream* os) { *os << c.scene << " set " <
 
 // A set from the start, the middle or the end of each range, so every scene's lists are read.
 const SceneCase kScenes[] = {
-    {"Memory1", 2101, "Object1", &GameManager::mmObject1Done},
-    {"Memory9", 2223, "Alphabet", &GameManager::mmAlphabetDone},
-    {"Memory11", 2235, "Alphabet", &GameManager::mmAlphabetDone},
-    {"Memory13", 2241, "Alphabet", &GameManager::mmAlphabetDone},
-    {"Memory15", 2257, "ColorShape", &GameManager::mmColorShapeDone},
-    {"Memory2", 2130, "Object1", &GameManager::mmObject1Done},
-    {"Memory3", 2135, "Object2", &GameManager::mmObject2Done},
-    {"Memory18", 2288, "Math", &GameManager::mmMathDone},
-    {"Memory20", 2274, "Number", &GameManager::mmNumberDone},
-    {"Memory5", 2175, "Spelling", &GameManager::mmSpellingDone},
-    {"Memory10", 2226, "Alphabet", &GameManager::mmAlphabetDone},
-    {"Memory12", 2240, "Alphabet", &GameManager::mmAlphabetDone},
-    {"Memory14", 2248, "Alphabet", &GameManager::mmAlphabetDone},
-    {"Memory16", 2268, "ColorShape", &GameManager::mmColorShapeDone},
-    {"Memory4", 2160, "Object2", &GameManager::mmObject2Done, "Memory", 4},
-    {"Memory6", 2176, "Spelling", &GameManager::mmSpellingDone, "Memory", 4},
-    {"Memory7", 2200, "Pronunciation", &GameManager::mmPronunciationDone},
-    {"Memory8", 2220, "Pronunciation", &GameManager::mmPronunciationDone},
-    {"Memory19", 2273, "Number", &GameManager::mmNumberDone},
-    {"Memory17", 2281, "Math", &GameManager::mmMathDone},
-    {"BodyParts8", 1839, "BodyPartsIntermediate", &GameManager::bpIntermediateDone, "BodyParts", 5,
+    {"Memory1", 2101, "Object1", "mmObject1"},
+    {"Memory9", 2223, "Alphabet", "mmAlphabet"},
+    {"Memory11", 2235, "Alphabet", "mmAlphabet"},
+    {"Memory13", 2241, "Alphabet", "mmAlphabet"},
+    {"Memory15", 2257, "ColorShape", "mmColorShape"},
+    {"Memory2", 2130, "Object1", "mmObject1"},
+    {"Memory3", 2135, "Object2", "mmObject2"},
+    {"Memory18", 2288, "Math", "mmMath"},
+    {"Memory20", 2274, "Number", "mmNumber"},
+    {"Memory5", 2175, "Spelling", "mmSpelling"},
+    {"Memory10", 2226, "Alphabet", "mmAlphabet"},
+    {"Memory12", 2240, "Alphabet", "mmAlphabet"},
+    {"Memory14", 2248, "Alphabet", "mmAlphabet"},
+    {"Memory16", 2268, "ColorShape", "mmColorShape"},
+    {"Memory4", 2160, "Object2", "mmObject2", "Memory", 4},
+    {"Memory6", 2176, "Spelling", "mmSpelling", "Memory", 4},
+    {"Memory7", 2200, "Pronunciation", "mmPronunciation"},
+    {"Memory8", 2220, "Pronunciation", "mmPronunciation"},
+    {"Memory19", 2273, "Number", "mmNumber"},
+    {"Memory17", 2281, "Math", "mmMath"},
+    {"BodyParts8", 1839, "BodyPartsIntermediate", "bpIntermediate", "BodyParts", 5,
      "Find each body part and what goes with it."},
 };
 
@@ -103,7 +104,7 @@ TEST_P(MemoryScene, ASetPlaysThroughFromTheMenuIsRecordedOnceAndReturns) {
   EXPECT_EQ(app.voice().texts(), Strings{c.instruction});  // the same text is said once
 
   EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{c.setId});
-  EXPECT_EQ(app.gm().*c.done, 1);
+  EXPECT_EQ(app.gm().levelCounters.Done(c.done), 1);
   auto stored = SaveSystem::LoadPlayer(app.gm().PlayerFile());
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->doneSetIds, std::vector<int32_t>{c.setId});

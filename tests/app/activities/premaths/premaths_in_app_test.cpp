@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/game_manager.h"
 #include "app/store/save_system.h"
 #include "tests/app/activities/premaths/premaths_play.h"
 #include "tests/support/test_app.h"
@@ -18,12 +19,12 @@ using testing::TapSceneProbe;
 using testing::TestApp;
 using Strings = std::vector<std::string>;
 
-// The done counter of a level of the pre-maths menu.
-int GameManager::*DoneOf(const std::string& level) {
-  static const std::map<std::string, int GameManager::*> kDone = {
-      {"PreMathsConcepts", &GameManager::pmPreMathConceptsDone},
-      {"Colors", &GameManager::pmColorsDone},
-      {"Shapes", &GameManager::pmShapesDone},
+// The prefix of the done counter of a level of the pre-maths menu.
+const char* DoneOf(const std::string& level) {
+  static const std::map<std::string, const char*> kDone = {
+      {"PreMathsConcepts", "pmPreMathConcepts"},
+      {"Colors", "pmColors"},
+      {"Shapes", "pmShapes"},
   };
   return kDone.at(level);
 }
@@ -76,7 +77,7 @@ TEST_P(PreMathsTapSceneInApp, ASetPlaysFromItsMenuSendsItsTextsIsRecordedOnceAnd
 
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(c.scene); }, 10));
   EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{c.setId});
-  EXPECT_EQ(app.gm().*DoneOf(c.level), 1);
+  EXPECT_EQ(app.gm().levelCounters.Done(DoneOf(c.level)), 1);
   auto stored = SaveSystem::LoadPlayer(app.gm().PlayerFile());
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->doneSetIds, std::vector<int32_t>{c.setId});

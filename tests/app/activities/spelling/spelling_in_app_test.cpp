@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/activities/spelling/spelling_scenes.h"
+#include "app/core/game_manager.h"
 #include "engine/world2d/box_collider_2d.h"
 #include "engine/world2d/sprite_renderer.h"
 #include "tests/app/activities/premaths/premaths_play.h"

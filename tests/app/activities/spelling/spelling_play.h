@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/activities/spelling/spelling_scenes.h"
+#include "app/core/game_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/world2d/box_collider_2d.h"

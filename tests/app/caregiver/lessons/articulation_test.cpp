@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/game_manager.h"
 #include "engine/assets/asset_catalogue.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/audio_source.h"
@@ -52,7 +53,8 @@ class ArticulationLesson : public ::testing::Test {
   void WaitForCard(const std::string& picture) {
     ASSERT_TRUE(app.StepUntil([&] {
       return cards() && Shown() == picture && LastPlay() && LastPlay()->clip == picture + "_audio";
-    })) << picture << " never showed";
+    })) << picture
+        << " never showed";
   }
   const engine::PlayRecord* LastPlay() {
     const auto& plays = app.engine().service<engine::AudioEngine>().plays();
@@ -75,9 +77,9 @@ class ArticulationLesson : public ::testing::Test {
   // Opens the settings, sets the three switches and presses Done (or Cancel).
   void Filter(bool beginning, bool middle, bool end, bool done = true) {
     ASSERT_TRUE(child.Tap(Path("ButtonSettings")));
-    const std::pair<const char*, bool> wanted[] = {
-        {"ButtonBeginningToggle", beginning}, {"ButtonMiddleToggle", middle},
-        {"ButtonEndToggle", end}};
+    const std::pair<const char*, bool> wanted[] = {{"ButtonBeginningToggle", beginning},
+                                                   {"ButtonMiddleToggle", middle},
+                                                   {"ButtonEndToggle", end}};
     for (const auto& [name, on] : wanted) {
       const std::string path = Path("SettingsPanel/Card/") + name;
       if (On(app.Find(path)) != on) {
@@ -85,8 +87,8 @@ class ArticulationLesson : public ::testing::Test {
       }
       EXPECT_EQ(On(app.Find(path)), on) << name;
     }
-    ASSERT_TRUE(child.Tap(Path(done ? "SettingsPanel/Card/ButtonDone"
-                                    : "SettingsPanel/Card/ButtonCancel")));
+    ASSERT_TRUE(child.Tap(
+        Path(done ? "SettingsPanel/Card/ButtonDone" : "SettingsPanel/Card/ButtonCancel")));
     ASSERT_TRUE(app.StepUntil([&] { return !cards()->settingsPanel->activeSelf(); }, 2));
   }
   Strings Levels() {
@@ -135,8 +137,8 @@ TEST_F(ArticulationLesson, CardsArePagedBothWaysAndTheSpeakerReplaysTheWord) {
 
 TEST_F(ArticulationLesson, TheFilterKeepsTheChosenPositionsAndCancelLeavesEverything) {
   Open("s");
-  ASSERT_EQ(Levels(), (Strings{"beginning", "beginning", "beginning", "middle", "middle",
-                               "middle", "end", "end", "end"}));
+  ASSERT_EQ(Levels(), (Strings{"beginning", "beginning", "beginning", "middle", "middle", "middle",
+                               "end", "end", "end"}));
   // One position: the end cards, from the first.
   Filter(false, false, true);
   EXPECT_EQ(Levels(), (Strings{"end", "end", "end"}));
@@ -171,8 +173,7 @@ TEST_F(ArticulationLesson, TheFilterKeepsTheChosenPositionsAndCancelLeavesEveryt
   Filter(false, false, false);
   EXPECT_TRUE(cards()->_filteredActivities.empty());
   ASSERT_TRUE(cards()->noCards->activeSelf());
-  EXPECT_EQ(cards()->noCards->Find("Text")->Get<engine::Text>()->text,
-            Articulation::kNoCardsText);
+  EXPECT_EQ(cards()->noCards->Find("Text")->Get<engine::Text>()->text, Articulation::kNoCardsText);
   EXPECT_FALSE(cards()->buttonPrevious->activeSelf());
   EXPECT_FALSE(cards()->buttonNext->activeSelf());
   cards()->Next();
@@ -214,9 +215,9 @@ TEST_F(ArticulationLesson, TheSoundSwitchMutesTheCardsAndTheSpeakerWhilePaging) 
 }
 
 TEST_F(ArticulationLesson, TheSoundStringChoosesItsListExactlyAndAnyOtherPlaysB) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"th", "thumb"}, {"v", "violin"}, {"b", "ball"}, {"TH", "ball"}, {"", "ball"},
-      {"sh", "ball"}};
+  const std::pair<const char*, const char*> cases[] = {{"th", "thumb"}, {"v", "violin"},
+                                                       {"b", "ball"},   {"TH", "ball"},
+                                                       {"", "ball"},    {"sh", "ball"}};
   child.ReachHome();
   for (const auto& [sound, first] : cases) {
     app.gm().OpenArticulation(sound);
@@ -232,10 +233,10 @@ TEST(ArticulationContent, EverySoundHasBeginningCardsAndAnotherPositionTheCatalo
   ASSERT_TRUE(app.LoadScene(Articulation::kSceneName));
   Articulation* a = app.scenes().Get(Articulation::kSceneName)->FindFirst<Articulation>();
   const std::pair<const char*, const std::vector<Articulation::Activity>*> lists[] = {
-      {"b", &a->_activitiesB}, {"d", &a->_activitiesD}, {"f", &a->_activitiesF},
-      {"g", &a->_activitiesG}, {"h", &a->_activitiesH}, {"j", &a->_activitiesJ},
-      {"k", &a->_activitiesK}, {"l", &a->_activitiesL}, {"m", &a->_activitiesM},
-      {"n", &a->_activitiesN}, {"p", &a->_activitiesP}, {"s", &a->_activitiesS},
+      {"b", &a->_activitiesB}, {"d", &a->_activitiesD},   {"f", &a->_activitiesF},
+      {"g", &a->_activitiesG}, {"h", &a->_activitiesH},   {"j", &a->_activitiesJ},
+      {"k", &a->_activitiesK}, {"l", &a->_activitiesL},   {"m", &a->_activitiesM},
+      {"n", &a->_activitiesN}, {"p", &a->_activitiesP},   {"s", &a->_activitiesS},
       {"t", &a->_activitiesT}, {"th", &a->_activitiesTH}, {"v", &a->_activitiesV}};
   const auto& index = app.engine().service<engine::AssetCatalogue>().index();
   for (const auto& [sound, list] : lists) {

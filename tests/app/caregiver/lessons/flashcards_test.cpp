@@ -1,7 +1,5 @@
 // The flashcards lesson from the parents' corner, by taps: the picker, the playlist, the
 // remembered selection across a restart and the edit entry.
-#include "app/caregiver/lessons/my_flashcards.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "app/caregiver/lessons/my_flashcards.h"
+#include "app/core/game_manager.h"
 #include "app/shell/live_children.h"
+#include "app/store/my_flashcards_options.h"
 #include "app/store/save_system.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
@@ -209,7 +210,7 @@ TEST_F(Flashcards, AThirtyFirstCardIsRefusedAndUnchoosingOneMakesRoom) {
   EXPECT_EQ(f->_allSelected.size(), 30u);
   EXPECT_EQ(SelectedList().size(), 30u);
   CloseInfo();
-  TapOption(4);  // out
+  TapOption(4);   // out
   TapOption(30);  // and in: the newest at the bottom
   EXPECT_TRUE(OptionChosen(30));
   EXPECT_FALSE(OptionChosen(4));

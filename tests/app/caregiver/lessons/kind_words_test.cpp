@@ -4,6 +4,7 @@
 
 #include "app/caregiver/lessons/affirmations.h"
 #include "app/caregiver/lessons/positive_quotes.h"
+#include "app/core/game_manager.h"
 #include "engine/assets/asset_catalogue.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/audio_source.h"

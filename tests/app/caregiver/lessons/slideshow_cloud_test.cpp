@@ -10,6 +10,7 @@
 
 #include "app/caregiver/lessons/slideshow.h"
 #include "app/caregiver/lessons/speech_recognition.h"
+#include "app/core/game_manager.h"
 #include "engine/audio/microphone.h"
 #include "engine/core/scene.h"
 #include "engine/json/json_fields.h"
@@ -98,8 +99,7 @@ TEST_F(CloudCheck, TheRequestIsTheServicesAndAMatchShowsTheBeamingFace) {
   EXPECT_EQ(config["languageCode"], "en-US");
   EXPECT_EQ(config["maxAlternatives"], 10);
   EXPECT_EQ(config["profanityFilter"], false);
-  EXPECT_EQ(config["speechContexts"],
-            engine::Json::parse(R"([{"phrases":[],"boost":0.0}])"));
+  EXPECT_EQ(config["speechContexts"], engine::Json::parse(R"([{"phrases":[],"boost":0.0}])"));
   EXPECT_EQ(config["enableWordTimeOffsets"], true);
   EXPECT_EQ(config["enableAutomaticPunctuation"], true);
   EXPECT_EQ(config["model"], "default");

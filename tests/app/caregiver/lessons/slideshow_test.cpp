@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/caregiver/lessons/speech_recognition.h"
+#include "app/core/game_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/microphone.h"
 #include "engine/core/scene.h"
@@ -56,8 +57,7 @@ class SlideshowLesson : public ::testing::Test {
   // Waits until slide `index` is shown and its time runs.
   void WaitForSlide(int index) {
     ASSERT_TRUE(app.StepUntil(
-        [&] { return show() && show()->currentActivity == index && show()->timerIsRunning; },
-        30))
+        [&] { return show() && show()->currentActivity == index && show()->timerIsRunning; }, 30))
         << "slide " << index << " never started";
   }
   std::string Picture() {
@@ -184,8 +184,9 @@ TEST_F(SlideshowLesson, TheCategoryStringChoosesItsListExactlyAndAnyOtherPlaysTh
     const char* first;  // the first slide's picture
   };
   const Case cases[] = {
-      {"bodyParts", "eye"}, {"relations", "ss_mommy"}, {"vehicles", "car"},
-      {"BodyParts", "lion"}, {"animals", "lion"}, {"", "lion"}, {"fruits ", "lion"},
+      {"bodyParts", "eye"},  {"relations", "ss_mommy"}, {"vehicles", "car"},
+      {"BodyParts", "lion"}, {"animals", "lion"},       {"", "lion"},
+      {"fruits ", "lion"},
   };
   child.ReachHome();
   for (const Case& c : cases) {
@@ -277,9 +278,9 @@ TEST(SlideshowContent, EveryPronunciationOfEveryListIsInTheOfflineGrammar) {
   ASSERT_TRUE(app.LoadScene(Slideshow::kSceneName));
   Slideshow* show = app.scenes().Get(Slideshow::kSceneName)->FindFirst<Slideshow>();
   const std::vector<Slideshow::Activity>* lists[] = {
-      &show->_activitiesActions,    &show->_activitiesAnimals, &show->_activitiesBodyParts,
-      &show->_activitiesDays,       &show->_activitiesEmotions, &show->_activitiesFood,
-      &show->_activitiesFruits,     &show->_activitiesHome,    &show->_activitiesMonths,
+      &show->_activitiesActions,    &show->_activitiesAnimals,   &show->_activitiesBodyParts,
+      &show->_activitiesDays,       &show->_activitiesEmotions,  &show->_activitiesFood,
+      &show->_activitiesFruits,     &show->_activitiesHome,      &show->_activitiesMonths,
       &show->_activitiesPlanets,    &show->_activitiesRelations, &show->_activitiesToys,
       &show->_activitiesVegetables, &show->_activitiesVehicles};
   std::set<std::string> words;
@@ -335,8 +336,7 @@ TEST(SpokenWordCheck, WordsAreJoinedTrimmedAndLoseOneMarkNeverALetter) {
   for (const Case& c : cases) {
     const std::string heard = Slideshow::HeardText(Heard(c.words));
     EXPECT_EQ(heard, c.heard) << c.pronunciation;
-    EXPECT_EQ(!heard.empty() && heard == Slideshow::ComparedPronunciation(c.pronunciation),
-              c.match)
+    EXPECT_EQ(!heard.empty() && heard == Slideshow::ComparedPronunciation(c.pronunciation), c.match)
         << c.pronunciation;
   }
   EXPECT_EQ(Slideshow::HeardText({}), "");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/game_manager.h"
 #include "engine/assets/asset_catalogue.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/scene.h"
@@ -56,7 +57,8 @@ class NarrativeLesson : public ::testing::Test {
     const std::string key = "sn" + std::to_string(n) + "_" + std::to_string(page);
     ASSERT_TRUE(app.StepUntil([&] {
       return story() && Shown() == key && LastNarration() == key + "_audio";
-    })) << key << " never showed";
+    })) << key
+        << " never showed";
   }
   std::string Path(const std::string& inCanvas) { return "SocialNarratives:LessonUI/" + inCanvas; }
 
@@ -68,8 +70,7 @@ class NarrativeLesson : public ::testing::Test {
 TEST_F(NarrativeLesson, AStoryIsPagedWithItsNarrationAndAPageIsSaidAgain) {
   OpenMenu();
   const std::string tile = std::string(kMenu) + "/Tiles/Content/Tile_narrative7";
-  EXPECT_EQ(app.Find("Main:Canvas/" + tile + "/Caption")->Get<engine::Text>()->text,
-            "A new baby");
+  EXPECT_EQ(app.Find("Main:Canvas/" + tile + "/Caption")->Get<engine::Text>()->text, "A new baby");
   EXPECT_EQ(app.Find("Main:Canvas/" + tile)->Child(2)->name(), "Number");
   ASSERT_TRUE(child.Tap(tile));
   WaitForPage(7, 1);
@@ -109,9 +110,13 @@ TEST_F(NarrativeLesson, AStoryIsPagedWithItsNarrationAndAPageIsSaidAgain) {
 
 TEST_F(NarrativeLesson, OnlyTheTablesExactStringsChooseAStoryAndAnyOtherFetchesNothing) {
   OpenMenu();
-  const std::pair<const char*, int> cases[] = {
-      {"narrative12", 12}, {"narrative33", 33}, {"narrative1", 1},
-      {"Narrative12", 0},  {"narrative34", 0},  {"narrative012", 0}, {"", 0}};
+  const std::pair<const char*, int> cases[] = {{"narrative12", 12},
+                                               {"narrative33", 33},
+                                               {"narrative1", 1},
+                                               {"Narrative12", 0},
+                                               {"narrative34", 0},
+                                               {"narrative012", 0},
+                                               {"", 0}};
   for (const auto& [string, n] : cases) {
     app.gm().OpenSocialNarratives(string);
     if (n) {

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "app/core/game_manager.h"
 #include "engine/assets/asset_catalogue.h"
 #include "engine/core/scene.h"
 #include "engine/ui/text.h"
@@ -75,7 +76,8 @@ TEST_F(SpinnerLesson, EightSpinsShowEverySliceOnceAndTheNinthPressEndsWithVictor
     EXPECT_LT(std::abs(wheel()->WheelAngle() - wheel()->targetAngle), 1.0f);
     EXPECT_EQ(picture, SliceKey(wheel()->targetSliceIndex));
     EXPECT_TRUE(shown.insert(picture).second) << picture << " came twice";
-    EXPECT_TRUE(wheel()->slices[wheel()->targetSliceIndex]->Get<engine::SpriteRenderer>()->enabled());
+    EXPECT_TRUE(
+        wheel()->slices[wheel()->targetSliceIndex]->Get<engine::SpriteRenderer>()->enabled());
     EXPECT_TRUE(wheel()->instructionTitle->gameObject().activeSelf());
     EXPECT_EQ(wheel()->instructionTitle->text, "What sound does it make?");
     EXPECT_EQ(wheel()->spinNumber, spin);
@@ -126,10 +128,11 @@ TEST_F(SpinnerLesson, TheBackKeyLeavesWhileTheWheelTurns) {
 
 TEST_F(SpinnerLesson, TheSpinnerStringChoosesExactlyAndAnyOtherPlaysTheFirst) {
   child.ReachHome();
-  const std::pair<const char*, const char*> cases[] = {
-      {"spinner35", "Where does it go?"}, {"spinner8", "When do you feel like this?"},
-      {"spinner36", "What sound does it make?"}, {"Spinner8", "What sound does it make?"},
-      {"", "What sound does it make?"}};
+  const std::pair<const char*, const char*> cases[] = {{"spinner35", "Where does it go?"},
+                                                       {"spinner8", "When do you feel like this?"},
+                                                       {"spinner36", "What sound does it make?"},
+                                                       {"Spinner8", "What sound does it make?"},
+                                                       {"", "What sound does it make?"}};
   for (const auto& [string, question] : cases) {
     app.gm().OpenSpinners(string);
     ASSERT_TRUE(app.StepUntil([&] { return wheel() && wheel()->ready(); })) << string;

@@ -1,4 +1,4 @@
-#include "app/caregiver/my_flashcards_options.h"
+#include "app/store/my_flashcards_options.h"
 
 namespace lumora {
 

@@ -1,6 +1,5 @@
-// GameManager: the backend client, the silent login, the progress synchronisation and the
-// account deletion. Log lines name the step and why it ended, never an e-mail address, a
-// password or a body.
+#include "app/core/account_service.h"
+
 #include "app/backend/backend_reply.h"
 #include "app/core/game_manager.h"
 #include "app/store/player_file_reader.h"
@@ -12,17 +11,30 @@
 
 namespace lumora {
 
+void AccountService::MenuLoginLogout() {
+  if (currentUser) {
+    currentUser.reset();
+    userLoggedIn = false;
+    currentLoginData = LoginData{};
+    gm_.SaveData();
+    gm_.CloseMenu();
+  } else {
+    gm_.CloseMenu();
+    gm_.OpenLogin();
+  }
+}
+
 namespace {
 
-engine::HttpMethod HttpMethodOf(GameManager::RequestType type) {
+engine::HttpMethod HttpMethodOf(AccountService::RequestType type) {
   switch (type) {
-    case GameManager::RequestType::GET:
+    case AccountService::RequestType::GET:
       return engine::HttpMethod::kGet;
-    case GameManager::RequestType::POST:
+    case AccountService::RequestType::POST:
       return engine::HttpMethod::kPost;
-    case GameManager::RequestType::PUT:
+    case AccountService::RequestType::PUT:
       return engine::HttpMethod::kPut;
-    case GameManager::RequestType::PATCH:
+    case AccountService::RequestType::PATCH:
       return engine::HttpMethod::kPatch;
   }
   return engine::HttpMethod::kGet;
@@ -39,8 +51,8 @@ bool Arrived(const engine::AsyncResult<engine::HttpResponse>& reply, const char*
 
 }  // namespace
 
-engine::HttpRequest GameManager::CreateRequest(const std::string& path, RequestType type,
-                                               std::optional<std::string> body) {
+engine::HttpRequest AccountService::CreateRequest(const std::string& path, RequestType type,
+                                                  std::optional<std::string> body) {
   engine::HttpRequest request;
   request.method = HttpMethodOf(type);
   request.url = path;
@@ -49,26 +61,26 @@ engine::HttpRequest GameManager::CreateRequest(const std::string& path, RequestT
   return request;
 }
 
-void GameManager::AttachHeader(engine::HttpRequest& request, const std::string& key,
-                               const std::string& value) {
+void AccountService::AttachHeader(engine::HttpRequest& request, const std::string& key,
+                                  const std::string& value) {
   request.SetHeader(key, value);
 }
 
-std::string GameManager::BackendAddress(std::string_view path) {
-  std::string base = engine().service<engine::Settings>().backendUrl;
+std::string AccountService::BackendAddress(std::string_view path) {
+  std::string base = gm_.engine().service<engine::Settings>().backendUrl;
   if (!base.empty() && base.back() != '/') base += '/';
   return base + std::string(path);
 }
 
-engine::AsyncPtr<engine::HttpResponse> GameManager::SendRequest(engine::HttpRequest request) {
-  return engine().service<engine::HttpClient>().Send(std::move(request));
+engine::AsyncPtr<engine::HttpResponse> AccountService::SendRequest(engine::HttpRequest request) {
+  return gm_.engine().service<engine::HttpClient>().Send(std::move(request));
 }
 
-void GameManager::LoginRequest(const std::string& email, const std::string& password) {
-  StartRoutine(SilentLogin(email, password));
+void AccountService::LoginRequest(const std::string& email, const std::string& password) {
+  gm_.StartRoutine(SilentLogin(email, password));
 }
 
-engine::Routine GameManager::SilentLogin(std::string email, std::string password) {
+engine::Routine AccountService::SilentLogin(std::string email, std::string password) {
   const int generation = loginGeneration_;
   auto reply = SendRequest(CreateRequest(BackendAddress("login_client/"), RequestType::POST,
                                          LoginData{email, password}));
@@ -94,9 +106,9 @@ engine::Routine GameManager::SilentLogin(std::string email, std::string password
   LumoraUserGetRequest(currentUser->id);
 }
 
-void GameManager::LumoraUserGetRequest(int userId) { StartRoutine(RecordLookup(userId)); }
+void AccountService::LumoraUserGetRequest(int userId) { gm_.StartRoutine(RecordLookup(userId)); }
 
-engine::Routine GameManager::RecordLookup(int userId) {
+engine::Routine AccountService::RecordLookup(int userId) {
   const int generation = loginGeneration_;
   auto reply = SendRequest(CreateRequest(
       BackendAddress("indepth_lumora_userdata/?uid=" + std::to_string(userId)), RequestType::GET));
@@ -109,7 +121,7 @@ engine::Routine GameManager::RecordLookup(int userId) {
   const std::string& text = reply->value.body;
   // The silent login neither creates a record nor synchronises without one.
   if (text == BackendReply::kNoRecord) co_return;
-  SaveData();
+  gm_.SaveData();
   std::string error;
   const auto records = engine::JsonHelper::GetArray<LumoraUser>(text, &error);
   if (!records || records->empty()) {
@@ -120,9 +132,9 @@ engine::Routine GameManager::RecordLookup(int userId) {
   SyncProgress(currentUser->lumoraUser->id);
 }
 
-void GameManager::SyncProgress(int id) {
-  LoadData();
-  if (doneSetIds.empty()) {
+void AccountService::SyncProgress(int id) {
+  gm_.LoadData();
+  if (gm_.doneSetIds.empty()) {
     if (currentUser && currentUser->lumoraUser) {
       std::optional<std::vector<int>> server = BackendReply::ParseDoneSetIds(
           currentUser->lumoraUser->doneSetIds, PlayerFileReader::kMaxArrayLength);
@@ -134,18 +146,18 @@ void GameManager::SyncProgress(int id) {
                            "progress stays as it is");
         return;
       }
-      doneSetIds = std::move(*server);
+      gm_.doneSetIds = std::move(*server);
     }
-    SaveData();
+    gm_.SaveData();
   }
-  LumoraUserPatchDoneProgressRequest(id, BackendReply::JoinDoneSetIds(doneSetIds));
+  LumoraUserPatchDoneProgressRequest(id, BackendReply::JoinDoneSetIds(gm_.doneSetIds));
 }
 
-void GameManager::LumoraUserPatchDoneProgressRequest(int id, const std::string& doneSetIds) {
-  StartRoutine(UploadDoneList(id, doneSetIds));
+void AccountService::LumoraUserPatchDoneProgressRequest(int id, const std::string& doneSetIds) {
+  gm_.StartRoutine(UploadDoneList(id, doneSetIds));
 }
 
-engine::Routine GameManager::UploadDoneList(int id, std::string doneSetIds) {
+engine::Routine AccountService::UploadDoneList(int id, std::string doneSetIds) {
   auto reply =
       SendRequest(CreateRequest(BackendAddress("lumora_userdata/" + std::to_string(id) + "/"),
                                 RequestType::PATCH, LumoraDoneProgress{doneSetIds}));
@@ -153,9 +165,9 @@ engine::Routine GameManager::UploadDoneList(int id, std::string doneSetIds) {
   Arrived(*reply, "the done-list upload");
 }
 
-void GameManager::LumoraAccountDeleteRequest() { StartRoutine(DeleteAccountSteps()); }
+void AccountService::LumoraAccountDeleteRequest() { gm_.StartRoutine(DeleteAccountSteps()); }
 
-engine::Routine GameManager::DeleteAccountSteps() {
+engine::Routine AccountService::DeleteAccountSteps() {
   if (!currentUser) {
     Note("no account to delete");
     co_return;
@@ -194,11 +206,11 @@ engine::Routine GameManager::DeleteAccountSteps() {
   co_await DeleteClient(accountId);
 }
 
-void GameManager::CorvantaAccountDeleteRequest(int corvantaUserId) {
-  StartRoutine(DeleteClient(corvantaUserId));
+void AccountService::CorvantaAccountDeleteRequest(int corvantaUserId) {
+  gm_.StartRoutine(DeleteClient(corvantaUserId));
 }
 
-engine::Routine GameManager::DeleteClient(int accountId) {
+engine::Routine AccountService::DeleteClient(int accountId) {
   auto reply = SendRequest(CreateRequest(
       BackendAddress("clients_delete?id=" + std::to_string(accountId)), RequestType::GET));
   co_await engine::Await(reply);
@@ -211,8 +223,8 @@ engine::Routine GameManager::DeleteClient(int accountId) {
   // Logged out meanwhile: the logout switch would open the login panel instead.
   if (!currentUser || currentUser->id != accountId) co_return;
   MenuLoginLogout();
-  popupInfo = "AccountDeleted";
-  OpenPopupPanel(popupInfo);
+  gm_.popupInfo = "AccountDeleted";
+  gm_.OpenPopupPanel(gm_.popupInfo);
 }
 
 }  // namespace lumora

@@ -78,6 +78,24 @@ bool MayOpen(GameManager& gm, engine::Engine& e, const char* scene) {
 }
 }  // namespace
 
+void LessonLauncher::OpenFromMenu(const char* scene, std::string& category,
+                                  const std::string& chosen, engine::GameObject* menu,
+                                  void (LessonLauncher::*close)(const std::string&)) {
+  if (!MayOpen(gm_, gm_.engine(), scene)) return;
+  category = chosen;
+  gm_.ShowPanel(gm_.eventSystem, false);
+  gm_.ShowPanel(menu, false);
+  LoadLesson(scene, close);
+}
+
+void LessonLauncher::CloseToMenu(const std::string& sceneName, std::string& category,
+                                 engine::GameObject* menu) {
+  if (!LessonCloses(sceneName)) return;
+  category.clear();
+  LeaveLesson(sceneName);
+  gm_.ShowPanel(menu, true);
+}
+
 void LessonLauncher::OpenSlideshow(const std::string& category) {
   if (!MayOpen(gm_, gm_.engine(), kSlideshow)) return;
   slideshowCategory = category;
@@ -110,48 +128,30 @@ void LessonLauncher::CloseGoodMannersHabits(const std::string& sceneName) {
 }
 
 void LessonLauncher::OpenSocialNarratives(const std::string& category) {
-  if (!MayOpen(gm_, gm_.engine(), kSocialNarratives)) return;
-  socialNarrative = category;
-  gm_.ShowPanel(gm_.eventSystem, false);
-  gm_.ShowPanel(gm_.categorySocialNarrativesPanel, false);
-  LoadLesson(kSocialNarratives, &LessonLauncher::CloseSocialNarratives);
+  OpenFromMenu(kSocialNarratives, socialNarrative, category, gm_.categorySocialNarrativesPanel,
+               &LessonLauncher::CloseSocialNarratives);
 }
 
 void LessonLauncher::CloseSocialNarratives(const std::string& sceneName) {
-  if (!LessonCloses(sceneName)) return;
-  socialNarrative.clear();
-  LeaveLesson(sceneName);
-  gm_.ShowPanel(gm_.categorySocialNarrativesPanel, true);
+  CloseToMenu(sceneName, socialNarrative, gm_.categorySocialNarrativesPanel);
 }
 
 void LessonLauncher::OpenArticulation(const std::string& category) {
-  if (!MayOpen(gm_, gm_.engine(), kArticulation)) return;
-  articulationCategory = category;
-  gm_.ShowPanel(gm_.eventSystem, false);
-  gm_.ShowPanel(gm_.categoryArticulationPanel, false);
-  LoadLesson(kArticulation, &LessonLauncher::CloseArticulation);
+  OpenFromMenu(kArticulation, articulationCategory, category, gm_.categoryArticulationPanel,
+               &LessonLauncher::CloseArticulation);
 }
 
 void LessonLauncher::CloseArticulation(const std::string& sceneName) {
-  if (!LessonCloses(sceneName)) return;
-  articulationCategory.clear();
-  LeaveLesson(sceneName);
-  gm_.ShowPanel(gm_.categoryArticulationPanel, true);
+  CloseToMenu(sceneName, articulationCategory, gm_.categoryArticulationPanel);
 }
 
 void LessonLauncher::OpenSpinners(const std::string& category) {
-  if (!MayOpen(gm_, gm_.engine(), kSpinners)) return;
-  spinnerCategory = category;
-  gm_.ShowPanel(gm_.eventSystem, false);
-  gm_.ShowPanel(gm_.categorySpinnersPanel, false);
-  LoadLesson(kSpinners, &LessonLauncher::CloseSpinners);
+  OpenFromMenu(kSpinners, spinnerCategory, category, gm_.categorySpinnersPanel,
+               &LessonLauncher::CloseSpinners);
 }
 
 void LessonLauncher::CloseSpinners(const std::string& sceneName) {
-  if (!LessonCloses(sceneName)) return;
-  spinnerCategory.clear();
-  LeaveLesson(sceneName);
-  gm_.ShowPanel(gm_.categorySpinnersPanel, true);
+  CloseToMenu(sceneName, spinnerCategory, gm_.categorySpinnersPanel);
 }
 
 // --- The parents' corner lessons ---------------------------------------------------------------

@@ -66,6 +66,11 @@ class LessonLauncher {
   bool LessonCloses(const std::string& sceneName);
   // The steps every closer begins with: camera and event system on, the scene unloaded.
   void LeaveLesson(const std::string& sceneName);
+  // A lesson opened from its category menu: the chosen category kept, the menu and the event
+  // system off, the scene loaded. Its closer clears the category and shows the menu again.
+  void OpenFromMenu(const char* scene, std::string& category, const std::string& chosen,
+                    engine::GameObject* menu, void (LessonLauncher::*close)(const std::string&));
+  void CloseToMenu(const std::string& sceneName, std::string& category, engine::GameObject* menu);
   // Back to the lesson's menu, or in the daily lesson to the library (leaving the mode).
   void ReturnFromLesson(engine::GameObject* menu);
   // Back to the parents' corner with the main canvas on.

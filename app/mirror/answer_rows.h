@@ -7,7 +7,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "app/core/parent_set.h"
+#include "app/activities/common/parent_set.h"
 #include "app/mirror/message_receiver.h"
 #include "engine/core/math.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/activities/common/activity_base.h"
-#include "app/core/parent_set.h"
+#include "app/activities/common/parent_set.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 

@@ -8,7 +8,7 @@
 
 #include "app/core/game_manager.h"
 #include "app/core/levels.h"
-#include "app/core/parent_set.h"
+#include "app/activities/common/parent_set.h"
 #include "app/mirror/controller_registry.h"
 #include "app/mirror/message_grammar.h"
 #include "app/mirror/web_sockets_manager.h"

@@ -1,6 +1,6 @@
 #include "app/shell/spelling_handler.h"
 
-#include "app/core/parent_set.h"
+#include "app/activities/common/parent_set.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 

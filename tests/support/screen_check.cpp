@@ -10,9 +10,9 @@
 #include <sstream>
 #include <thread>
 
+#include "app/activities/common/parent_set.h"
 #include "app/activities/matching/unopened_matching.h"
 #include "app/caregiver/parent_lock_manager.h"
-#include "app/core/parent_set.h"
 #include "app/core/progress.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <utility>
 
-#include "app/core/parent_set.h"
+#include "app/activities/common/parent_set.h"
 #include "engine/core/game_object.h"
 
 namespace lumora {

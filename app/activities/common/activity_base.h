@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/activities/common/activity_round.h"
-#include "app/core/parent_set.h"
+#include "app/activities/common/parent_set.h"
 #include "engine/assets/sprite.h"
 
 namespace lumora {

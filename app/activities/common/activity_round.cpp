@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/activities/common/activity_host.h"
-#include "app/core/parent_set.h"
+#include "app/activities/common/parent_set.h"
 #include "engine/core/game_object.h"
 #include "engine/world2d/box_collider_2d.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/activities/common/activity_round.h"
-#include "app/core/parent_set.h"
+#include "app/activities/common/parent_set.h"
 #include "engine/core/game_object.h"
 #include "engine/main/engine.h"
 #include "engine/world2d/world_pointer.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/parent_set.h"
+#include "app/activities/common/parent_set.h"
 #include "engine/core/random.h"
 
 namespace lumora {

@@ -1,6 +1,6 @@
 #include "app/activities/maths/maths_frame.h"
 
-#include "app/core/parent_set.h"
+#include "app/activities/common/parent_set.h"
 
 namespace lumora {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/core/parent_set.h"
+#include "app/activities/common/parent_set.h"
 #include "engine/assets/sprite.h"
 #include "engine/audio/audio_clip.h"
 

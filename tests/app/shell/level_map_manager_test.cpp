@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "app/activities/common/parent_set.h"
 #include "app/core/game_manager.h"
-#include "app/core/parent_set.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "tests/support/test_app.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/parent_set.h"
+#include "app/activities/common/parent_set.h"
 #include "app/mirror/web_sockets_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"

@@ -1,4 +1,4 @@
-#include "app/core/parent_set.h"
+#include "app/activities/common/parent_set.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/core/parent_set.h"
+#include "app/activities/common/parent_set.h"
 
 #include "app/activities/common/activity_host.h"
 #include "app/mirror/controller_registry.h"

@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "app/backend/login_manager.h"
+#include "app/backend/panels/login_manager.h"
 #include "app/caregiver/assign_category_manager.h"
 #include "app/caregiver/assign_da_time_manager.h"
 #include "app/caregiver/assign_daily_activities_manager.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/shell/shell_records.h"
+#include "app/core/shell_records.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/routine.h"
 

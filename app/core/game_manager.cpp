@@ -2,8 +2,6 @@
 
 #include "app/core/day_stamp.h"
 #include "app/core/services.h"
-#include "app/shell/category_manager.h"
-#include "app/shell/objects_manager.h"
 #include "app/store/my_flashcards_options.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_manager.h"
@@ -110,8 +108,6 @@ void GameManager::Start() {
   FirstLoadSave();
   // 6-10.
   LoadAudios();
-  if (categoryPanel) _categoryManager = categoryPanel->GetInChildren<CategoryManager>(true);
-  if (objectsPanel) _objectsManager = objectsPanel->GetInChildren<ObjectsManager>(true);
   ResolutionAdjustment();
   InitSetsUi();
   if (dateFormatTest) {

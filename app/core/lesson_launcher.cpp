@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "app/core/game_manager.h"
-#include "app/shell/library_manager.h"
+#include "app/core/screen_links.h"
 #include "app/store/my_flashcards_options.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
@@ -268,7 +268,7 @@ void LessonLauncher::OpenDailyLessons() {
   if (lesson == std::end(kDailyLessons)) {
     engine::Log::Info("no daily lesson has the keyword '" + keyword + "'");
     // Nothing opens: the library's buttons come back, so the library stays usable.
-    if (gm_._libraryManager) gm_._libraryManager->MoveInUI();
+    ScreenLinks::MoveInUI(gm_._libraryManager);
     return;
   }
   // The mode is set only for a lesson that will open: a later close must not take it.

@@ -2,23 +2,14 @@
 
 #include <algorithm>
 #include <string>
-#include <type_traits>
 #include <vector>
 
-#include "app/backend/login_manager.h"
-#include "app/caregiver/assign_category_manager.h"
-#include "app/caregiver/assign_da_time_manager.h"
-#include "app/caregiver/assign_daily_activities_manager.h"
-#include "app/caregiver/assign_lessons_category_manager.h"
-#include "app/caregiver/assign_lessons_levels_manager.h"
-#include "app/caregiver/assign_levels_manager.h"
 #include "app/core/game_manager.h"
+#include "app/core/screen_links.h"
 #include "app/mirror/message_grammar.h"
 #include "app/mirror/web_sockets_manager.h"
 #include "app/motion/fading_image.h"
 #include "app/motion/moving_ui.h"
-#include "app/shell/home_manager.h"
-#include "app/shell/library_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
@@ -29,19 +20,7 @@ namespace lumora {
 
 void PanelNavigation::OpenSplashScreenPanel() { ShowPanel(splashScreenPanel, true); }
 void PanelNavigation::InitManagers() {
-  auto from = [](engine::GameObject* panel, auto*& out) {
-    using T = std::remove_pointer_t<std::remove_reference_t<decltype(out)>>;
-    out = panel ? panel->Get<T>() : nullptr;
-  };
-  from(homePanel, _homeManager);
-  from(loginPanel, _loginManager);
-  from(libraryPanel, _libraryManager);
-  from(assignDailyActivitiesPanel, _assignDailyActivitiesManager);
-  from(assignCategoryPanel, _assignCategoryManager);
-  from(assignLevelsPanel, _assignLevelsManager);
-  from(assignDATimePanel, _assignDaTimeManager);
-  from(assignLessonsCategoryPanel, _assignLessonsCategoryManager);
-  from(assignLessonsLevelPanel, _assignLessonsLevelsManager);
+  ScreenLinks::Collect(*this);
   InitWebSocketsManager();
 }
 void PanelNavigation::InitWebSocketsManager() {
@@ -192,7 +171,7 @@ engine::Routine PanelNavigation::AssignDailyActivitiesPanelLater() {
 void PanelNavigation::CloseAssignDailyActivitiesPanel() {
   // The one-screen planner goes as well, wherever it is shown.
   ShowPanel(assignDailyActivitiesPanel, false);
-  if (AssignDailyActivitiesManager* planner = OpenPlanner()) planner->gameObject().SetActive(false);
+  ScreenLinks::Hide(OpenPlanner());
   ShowPanel(assignCategoryPanel, false);
   ShowPanel(assignLevelsPanel, false);
   ShowPanel(assignDATimePanel, false);
@@ -208,7 +187,7 @@ void PanelNavigation::CloseAssignDailyLessonsPanel() {
 void PanelNavigation::OpenHome() { OpenHomePanel(); }
 
 AssignDailyActivitiesManager* PanelNavigation::OpenPlanner() const {
-  return gm_.engine().scenes().FindFirst<AssignDailyActivitiesManager>();
+  return ScreenLinks::ShownPlanner(gm_.engine());
 }
 
 // --- Chains ---------------------------------------------------------------------------------
@@ -505,9 +484,7 @@ engine::Routine PanelNavigation::OverlayOff(engine::GameObject* panel,
   if (whenClosed) whenClosed();
 }
 
-void PanelNavigation::SlideHomeMenuButtonIn() {
-  if (_homeManager) _homeManager->MoveInUI();
-}
+void PanelNavigation::SlideHomeMenuButtonIn() { ScreenLinks::MoveInUI(_homeManager); }
 
 void PanelNavigation::OpenMenu() {
   OpenOverlay(menuPanel);
@@ -563,19 +540,20 @@ void PanelNavigation::OpenAssignDailyExercisesPopupPanel() {
 }
 
 void PanelNavigation::PickerStep(const std::string& key, bool reassign) {
-  auto step = [reassign](auto* picker) {
-    if (!picker) return;
-    picker->MoveInUI();
-    if (reassign) picker->Reassign();
-  };
-  if (key == "AssignCategory" || key == "PreviousAssignedCategory") step(_assignCategoryManager);
-  if (key == "AssignLevels" || key == "PreviousAssignedLevels") step(_assignLevelsManager);
-  if (key == "AssignTime" || key == "PreviousAssignedTime") step(_assignDaTimeManager);
+  if (key == "AssignCategory" || key == "PreviousAssignedCategory") {
+    ScreenLinks::PickerStep(_assignCategoryManager, reassign);
+  }
+  if (key == "AssignLevels" || key == "PreviousAssignedLevels") {
+    ScreenLinks::PickerStep(_assignLevelsManager, reassign);
+  }
+  if (key == "AssignTime" || key == "PreviousAssignedTime") {
+    ScreenLinks::PickerStep(_assignDaTimeManager, reassign);
+  }
   if (key == "AssignLessonsCategory" || key == "PreviousAssignedLessonsCategory") {
-    step(_assignLessonsCategoryManager);
+    ScreenLinks::PickerStep(_assignLessonsCategoryManager, reassign);
   }
   if (key == "AssignLessonsLevel" || key == "PreviousAssignedLessonsLevel") {
-    step(_assignLessonsLevelsManager);
+    ScreenLinks::PickerStep(_assignLessonsLevelsManager, reassign);
   }
 }
 
@@ -586,7 +564,7 @@ void PanelNavigation::CloseAssignDailyActivitiesPopupPanel(const std::string& pa
   } else if (panelInfo == "PreviousAssignment" || panelInfo == "AddSetCount" ||
              panelInfo == "AddLevels") {
     // The one-screen planner slid its buttons out for these: they come back.
-    if (AssignDailyActivitiesManager* planner = OpenPlanner()) planner->MoveInUI();
+    ScreenLinks::MoveInUI(OpenPlanner());
   } else {
     PickerStep(panelInfo, false);
   }
@@ -599,7 +577,7 @@ void PanelNavigation::OpenAssignDailyLessonsPopupPanel() {
 void PanelNavigation::CloseAssignDailyLessonsPopupPanel(const std::string& panelInfo) {
   CloseOverlay(assignDailyLessonsPopupPanel);
   if (panelInfo == "AssignDailyLessons" || panelInfo == "FinishedDailyLessons") {
-    if (_libraryManager) _libraryManager->MoveInUI();
+    ScreenLinks::MoveInUI(_libraryManager);
   } else {
     PickerStep(panelInfo, false);
   }
@@ -608,10 +586,10 @@ void PanelNavigation::CloseAssignDailyLessonsPopupPanel(const std::string& panel
 void PanelNavigation::ActionAssignDailyActivitiesPopupPanel(const std::string& panelInfo) {
   if (panelInfo == "AssignDailyExercises" && _homeManager) {
     SlideHomeMenuButtonIn();
-    _homeManager->OpenParentsCorner();
+    ScreenLinks::OpenParentsCorner(_homeManager);
   } else if (panelInfo == "FinishedDailyActivities" && _homeManager) {
     SlideHomeMenuButtonIn();
-    _homeManager->OpenLibrary();
+    ScreenLinks::OpenLibrary(_homeManager);
   } else if (panelInfo.rfind("Previous", 0) == 0) {
     PickerStep(panelInfo, true);
   }
@@ -624,7 +602,7 @@ void PanelNavigation::ActionAssignDailyLessonsPopupPanel(const std::string& pane
     OpenParentsCorner();
   } else if (panelInfo == "FinishedDailyLessons" && _homeManager) {
     SlideHomeMenuButtonIn();
-    _homeManager->OpenLibrary();
+    ScreenLinks::OpenLibrary(_homeManager);
   } else if (panelInfo.rfind("Previous", 0) == 0) {
     PickerStep(panelInfo, true);
   }

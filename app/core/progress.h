@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/core/levels.h"
-#include "app/shell/shell_records.h"
+#include "app/core/shell_records.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/random.h"
 #include "engine/core/routine.h"

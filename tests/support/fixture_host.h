@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/activities/common/activity_host.h"
-#include "app/shell/shell_records.h"
+#include "app/core/shell_records.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/speech/text_to_speech.h"
 #include "engine/speech/voice.h"

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """What the sources may include: engine/core, the ground floor, includes nothing from the
-engine's other areas, and only the mirroring channel's own sources include Asio and Beast (they
-are built for those libraries' separate compilation, which every includer must share)."""
+engine's other areas; the app's core includes none of the screens that stand on it, and a folder
+none of the screens in its subfolders; and only the mirroring channel's own sources include Asio
+and Beast (they are built for those libraries' separate compilation, which every includer must
+share)."""
 import os
 import re
 import unittest
@@ -28,6 +30,21 @@ class Layers(unittest.TestCase):
         upward = [f"{f}: {i}" for f, i in includes(["engine/core"])
                   if i.startswith("engine/") and not i.startswith("engine/core/")]
         self.assertEqual(upward, [])
+
+    def test_the_core_includes_no_screen(self):
+        # The core reaches the screens only through the calls the main scene's wiring defines.
+        screens = ("app/shell/", "app/caregiver/", "app/backend/panels/")
+        upward = [f"{f}: {i}" for f, i in includes(["app/core"]) if i.startswith(screens)]
+        self.assertEqual(upward, [])
+
+    def test_a_folder_includes_none_of_the_screens_in_its_subfolders(self):
+        # The subfolders' screens include their parent folder (records, shared screen parts).
+        for folder, sub in (("app/backend", "app/backend/panels/"),
+                            ("app/caregiver", "app/caregiver/video/")):
+            with self.subTest(folder=folder):
+                downward = [f"{f}: {i}" for f, i in includes([folder])
+                            if os.path.dirname(f) == folder and i.startswith(sub)]
+                self.assertEqual(downward, [])
 
     def test_only_the_channel_sources_include_asio_or_beast(self):
         outside = [f"{f}: {i}" for f, i in includes(["engine", "app", "tests", "bench"])

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/backend/account_panel.h"
+#include "app/backend/panels/account_panel.h"
 #include "app/core/game_manager.h"
 #include "tests/support/backend_test_app.h"
 #include "tests/support/stand_in_backend.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/backend/account_panel.h"
+#include "app/backend/panels/account_panel.h"
 
 namespace lumora {
 

@@ -1,4 +1,4 @@
-#include "app/backend/login_manager.h"
+#include "app/backend/panels/login_manager.h"
 
 #include "app/backend/backend_reply.h"
 #include "app/core/account_service.h"

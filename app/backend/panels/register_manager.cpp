@@ -1,4 +1,4 @@
-#include "app/backend/register_manager.h"
+#include "app/backend/panels/register_manager.h"
 
 #include "app/backend/backend_reply.h"
 #include "app/core/account_service.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/backend/account_panel.h"
-#include "app/backend/forgot_password_manager.h"
-#include "app/backend/login_manager.h"
+#include "app/backend/panels/account_panel.h"
+#include "app/backend/panels/forgot_password_manager.h"
+#include "app/backend/panels/login_manager.h"
 #include "app/core/game_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"

@@ -1,4 +1,4 @@
-#include "app/backend/account_panel.h"
+#include "app/backend/panels/account_panel.h"
 
 #include <cmath>
 #include <string_view>

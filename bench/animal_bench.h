@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/core/game_manager.h"
+#include "app/core/play_session.h"
 #include "bench/bench_app.h"
 #include "bench/line_bench.h"
 #include "engine/core/scene.h"
@@ -35,7 +35,7 @@ template <class Game>
 void AnimalGameOpens(benchmark::State& state, int number) {
   AnimalMainScene<Game> app;
   LineFrames run{app.engine()};
-  app.gm().OpenAnimalGame(number);
+  app.services().play->OpenAnimalGame(number);
   if (!run.UntilWaiting([&] { return app.waiting(); })) state.SkipWithError("never waited");
   for (auto _ : state) {
     state.PauseTiming();
@@ -45,7 +45,7 @@ void AnimalGameOpens(benchmark::State& state, int number) {
     }
     run.frames = 0;
     state.ResumeTiming();
-    app.gm().OpenAnimalGame(number);
+    app.services().play->OpenAnimalGame(number);
     if (!run.UntilWaiting([&] { return app.waiting(); })) state.SkipWithError("never waited");
   }
   state.counters["frames"] = run.frames;
@@ -62,7 +62,7 @@ void AnimalGamePlayedPerFrame(benchmark::State& state, int number,
     state.PauseTiming();
     auto app = std::make_unique<AnimalMainScene<Game>>();
     LineFrames run{app->engine()};
-    app->gm().OpenAnimalGame(number);
+    app->services().play->OpenAnimalGame(number);
     run.UntilWaiting([&] { return app->waiting(); });
     run.frames = 0;
     state.ResumeTiming();

@@ -7,8 +7,9 @@
 #include <memory>
 
 #include "app/activities/choice/identify_scenes.h"
-#include "app/core/game_manager.h"
 #include "app/core/levels.h"
+#include "app/core/media_speech.h"
+#include "app/core/progress.h"
 #include "bench/bench_app.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -27,11 +28,13 @@ void BM_DoneCountersFrom1551Ids(benchmark::State& state) {
   for (const LevelRange& l : kLevels) {
     for (int id = l.first; id <= l.last && ids.size() < 1551; ++id) ids.push_back(id);
   }
-  app.gm().doneSetIds = ids;
+  Progress& progress = *app.services().progress;
+  progress.doneSetIds = ids;
+  int& animalsDone = progress.levelCounters.Done("inAnimals");
   for (auto _ : state) {
-    for (std::size_t i = 0; i < kLevels.size(); ++i) app.gm().DoneCounter(i) = 0;
-    app.gm().GetDoneSetsCountForLevels();
-    benchmark::DoNotOptimize(app.gm().inAnimalsDone);
+    for (std::size_t i = 0; i < kLevels.size(); ++i) progress.levelCounters.Done(i) = 0;
+    progress.GetDoneSetsCountForLevels();
+    benchmark::DoNotOptimize(animalsDone);
   }
 }
 BENCHMARK(BM_DoneCountersFrom1551Ids)->Unit(benchmark::kMicrosecond);
@@ -39,8 +42,11 @@ BENCHMARK(BM_DoneCountersFrom1551Ids)->Unit(benchmark::kMicrosecond);
 void BM_WholePreload(benchmark::State& state) {
   for (auto _ : state) {
     App app;
-    app.FramesUntil([&] { return app.gm().downloadedAnimations && app.gm().alphabetsAnimLoaded; });
-    benchmark::DoNotOptimize(app.gm().counter);
+    app.FramesUntil([&] {
+      return app.services().media->downloadedAnimations &&
+             app.services().media->alphabetsAnimLoaded;
+    });
+    benchmark::DoNotOptimize(app.services().media->counter);
   }
 }
 BENCHMARK(BM_WholePreload)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -6,7 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "app/core/game_manager.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/progress.h"
 #include "bench/bench_app.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -24,11 +25,11 @@ struct MainScene : bench::App {
 };
 
 // The category with the most levels.
-int LargestCategory(const GameManager& gm) {
+int LargestCategory(const Progress& progress) {
   int best = 0;
-  for (int i = 0; i < static_cast<int>(gm.categoryLevelsInfoList.size()); ++i) {
-    if (gm.categoryLevelsInfoList[i].levels.size() >
-        gm.categoryLevelsInfoList[best].levels.size()) {
+  for (int i = 0; i < static_cast<int>(progress.categoryLevelsInfoList.size()); ++i) {
+    if (progress.categoryLevelsInfoList[i].levels.size() >
+        progress.categoryLevelsInfoList[best].levels.size()) {
       best = i;
     }
   }
@@ -50,17 +51,19 @@ void MeasureOpening(benchmark::State& state, MainScene& scene, engine::GameObjec
 
 void BM_OpenLargestLevelPicker(benchmark::State& state) {
   MainScene scene;
-  scene.gm().assignedCategoryIndex = LargestCategory(scene.gm());
+  Progress& progress = *scene.services().progress;
+  progress.assignedCategoryIndex = LargestCategory(progress);
   state.counters["tiles"] = static_cast<double>(
-      scene.gm().categoryLevelsInfoList[scene.gm().assignedCategoryIndex].levels.size());
-  MeasureOpening(state, scene, scene.gm().assignLevelsPanel);
+      progress.categoryLevelsInfoList[progress.assignedCategoryIndex].levels.size());
+  MeasureOpening(state, scene, scene.services().navigation->assignLevelsPanel);
 }
 BENCHMARK(BM_OpenLargestLevelPicker)->Unit(benchmark::kMillisecond);
 
 void BM_OpenLessonLevelPicker(benchmark::State& state) {
   MainScene scene;
-  scene.gm().assignedLessonsCategoryIndex = 0;  // the picture slideshows, the longer list
-  MeasureOpening(state, scene, scene.gm().assignLessonsLevelPanel);
+  // The picture slideshows, the longer list.
+  scene.services().progress->assignedLessonsCategoryIndex = 0;
+  MeasureOpening(state, scene, scene.services().navigation->assignLessonsLevelPanel);
 }
 BENCHMARK(BM_OpenLessonLevelPicker)->Unit(benchmark::kMillisecond);
 
@@ -71,12 +74,13 @@ void MeasureFrames(benchmark::State& state, MainScene& scene, engine::GameObject
 
 void BM_PickerFrame(benchmark::State& state) {
   MainScene scene;
-  GameManager& gm = scene.gm();
-  gm.assignedCategoryIndex = LargestCategory(gm);
-  gm.assignedLessonsCategoryIndex = 0;
-  engine::GameObject* panels[] = {gm.assignCategoryPanel,     gm.assignLevelsPanel,
-                                  gm.assignDATimePanel,       gm.assignLessonsCategoryPanel,
-                                  gm.assignLessonsLevelPanel, gm.assignDailyActivitiesPanel};
+  Progress& progress = *scene.services().progress;
+  const PanelNavigation& nav = *scene.services().navigation;
+  progress.assignedCategoryIndex = LargestCategory(progress);
+  progress.assignedLessonsCategoryIndex = 0;
+  engine::GameObject* panels[] = {nav.assignCategoryPanel,     nav.assignLevelsPanel,
+                                  nav.assignDATimePanel,       nav.assignLessonsCategoryPanel,
+                                  nav.assignLessonsLevelPanel, nav.assignDailyActivitiesPanel};
   MeasureFrames(state, scene, panels[state.range(0)]);
 }
 BENCHMARK(BM_PickerFrame)->ArgName("panel")->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);

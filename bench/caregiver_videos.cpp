@@ -12,7 +12,8 @@
 #include "app/caregiver/lessons/good_manners_habits.h"
 #include "app/caregiver/video/dm_list_manager.h"
 #include "app/caregiver/video/dm_video_manager.h"
-#include "app/core/game_manager.h"
+#include "app/core/lesson_launcher.h"
+#include "app/core/panel_navigation.h"
 #include "bench/bench_app.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -45,7 +46,7 @@ struct Videos {
     return p && p->isPlaying() && p->texture() != nullptr;
   }
   void OpenList() {
-    scene.gm().OpenDMList();
+    scene.services().navigation->OpenDMList();
     FramesUntil([&] { return Find("Canvas/DMListPanel")->activeInHierarchy(); });
   }
   void BackToList() {
@@ -82,7 +83,7 @@ BENCHMARK(BM_DemoVideoOpenToFirstPicture)
 
 void BM_GoodMannersVideoFrame(benchmark::State& state) {
   Videos v;
-  v.scene.gm().OpenGoodMannersHabits("gmhlevel1");
+  v.scene.services().lessons->OpenGoodMannersHabits("gmhlevel1");
   GoodMannersHabits* lesson = nullptr;
   v.FramesUntil([&] {
     engine::Scene* s = v.scene.engine().scenes().Get(GoodMannersHabits::kSceneName);

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "app/core/game_manager.h"
+#include "app/core/panel_navigation.h"
 #include "bench/bench_app.h"
 #include "engine/core/scene_manager.h"
 #include "engine/main/engine.h"
@@ -20,14 +20,14 @@ using namespace lumora;
 // The main scene on the headless engine, at the library.
 struct MainScene : bench::App {
   MainScene() {
-    gm().OpenLibrary();
+    services().navigation->OpenLibrary();
     Frame();
   }
 };
 
 // The frame's CPU work: the engine's step and the draw list the window's renderer is handed.
 void OpenAndDraw(MainScene& app, engine::FrameBuilder& builder, engine::DrawList& list) {
-  app.gm().OpenCategoryMathsPanel();
+  app.services().navigation->OpenCategoryMathsPanel();
   app.engine().Frame();
   builder.Build(list);
   benchmark::DoNotOptimize(list.items.data());
@@ -62,7 +62,7 @@ void BM_MathsMenuReopening(benchmark::State& state) {
   OpenAndDraw(app, builder, list);
   for (auto _ : state) {
     state.PauseTiming();
-    app.gm().CloseCategoryMathsPanel();
+    app.services().navigation->CloseCategoryMathsPanel();
     app.engine().Frame();
     state.ResumeTiming();
     OpenAndDraw(app, builder, list);

@@ -20,7 +20,7 @@
 #include "app/caregiver/lessons/slideshow.h"
 #include "app/caregiver/lessons/social_narratives.h"
 #include "app/caregiver/lessons/spinners.h"
-#include "app/core/game_manager.h"
+#include "app/core/lesson_launcher.h"
 #include "bench/bench_app.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/microphone.h"
@@ -38,7 +38,7 @@ using namespace lumora;
 struct App : bench::App {
   App() { Frame(); }
   Slideshow* OpenSlideshow(const std::string& category) {
-    gm().OpenSlideshow(category);
+    services().lessons->OpenSlideshow(category);
     FramesUntil([&] {
       Slideshow* s = SceneOf<Slideshow>();
       return s && s->timerIsRunning;
@@ -133,7 +133,7 @@ void CycleCards(benchmark::State& state, App& app, Lesson& lesson, Shown shown) 
 // A card change of the speech-sound cards with its assets cached: Next to the card shown.
 void BM_ArticulationCardChange(benchmark::State& state) {
   App app;
-  app.gm().OpenArticulation("k");
+  app.services().lessons->OpenArticulation("k");
   app.FramesUntil([&] {
     Articulation* a = app.SceneOf<Articulation>();
     return a && a->audioSource && a->audioSource->isPlaying();
@@ -152,7 +152,7 @@ BENCHMARK(BM_ArticulationCardChange)->Unit(benchmark::kMillisecond);
 // One frame while a card shows.
 void BM_ArticulationFrame(benchmark::State& state) {
   App app;
-  app.gm().OpenArticulation("s");
+  app.services().lessons->OpenArticulation("s");
   app.FramesUntil([&] {
     Articulation* a = app.SceneOf<Articulation>();
     return a && a->audioSource && a->audioSource->isPlaying();
@@ -164,7 +164,7 @@ BENCHMARK(BM_ArticulationFrame)->Unit(benchmark::kMicrosecond);
 // A narrative page change with its assets cached, and a frame while a page shows.
 void BM_NarrativePageChange(benchmark::State& state) {
   App app;
-  app.gm().OpenSocialNarratives("narrative11");
+  app.services().lessons->OpenSocialNarratives("narrative11");
   app.FramesUntil([&] {
     SocialNarratives* s = app.SceneOf<SocialNarratives>();
     return s && s->audioSource && s->audioSource->isPlaying();
@@ -194,7 +194,7 @@ BENCHMARK(BM_NarrativePageChange)->Unit(benchmark::kMillisecond);
 
 void BM_NarrativeFrame(benchmark::State& state) {
   App app;
-  app.gm().OpenSocialNarratives("narrative3");
+  app.services().lessons->OpenSocialNarratives("narrative3");
   app.FramesUntil([&] {
     SocialNarratives* s = app.SceneOf<SocialNarratives>();
     return s && s->audioSource && s->audioSource->isPlaying();
@@ -208,7 +208,7 @@ BENCHMARK(BM_NarrativeFrame)->Unit(benchmark::kMicrosecond);
 void BM_SpinnerOpensToItsReadyWheel(benchmark::State& state) {
   App app;
   auto open = [&] {
-    app.gm().OpenSpinners("spinner4");
+    app.services().lessons->OpenSpinners("spinner4");
     app.FramesUntil([&] {
       Spinners* s = app.SceneOf<Spinners>();
       return s && s->ready();
@@ -232,7 +232,7 @@ BENCHMARK(BM_SpinnerOpensToItsReadyWheel)->Unit(benchmark::kMillisecond);
 // One frame while the wheel turns (a new spin whenever it stops, untimed).
 void BM_SpinnerFrameWhileTurning(benchmark::State& state) {
   App app;
-  app.gm().OpenSpinners("spinner1");
+  app.services().lessons->OpenSpinners("spinner1");
   app.FramesUntil([&] {
     Spinners* s = app.SceneOf<Spinners>();
     return s && s->ready();
@@ -255,9 +255,9 @@ BENCHMARK(BM_SpinnerFrameWhileTurning)->Unit(benchmark::kMicrosecond);
 
 // A frame of each page scene of the parents' corner.
 template <class T>
-void BM_CornerPageFrame(benchmark::State& state, void (GameManager::*open)()) {
+void BM_CornerPageFrame(benchmark::State& state, void (LessonLauncher::*open)()) {
   App app;
-  (app.gm().*open)();
+  (app.services().lessons->*open)();
   app.FramesUntil([&] {
     T* t = app.SceneOf<T>();
     return t && t->audioSource && t->audioSource->isPlaying();
@@ -266,19 +266,19 @@ void BM_CornerPageFrame(benchmark::State& state, void (GameManager::*open)()) {
   for (auto _ : state) app.engine().Frame();
 }
 void BM_AffirmationsFrame(benchmark::State& state) {
-  BM_CornerPageFrame<Affirmations>(state, &GameManager::OpenAffirmations);
+  BM_CornerPageFrame<Affirmations>(state, &LessonLauncher::OpenAffirmations);
 }
 BENCHMARK(BM_AffirmationsFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_PositiveQuotesFrame(benchmark::State& state) {
-  BM_CornerPageFrame<PositiveQuotes>(state, &GameManager::OpenPositiveQuotes);
+  BM_CornerPageFrame<PositiveQuotes>(state, &LessonLauncher::OpenPositiveQuotes);
 }
 BENCHMARK(BM_PositiveQuotesFrame)->Unit(benchmark::kMicrosecond);
 
 // --- Flashcards --------------------------------------------------------------------------------
 
 MyFlashcards* OpenFlashcards(App& app) {
-  app.gm().OpenMyFlashcards();
+  app.services().lessons->OpenMyFlashcards();
   app.FramesUntil([&] {
     MyFlashcards* f = app.SceneOf<MyFlashcards>();
     return f && (f->playing() ? f->timerIsRunning : !f->_goCategories.empty());

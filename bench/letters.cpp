@@ -10,7 +10,7 @@
 #include "app/activities/letters/alphabets_basic_set1_to52.h"
 #include "app/activities/letters/alphabets_intermediate_set1_to32.h"
 #include "app/activities/letters/alphabets_intermediate_set33_to44.h"
-#include "app/core/game_manager.h"
+#include "app/core/play_session.h"
 #include "bench/bench_app.h"
 #include "bench/line_bench.h"
 #include "engine/core/game_object.h"
@@ -178,8 +178,8 @@ BENCHMARK(BM_WholeLetterPairsSetPlayedCpuPerFrame)->Unit(benchmark::kMillisecond
 // One frame, built for drawing, while the child holds a line half drawn between two letters.
 void BM_LetterPairsFrameWhileALineIsDrawn(benchmark::State& state) {
   App app;
-  app.gm().singleSetMode = true;
-  app.gm().OpenSetSingleMode(97, "alphabets");
+  app.services().play->singleSetMode = true;
+  app.services().play->OpenSetSingleMode(97, "alphabets");
   bench::LineFrames frames{app.engine()};
   if (!frames.UntilWaiting([&] {
         Pairs* c = app.SceneOf<Pairs>();

@@ -9,7 +9,8 @@
 
 #include "app/activities/matching/matching_scenes.h"
 #include "app/activities/premaths/premaths_line_scenes.h"
-#include "app/core/game_manager.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/play_session.h"
 #include "bench/bench_app.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -29,11 +30,11 @@ template <class Scene>
 struct MainScene : bench::App {
   std::string category;
   MainScene(std::string categoryKey) : category(std::move(categoryKey)) {
-    gm().CloseHomePanel();
+    services().navigation->CloseHomePanel();
     if (category == "premaths") {
-      gm().OpenCategoryPreMathsPanel();
+      services().navigation->OpenCategoryPreMathsPanel();
     } else {
-      gm().OpenCategoryMatchingPanel();
+      services().navigation->OpenCategoryMatchingPanel();
     }
     engine().Frame();
   }
@@ -42,8 +43,8 @@ struct MainScene : bench::App {
     return s ? s->template FindFirst<Scene>() : nullptr;
   }
   void OpenSet(int setId) {
-    gm().singleSetMode = true;
-    gm().OpenSetSingleMode(setId, category);
+    services().play->singleSetMode = true;
+    services().play->OpenSetSingleMode(setId, category);
   }
   // Frames until the scene's activity waits for answers; false after a minute of app time.
   bool FramesUntilWaiting(engine::FrameBuilder& builder, engine::DrawList& list, int& frames) {

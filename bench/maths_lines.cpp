@@ -7,7 +7,8 @@
 #include <ctime>
 
 #include "app/activities/maths/maths_line_scenes.h"
-#include "app/core/game_manager.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/play_session.h"
 #include "bench/bench_app.h"
 #include "bench/line_bench.h"
 #include "engine/core/scene.h"
@@ -32,8 +33,8 @@ bool Waiting(App& app) {
 
 void BM_MathsLinesSetOpensToItsFirstActivity(benchmark::State& state) {
   App app;
-  app.gm().CloseHomePanel();
-  app.gm().OpenCategoryMathsPanel();
+  app.services().navigation->CloseHomePanel();
+  app.services().navigation->OpenCategoryMathsPanel();
   bench::OpenSetsToFirstActivity(state, app, kSet, "maths", kScene, [&] { return Waiting(app); });
 }
 BENCHMARK(BM_MathsLinesSetOpensToItsFirstActivity)->Unit(benchmark::kMillisecond);
@@ -45,13 +46,13 @@ void BM_MathsLinesWholeSetPlayedCpuPerFrame(benchmark::State& state) {
     state.PauseTiming();
     {
       App app;
-      app.gm().CloseHomePanel();
-      app.gm().OpenCategoryMathsPanel();
+      app.services().navigation->CloseHomePanel();
+      app.services().navigation->OpenCategoryMathsPanel();
       bench::LineFrames draw{app.engine()};
       state.ResumeTiming();
       const std::clock_t start = std::clock();
-      app.gm().singleSetMode = true;
-      app.gm().OpenSetSingleMode(kSet, "maths");
+      app.services().play->singleSetMode = true;
+      app.services().play->OpenSetSingleMode(kSet, "maths");
       for (int a = 0; a < 5; ++a) {
         if (!draw.UntilWaiting([&] { return Waiting(app); })) break;
         MathsAddition7* c = Controller(app);

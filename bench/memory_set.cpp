@@ -10,7 +10,8 @@
 #include <string>
 
 #include "app/activities/memory/memory_card_game.h"
-#include "app/core/game_manager.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/play_session.h"
 #include "bench/bench_app.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -34,13 +35,14 @@ double CpuSeconds() {
 struct MemoryApp {
   bench::App main;
   engine::Engine* engine = &main.engine();
-  GameManager* gm = &main.gm();
+  PanelNavigation* nav = main.services().navigation;
+  PlaySession* play = main.services().play;
   std::unique_ptr<engine::FrameBuilder> builder;
   engine::DrawList list;
 
   MemoryApp() {
-    gm->CloseHomePanel();
-    gm->OpenCategoryMemoryPanel();
+    nav->CloseHomePanel();
+    nav->OpenCategoryMemoryPanel();
     builder = std::make_unique<engine::FrameBuilder>(*engine);
     for (int i = 0; i < 30; ++i) Frame();
   }
@@ -60,8 +62,8 @@ struct MemoryApp {
     if (!done()) throw std::runtime_error("the set never got there");
   }
   void Open(const std::string& scene, int setId) {
-    gm->singleSetMode = true;
-    gm->OpenSetSingleMode(setId, "memory");
+    play->singleSetMode = true;
+    play->OpenSetSingleMode(setId, "memory");
     Until([&] { return Game(scene) && Game(scene)->waiting(); });
   }
 };

@@ -8,7 +8,7 @@
 
 #include "app/activities/common/parent_set.h"
 #include "app/activities/lines/line_matcher.h"
-#include "app/core/game_manager.h"
+#include "app/core/play_session.h"
 #include "app/core/set_table.h"
 #include "app/mirror/message_receiver.h"
 #include "app/mirror/web_socket_channel.h"
@@ -41,8 +41,8 @@ void BM_ReceiveDrawTextWhileALineSceneRuns(benchmark::State& state) {
     state.SkipWithError("no line scene");
     return;
   }
-  app.gm().singleSetMode = true;
-  app.gm().OpenSetSingleMode(range->first, "time");
+  app.services().play->singleSetMode = true;
+  app.services().play->OpenSetSingleMode(range->first, "time");
   app.FramesUntil([&] {
     engine::Scene* s = app.engine().scenes().Get(scene);
     auto* lines = s ? s->FindFirst<LineMatcher>() : nullptr;

@@ -10,7 +10,6 @@
 #include "app/activities/bodyparts/body_parts_sorting.h"
 #include "app/activities/matching/sequence_scenes.h"
 #include "app/activities/premaths/premaths_scenes.h"
-#include "app/core/game_manager.h"
 #include "bench/bench_app.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/activities/spelling/spelling_scenes.h"
-#include "app/core/game_manager.h"
+#include "app/core/play_session.h"
 #include "bench/bench_app.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -76,8 +76,8 @@ void WholeSetPlayed(benchmark::State& state, int setId, const char* scene) {
 // One frame while a tile is held over the word and animates its letter.
 void FrameWhileATileIsHeld(benchmark::State& state, int setId, const char* scene) {
   App app;
-  app.gm().singleSetMode = true;
-  app.gm().OpenSetSingleMode(setId, "spellings");
+  app.services().play->singleSetMode = true;
+  app.services().play->OpenSetSingleMode(setId, "spellings");
   app.FramesUntil([&] {
     SpellingBoard* c = Board(app, scene);
     return c && c->waiting() && c->alphabetsPronunciation.done();

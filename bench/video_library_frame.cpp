@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "app/app.h"
-#include "app/core/game_manager.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/play_session.h"
 #include "bench/bench_app.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -26,9 +27,9 @@ void Measure(benchmark::State& state, App& scene) { bench::MeasureFrames(state, 
 
 void BM_LevelMapFrame(benchmark::State& state) {
   App scene;
-  scene.gm().gamesLevel = "Basic";
-  scene.gm().OpenLevelMap();
-  scene.Show(scene.gm().levelPanel);
+  scene.services().play->gamesLevel = "Basic";
+  scene.services().navigation->OpenLevelMap();
+  scene.Show(scene.services().navigation->levelPanel);
   Measure(state, scene);
 }
 BENCHMARK(BM_LevelMapFrame)->Unit(benchmark::kMicrosecond);
@@ -41,7 +42,7 @@ void BM_PlaylistFrame(benchmark::State& state) {
     o->name = "Video " + std::to_string(i + 1);
     objects.push_back(o);
   }
-  scene.gm().categoryObjects = objects;
+  scene.services().navigation->categoryObjects = objects;
   scene.Show(scene.engine().scenes().Get(kMainSceneName)->Find("Canvas/PlaylistPanel"));
   Measure(state, scene);
 }

@@ -13,6 +13,7 @@
 #include "app/core/panel_navigation.h"
 #include "app/core/play_session.h"
 #include "app/core/progress.h"
+#include "app/mirror/mirror_host.h"
 
 namespace lumora {
 
@@ -21,7 +22,7 @@ namespace lumora {
 // progress and saving, panel navigation, media and speech, account and backend, lessons); each
 // name the app has always used stays here as a one-line forward into its service, a field as a
 // reference to the service's own.
-class GameManager : public ActivityHost {
+class GameManager : public ActivityHost, public MirrorHost {
  private:
   friend class PlaySession;
   friend class Progress;
@@ -368,7 +369,7 @@ class GameManager : public ActivityHost {
   void OpenLevelMap() { return nav_.OpenLevelMap(); }
   void CloseLevelMap() { return nav_.CloseLevelMap(); }
   void OpenSetGroup() { return nav_.OpenSetGroup(); }
-  bool SetSceneBusy() const { return play_.SetSceneBusy(); }
+  bool SetSceneBusy() const override { return play_.SetSceneBusy(); }
 
   // --- Play modes and the return from a set.
   void OpenSetSingleMode(int setId, const std::string& typeCategory) {
@@ -442,12 +443,12 @@ class GameManager : public ActivityHost {
   void CloseAssignDailyActivitiesPanel() { return nav_.CloseAssignDailyActivitiesPanel(); }
   void CloseAssignDailyLessonsPanel() { return nav_.CloseAssignDailyLessonsPanel(); }
   void OpenHome() { return nav_.OpenHome(); }
-  void PutAwayScreens() { return nav_.PutAwayScreens(); }
+  void PutAwayScreens() override { return nav_.PutAwayScreens(); }
   AssignDailyActivitiesManager* OpenPlanner() const { return nav_.OpenPlanner(); }
 
   // --- Panel navigation: chains.
-  void OpenLibrary() { return nav_.OpenLibrary(); }
-  void CloseLibrary() { return nav_.CloseLibrary(); }
+  void OpenLibrary() override { return nav_.OpenLibrary(); }
+  void CloseLibrary() override { return nav_.CloseLibrary(); }
   void OpenParentsCorner() { return nav_.OpenParentsCorner(); }
   void CloseParentsCorner() { return nav_.CloseParentsCorner(); }
   void OpenServices() { return nav_.OpenServices(); }
@@ -673,10 +674,10 @@ class GameManager : public ActivityHost {
   void CloseOverlay(engine::GameObject* panel, std::function<void()> whenClosed = {}) {
     return nav_.CloseOverlay(panel, std::move(whenClosed));
   }
-  void OpenMenu() { return nav_.OpenMenu(); }
-  void CloseMenu() { return nav_.CloseMenu(); }
+  void OpenMenu() override { return nav_.OpenMenu(); }
+  void CloseMenu() override { return nav_.CloseMenu(); }
   void OpenLogin() { return nav_.OpenLogin(); }
-  void CloseLogin() { return nav_.CloseLogin(); }
+  void CloseLogin() override { return nav_.CloseLogin(); }
   void OpenRegister() { return nav_.OpenRegister(); }
   void CloseRegister() { return nav_.CloseRegister(); }
   void OpenForgotPassword() { return nav_.OpenForgotPassword(); }
@@ -702,7 +703,7 @@ class GameManager : public ActivityHost {
   void LoginToRegister() { return nav_.LoginToRegister(); }
   void RegisterToLogin() { return nav_.RegisterToLogin(); }
   void MenuRefresh() { return nav_.MenuRefresh(); }
-  void MenuLoginLogout() { return account_.MenuLoginLogout(); }
+  void MenuLoginLogout() override { return account_.MenuLoginLogout(); }
   void ActionAssignDailyActivitiesPopupPanel(const std::string& panelInfo) {
     return nav_.ActionAssignDailyActivitiesPopupPanel(panelInfo);
   }

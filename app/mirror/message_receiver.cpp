@@ -6,11 +6,11 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/core/game_manager.h"
-#include "app/core/levels.h"
 #include "app/activities/common/parent_set.h"
+#include "app/core/levels.h"
 #include "app/mirror/controller_registry.h"
 #include "app/mirror/message_grammar.h"
+#include "app/mirror/mirror_host.h"
 #include "app/mirror/web_sockets_manager.h"
 #include "app/shell/category_menu.h"
 #include "app/shell/library_manager.h"
@@ -25,8 +25,8 @@ using engine::Log;
 
 // The category names of the screen commands, in the order of the manager's menu fields.
 constexpr std::string_view kCategoryNames[WebSocketsManager::kMenus] = {
-    "Alphabets", "Spellings", "PreMaths", "Maths",    "IdentifyNouns", "Matching",
-    "BodyParts", "Memory",    "Time",     "YesNo",    "Sequence"};
+    "Alphabets", "Spellings", "PreMaths", "Maths", "IdentifyNouns", "Matching",
+    "BodyParts", "Memory",    "Time",     "YesNo", "Sequence"};
 
 // The menus' category keys, in the same order.
 constexpr std::string_view kMenuCategoryKeys[WebSocketsManager::kMenus] = {
@@ -46,8 +46,7 @@ const std::vector<std::string_view> kLevelTexts[WebSocketsManager::kMenus] = {
     {"Animals", "FruitsVegetables", "Vehicles", "Food", "Toys"},
     {"MatchingBasic", "MatchingAdvanced", "MatchingShape", "MatchingMissingHalves"},
     {"BodyPartsBasic", "BodyPartsIntermediate", "BodyPartsAdvanced"},
-    {"Object1", "Object2", "Spelling", "Pronunciation", "Alphabet", "ColorShape", "Number",
-     "Math"},
+    {"Object1", "Object2", "Spelling", "Pronunciation", "Alphabet", "ColorShape", "Number", "Math"},
     {"ReadingDigitalClock", "ReadingAnalogClock", "MatchingDigitalAnalog", "TimeAfterMinutes"},
     {"YesNo1", "YesNo2", "YesNo3", "YesNo4"},
     {"Step2", "Step3"},
@@ -126,10 +125,13 @@ int MessageReceiver::MenuOfSet(int setId) {
 
 void MessageReceiver::AddScreenCommands() {
   // The controller's own screens.
-  const std::pair<const char*, void (GameManager::*)()> controller[] = {
-      {"_OpenLibrary", &GameManager::OpenLibrary},   {"_CloseLibrary", &GameManager::CloseLibrary},
-      {"_OpenMenu", &GameManager::OpenMenu},         {"_CloseMenu", &GameManager::CloseMenu},
-      {"_CloseLogin", &GameManager::CloseLogin},     {"_MenuLoginLogout", &GameManager::MenuLoginLogout},
+  const std::pair<const char*, void (MirrorHost::*)()> controller[] = {
+      {"_OpenLibrary", &MirrorHost::OpenLibrary},
+      {"_CloseLibrary", &MirrorHost::CloseLibrary},
+      {"_OpenMenu", &MirrorHost::OpenMenu},
+      {"_CloseMenu", &MirrorHost::CloseMenu},
+      {"_CloseLogin", &MirrorHost::CloseLogin},
+      {"_MenuLoginLogout", &MirrorHost::MenuLoginLogout},
   };
   for (const auto& [text, op] : controller) {
     AddRow(text, [op = op](WebSocketsManager& m) {
@@ -139,10 +141,10 @@ void MessageReceiver::AddScreenCommands() {
   // The library's category openers and each menu's Back.
   for (int menu = 0; menu < WebSocketsManager::kMenus; ++menu) {
     const std::string category(kCategoryNames[menu]);
-    AddRow("_OpenCategory" + category, [opener = "OpenCategory" + category + "Panel"](
-                                           WebSocketsManager& m) {
-      if (m._libraryManager) m._libraryManager->OpenCategory(opener);
-    });
+    AddRow("_OpenCategory" + category,
+           [opener = "OpenCategory" + category + "Panel"](WebSocketsManager& m) {
+             if (m._libraryManager) m._libraryManager->OpenCategory(opener);
+           });
     AddRow("_CloseCategory" + category, [menu](WebSocketsManager& m) {
       if (CategoryMenu* c = m.categoryMenus[static_cast<std::size_t>(menu)]) c->Back();
     });

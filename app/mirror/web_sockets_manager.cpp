@@ -1,6 +1,5 @@
 #include "app/mirror/web_sockets_manager.h"
 
-#include "app/core/game_manager.h"
 #include "app/mirror/controller_registry.h"
 #include "app/mirror/message_receiver.h"
 #include "app/mirror/web_socket_channel.h"
@@ -25,23 +24,17 @@ constexpr const char* kMenuObjectFields[WebSocketsManager::kMenus] = {
     "_categorySequenceManagerObject"};
 
 // The menu component each menu object carries, in the order of the fields above.
-CategoryMenu* MenuOn(engine::GameObject* go, int menu) {
-  if (!go) return nullptr;
-  switch (menu) {
-    case 0: return go->Get<CategoryAlphabetsManager>();
-    case 1: return go->Get<CategorySpellingsManager>();
-    case 2: return go->Get<CategoryPreMathsManager>();
-    case 3: return go->Get<CategoryMathsManager>();
-    case 4: return go->Get<CategoryIdentifyNounsManager>();
-    case 5: return go->Get<CategoryMatchingManager>();
-    case 6: return go->Get<CategoryBodyPartsManager>();
-    case 7: return go->Get<CategoryMemoryManager>();
-    case 8: return go->Get<CategoryTimeManager>();
-    case 9: return go->Get<CategoryYesNoManager>();
-    case 10: return go->Get<CategorySequenceManager>();
-    default: return nullptr;
-  }
+template <class Menu>
+CategoryMenu* MenuOn(const engine::GameObject& go) {
+  return go.Get<Menu>();
 }
+constexpr CategoryMenu* (*kMenuOn[WebSocketsManager::kMenus])(const engine::GameObject&) = {
+    &MenuOn<CategoryAlphabetsManager>,     &MenuOn<CategorySpellingsManager>,
+    &MenuOn<CategoryPreMathsManager>,      &MenuOn<CategoryMathsManager>,
+    &MenuOn<CategoryIdentifyNounsManager>, &MenuOn<CategoryMatchingManager>,
+    &MenuOn<CategoryBodyPartsManager>,     &MenuOn<CategoryMemoryManager>,
+    &MenuOn<CategoryTimeManager>,          &MenuOn<CategoryYesNoManager>,
+    &MenuOn<CategorySequenceManager>};
 
 }  // namespace
 
@@ -57,7 +50,9 @@ WebSocketsManager::~WebSocketsManager() {
 void WebSocketsManager::Describe(engine::Fields& f) {
   f.Field("_gameManagerObject", _gameManagerObject);
   f.Field("_libraryManagerObject", _libraryManagerObject);
-  for (int i = 0; i < kMenus; ++i) f.Field(kMenuObjectFields[i], categoryMenuObjects[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < kMenus; ++i) {
+    f.Field(kMenuObjectFields[i], categoryMenuObjects[static_cast<std::size_t>(i)]);
+  }
   f.Field("currentMessage", currentMessage);
 }
 
@@ -71,10 +66,10 @@ void WebSocketsManager::Bind(engine::Methods& m) {
 }
 
 void WebSocketsManager::Awake() {
-  _gameManager = _gameManagerObject ? _gameManagerObject->Get<GameManager>() : nullptr;
+  _gameManager = _gameManagerObject ? _gameManagerObject->Get<MirrorHost>() : nullptr;
   _libraryManager = _libraryManagerObject ? _libraryManagerObject->Get<LibraryManager>() : nullptr;
-  for (int i = 0; i < kMenus; ++i) {
-    categoryMenus[static_cast<std::size_t>(i)] = MenuOn(categoryMenuObjects[static_cast<std::size_t>(i)], i);
+  for (std::size_t i = 0; i < kMenus; ++i) {
+    categoryMenus[i] = categoryMenuObjects[i] ? kMenuOn[i](*categoryMenuObjects[i]) : nullptr;
   }
   auto network = WebSocketChannel::FromSettings(
       engine().service<engine::Settings>(),

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "app/mirror/mirror_channel.h"
+#include "app/mirror/mirror_host.h"
 #include "engine/core/component.h"
 
 namespace lumora {
 
 class CategoryMenu;
-class GameManager;
 class LibraryManager;
 class ParentSet;
 class WebSocketChannel;
@@ -34,8 +34,9 @@ class WebSocketsManager : public engine::Component {
   // YesNo, Sequence.
   std::array<engine::GameObject*, kMenus> categoryMenuObjects{};
 
-  // --- Taken from those objects when the component wakes (empty where one lacks it).
-  GameManager* _gameManager = nullptr;
+  // --- Taken from those objects when the component wakes (empty where one lacks it). The
+  // controller is reached only through what the mirror needs of it.
+  MirrorHost* _gameManager = nullptr;
   LibraryManager* _libraryManager = nullptr;
   std::array<CategoryMenu*, kMenus> categoryMenus{};
 

@@ -21,7 +21,9 @@
 
 #include "app/activities/choice/identify_scenes.h"
 #include "app/app.h"
-#include "app/core/game_manager.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/play_session.h"
+#include "app/core/services.h"
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/core/game_object.h"
@@ -170,7 +172,7 @@ int main(int argc, char** argv) {
   engine::Engine e(std::move(backend), Options(data, false));
   RegisterAppComponents(e.registry());
   e.scenes().LoadAdditive(kMainSceneName);
-  GameManager* gm = nullptr;
+  Services services;   // the controller's, once the main scene has loaded
   double homeAt = -1;  // wall seconds since start when the home panel opened
   bool reported = false;
   int opened = 0;  // times the set was opened (--play)
@@ -179,9 +181,10 @@ int main(int argc, char** argv) {
   while (!e.quitRequested() && wall() < seconds) {
     e.Frame();
     if (firstFrameAt < 0) firstFrameAt = wall();
-    if (!gm) gm = e.scenes().FindFirst<GameManager>();
-    if (!gm || !gm->homePanel) continue;
-    if (homeAt < 0 && gm->homePanel->activeInHierarchy()) homeAt = wall();
+    if (!services.controller) services = FindServices(e);
+    PanelNavigation* nav = services.navigation;
+    if (!nav || !nav->homePanel) continue;
+    if (homeAt < 0 && nav->homePanel->activeInHierarchy()) homeAt = wall();
     if (homeAt < 0 || wall() < homeAt + kMenuSlideSeconds) continue;
     if (!reported) {
       std::printf(
@@ -193,8 +196,8 @@ int main(int argc, char** argv) {
     }
     if (!play) continue;
     if (!e.scenes().IsLoading(kSetScene) && !e.scenes().IsLoaded(kSetScene)) {
-      gm->singleSetMode = true;
-      gm->OpenSetSingleMode(kSetId, "identifynouns");
+      services.play->singleSetMode = true;
+      services.play->OpenSetSingleMode(kSetId, "identifynouns");
       ++opened;
     }
     Answer(e);

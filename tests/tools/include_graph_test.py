@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """What a compile step reads, from the build's own dependency records: the generated level
-table is read by the table alone, and the screens, the caregiver and backend panels and the
-test harness reach the controller through its services, never through game_manager.h (an edit
-of it would rebuild them all).
+table is read by the table alone, and the screens, the caregiver and backend panels, the
+mirror, the test harness and the benchmarks reach the controller through its services or the
+interfaces it implements, never through game_manager.h (an edit of it would rebuild them all).
 Usage: include_graph_test.py BUILD_DIR [NINJA]"""
 import os
 import subprocess
@@ -54,7 +54,8 @@ class IncludeGraph(unittest.TestCase):
 
     def test_screens_panels_and_the_harness_do_not_read_the_controller(self):
         steps = {source_of(o) for o in read_by(self.by_header, "app/core/game_manager.h")}
-        kept_out = ("app/shell/", "app/caregiver/", "app/backend/", "tests/support/")
+        kept_out = ("app/shell/", "app/caregiver/", "app/backend/", "app/mirror/", "tests/support/",
+                    "bench/")
         self.assertEqual(sorted(s for s in steps if s.startswith(kept_out)), [])
 
 

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "app/activities/choice/identify_scenes.h"
+#include "app/activities/common/levels.h"
 #include "app/core/game_manager.h"
-#include "app/core/levels.h"
 #include "bench/bench_app.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"

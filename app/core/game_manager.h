@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/activities/common/activity_host.h"
+#include "app/activities/common/levels.h"
 #include "app/core/account_service.h"
 #include "app/core/lesson_launcher.h"
-#include "app/core/levels.h"
 #include "app/core/media_speech.h"
 #include "app/core/panel_navigation.h"
 #include "app/core/play_session.h"

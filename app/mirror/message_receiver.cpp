@@ -6,10 +6,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/activities/common/controller_registry.h"
 #include "app/activities/common/levels.h"
 #include "app/activities/common/parent_set.h"
 #include "app/core/game_manager.h"
-#include "app/mirror/controller_registry.h"
 #include "app/mirror/message_grammar.h"
 #include "app/mirror/web_sockets_manager.h"
 #include "app/shell/category_menu.h"

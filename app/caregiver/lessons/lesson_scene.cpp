@@ -1,10 +1,10 @@
 #include "app/caregiver/lessons/lesson_scene.h"
 
 #include "app/activities/common/activity_host.h"
+#include "app/activities/common/back_key.h"
 #include "app/motion/fading_image.h"
 #include "app/motion/fading_sprite.h"
 #include "app/motion/moving_ui.h"
-#include "app/shell/back_key.h"
 #include "engine/assets/asset_catalogue.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"

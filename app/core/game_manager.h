@@ -393,6 +393,7 @@ class GameManager : public ActivityHost {
                           engine::Vec3 point) override {
     return nav_.SendCoordinateText(className, lineAction, point);
   }
+  WebSocketsManager* FindWebSocketsManager() override;
   std::string LessonCategory(const std::string& sceneName) const override {
     return lessons_.LessonCategory(sceneName);
   }

@@ -15,6 +15,7 @@ class AudioSource;
 namespace lumora {
 
 struct MyFlashcardsOptions;
+class WebSocketsManager;
 
 // What an activity or lesson scene needs of the app's central controller, and nothing more:
 // the set being played and how, feedback and speech, the preloaded frame animations, and the
@@ -69,6 +70,10 @@ class ActivityHost : public engine::Component {
   // "_Playing:<class>_<lineAction>:<x>,<y>", a line's start or drag point.
   virtual void SendCoordinateText(std::string_view className, std::string_view lineAction,
                                   engine::Vec3 point) = 0;
+  // The mirroring component of the loaded scenes, looked up now; nullptr while none is loaded.
+  // A scene holds it only to know whether anyone can hear it: its texts go through the calls
+  // above.
+  virtual WebSocketsManager* FindWebSocketsManager() = 0;
 
   // --- Lessons. Hosts without lessons keep these defaults.
   // The lesson category string that chose what the open lesson shows ("animals", "gmhlevel2",

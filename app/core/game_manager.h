@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/activities/common/activity_host.h"
+#include "app/activities/common/lesson_host.h"
 #include "app/activities/common/levels.h"
 #include "app/core/account_service.h"
 #include "app/core/lesson_launcher.h"
@@ -21,7 +21,7 @@ namespace lumora {
 // progress and saving, panel navigation, media and speech, account and backend, lessons); each
 // name the app has always used stays here as a one-line forward into its service, a field as a
 // reference to the service's own.
-class GameManager : public ActivityHost {
+class GameManager : public LessonHost {
  private:
   friend class PlaySession;
   friend class Progress;

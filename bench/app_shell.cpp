@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/activities/choice/identify_scenes.h"
-#include "app/core/levels.h"
+#include "app/activities/common/levels.h"
 #include "app/core/media_speech.h"
 #include "app/core/progress.h"
 #include "bench/bench_app.h"

@@ -7,9 +7,9 @@
 #include <thread>
 
 #include "app/activities/common/parent_set.h"
+#include "app/activities/common/set_table.h"
 #include "app/activities/lines/line_matcher.h"
 #include "app/core/play_session.h"
-#include "app/core/set_table.h"
 #include "app/mirror/message_receiver.h"
 #include "app/mirror/web_socket_channel.h"
 #include "app/mirror/web_sockets_manager.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/core/levels.h"
+#include "app/activities/common/levels.h"
+#include "app/activities/common/set_table.h"
 #include "app/core/panel_navigation.h"
 #include "app/core/progress.h"
 #include "app/core/services.h"
-#include "app/core/set_table.h"
 #include "app/motion/moving_ui.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"

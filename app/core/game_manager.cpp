@@ -2,6 +2,7 @@
 
 #include "app/core/day_stamp.h"
 #include "app/core/services.h"
+#include "app/mirror/web_sockets_manager.h"
 #include "app/store/my_flashcards_options.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_manager.h"
@@ -116,6 +117,10 @@ void GameManager::Start() {
   // 11. The two preloads, side by side from here on.
   StartRoutine(DownloadAnimationSprites());
   StartRoutine(DownloadAlphabetsAnimSprites());
+}
+
+WebSocketsManager* GameManager::FindWebSocketsManager() {
+  return engine().scenes().FindFirst<WebSocketsManager>();
 }
 
 std::vector<MyFlashcardsOptions> GameManager::RememberedFlashcards() const {

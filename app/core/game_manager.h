@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/activities/common/activity_host.h"
+#include "app/activities/common/lesson_host.h"
+#include "app/activities/common/levels.h"
 #include "app/core/account_service.h"
 #include "app/core/lesson_launcher.h"
-#include "app/core/levels.h"
 #include "app/core/media_speech.h"
 #include "app/core/panel_navigation.h"
 #include "app/core/play_session.h"
@@ -22,7 +22,7 @@ namespace lumora {
 // progress and saving, panel navigation, media and speech, account and backend, lessons); each
 // name the app has always used stays here as a one-line forward into its service, a field as a
 // reference to the service's own.
-class GameManager : public ActivityHost, public MirrorHost {
+class GameManager : public LessonHost, public MirrorHost {
  private:
   friend class PlaySession;
   friend class Progress;
@@ -394,6 +394,7 @@ class GameManager : public ActivityHost, public MirrorHost {
                           engine::Vec3 point) override {
     return nav_.SendCoordinateText(className, lineAction, point);
   }
+  WebSocketsManager* FindWebSocketsManager() override;
   std::string LessonCategory(const std::string& sceneName) const override {
     return lessons_.LessonCategory(sceneName);
   }

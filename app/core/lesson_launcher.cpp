@@ -204,7 +204,7 @@ void LessonLauncher::CloseMyFlashcards(const std::string& sceneName) {
   ReturnToParentCorner();
 }
 
-// --- What lesson scenes reach through ActivityHost --------------------------------------------
+// --- What lesson scenes reach through LessonHost ----------------------------------------------
 
 std::string LessonLauncher::LessonCategory(const std::string& sceneName) const {
   if (sceneName == kSlideshow) return slideshowCategory;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "app/core/animal_game_table.h"
+#include "app/activities/common/animal_game_table.h"
+#include "app/activities/common/set_table.h"
 #include "app/core/day_stamp.h"
 #include "app/core/game_manager.h"
-#include "app/core/set_table.h"
 #include "app/mirror/message_grammar.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <type_traits>
 
+#include "app/activities/common/set_table.h"
 #include "app/core/game_manager.h"
-#include "app/core/set_table.h"
 #include "app/store/my_flashcards_options.h"
 #include "app/store/save_system.h"
 #include "engine/core/game_object.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/core/levels.h"
+#include "app/activities/common/levels.h"
 #include "app/core/shell_records.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/random.h"

@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/activities/common/controller_registry.h"
+#include "app/activities/common/levels.h"
 #include "app/activities/common/parent_set.h"
-#include "app/core/levels.h"
-#include "app/mirror/controller_registry.h"
 #include "app/mirror/message_grammar.h"
 #include "app/mirror/mirror_host.h"
 #include "app/mirror/web_sockets_manager.h"

@@ -1,6 +1,6 @@
 #include "app/mirror/web_sockets_manager.h"
 
-#include "app/mirror/controller_registry.h"
+#include "app/activities/common/controller_registry.h"
 #include "app/mirror/message_receiver.h"
 #include "app/mirror/web_socket_channel.h"
 #include "app/shell/category_menu.h"

@@ -1,8 +1,8 @@
 #include "app/shell/category_manager.h"
 
+#include "app/activities/common/back_key.h"
 #include "app/core/panel_navigation.h"
 #include "app/core/services.h"
-#include "app/shell/back_key.h"
 #include "engine/core/scene_manager.h"
 #include "engine/main/engine.h"
 

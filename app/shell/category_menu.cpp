@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "app/core/levels.h"
+#include "app/activities/common/levels.h"
 #include "app/core/panel_navigation.h"
 #include "app/core/play_session.h"
 #include "app/core/progress.h"

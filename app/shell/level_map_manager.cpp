@@ -1,9 +1,9 @@
 #include "app/shell/level_map_manager.h"
 
+#include "app/activities/common/back_key.h"
 #include "app/core/panel_navigation.h"
 #include "app/core/play_session.h"
 #include "app/core/services.h"
-#include "app/shell/back_key.h"
 #include "app/shell/delayed.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"

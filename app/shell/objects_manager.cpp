@@ -4,13 +4,13 @@
 #include <memory>
 #include <string_view>
 
+#include "app/activities/common/back_key.h"
 #include "app/core/media_speech.h"
 #include "app/core/panel_navigation.h"
 #include "app/core/play_session.h"
 #include "app/core/progress.h"
 #include "app/core/services.h"
 #include "app/motion/fading_image.h"
-#include "app/shell/back_key.h"
 #include "app/shell/delayed.h"
 #include "app/shell/live_children.h"
 #include "app/shell/scroll_rect_extensions.h"

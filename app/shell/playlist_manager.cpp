@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string_view>
 
+#include "app/activities/common/back_key.h"
 #include "app/core/panel_navigation.h"
 #include "app/core/services.h"
-#include "app/shell/back_key.h"
 #include "app/shell/delayed.h"
 #include "app/shell/live_children.h"
 #include "engine/core/game_object.h"

@@ -1,7 +1,7 @@
 #include "app/shell/screen_component.h"
 
+#include "app/activities/common/back_key.h"
 #include "app/core/services.h"
-#include "app/shell/back_key.h"
 #include "engine/core/scene_manager.h"
 #include "engine/main/engine.h"
 

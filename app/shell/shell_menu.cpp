@@ -1,8 +1,8 @@
 #include "app/shell/shell_menu.h"
 
+#include "app/activities/common/back_key.h"
 #include "app/core/panel_navigation.h"
 #include "app/motion/moving_ui.h"
-#include "app/shell/back_key.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/main/engine.h"

@@ -120,6 +120,10 @@ void FixtureHost::SendCoordinateText(std::string_view className, std::string_vie
   }
 }
 
+WebSocketsManager* FixtureHost::FindWebSocketsManager() {
+  return engine().scenes().FindFirst<WebSocketsManager>();
+}
+
 WebSocketsManager* FixtureHost::Mirror() {
   if (!mirror_) mirror_ = engine().scenes().FindFirst<WebSocketsManager>();
   return mirror_;

@@ -73,6 +73,7 @@ class FixtureHost : public ActivityHost {
   void SendPlayingText(std::string_view className, std::string_view action) override;
   void SendCoordinateText(std::string_view className, std::string_view lineAction,
                           engine::Vec3 point) override;
+  WebSocketsManager* FindWebSocketsManager() override;
 
  protected:
   void Awake() override;

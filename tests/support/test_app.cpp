@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
+#include "app/activities/common/levels.h"
 #include "app/app.h"
-#include "app/core/levels.h"
 #include "app/core/media_speech.h"
 #include "app/core/panel_navigation.h"
 #include "app/core/play_session.h"

@@ -50,7 +50,7 @@ class IncludeGraph(unittest.TestCase):
 
     def test_the_generated_level_table_is_read_by_the_table_alone(self):
         steps = {source_of(o) for o in read_by(self.by_header, "generated/lumora/levels.inc")}
-        self.assertEqual(steps, {"app/core/levels.cpp", "app/core/set_table.cpp"})
+        self.assertEqual(steps, {"app/activities/common/levels.cpp", "app/activities/common/set_table.cpp"})
 
     def test_screens_panels_and_the_harness_do_not_read_the_controller(self):
         steps = {source_of(o) for o in read_by(self.by_header, "app/core/game_manager.h")}

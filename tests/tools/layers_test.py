@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """What the sources may include: engine/core, the ground floor, includes nothing from the
-engine's other areas; the app's core includes none of the screens that stand on it, and a folder
-none of the screens in its subfolders; and only the mirroring channel's own sources include Asio
-and Beast (they are built for those libraries' separate compilation, which every includer must
-share)."""
+engine's other areas; what every scene stands on (app/activities/common) includes nothing of the
+app but the stored records, the motion helpers and itself, and no activity includes the lesson
+host; the app's core includes none of the screens that stand on it, and a folder none of the
+screens in its subfolders; and only the mirroring channel's own sources include Asio and Beast
+(they are built for those libraries' separate compilation, which every includer must share)."""
 import os
 import re
 import unittest
@@ -45,6 +46,18 @@ class Layers(unittest.TestCase):
                 downward = [f"{f}: {i}" for f, i in includes([folder])
                             if os.path.dirname(f) == folder and i.startswith(sub)]
                 self.assertEqual(downward, [])
+
+    def test_the_activity_foundations_include_only_the_store_motion_and_themselves(self):
+        kept = ("app/activities/common/", "app/store/", "app/motion/")
+        upward = [f"{f}: {i}" for f, i in includes(["app/activities/common"])
+                  if i.startswith("app/") and not i.startswith(kept)]
+        self.assertEqual(upward, [])
+
+    def test_activities_reach_the_host_without_its_lesson_calls(self):
+        lesson_host = "app/activities/common/lesson_host.h"
+        seen = [f"{f}: {i}" for f, i in includes(["app/activities"])
+                if i == lesson_host]
+        self.assertEqual(seen, [])
 
     def test_only_the_channel_sources_include_asio_or_beast(self):
         outside = [f"{f}: {i}" for f, i in includes(["engine", "app", "tests", "bench"])

@@ -1,6 +1,6 @@
 #include "app/activities/animals/animal_card_game.h"
 
-#include "app/core/animal_game_table.h"
+#include "app/activities/common/animal_game_table.h"
 
 namespace lumora {
 

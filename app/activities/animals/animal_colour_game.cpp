@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/core/animal_game_table.h"
+#include "app/activities/common/animal_game_table.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
 #include "engine/world2d/sprite_renderer.h"

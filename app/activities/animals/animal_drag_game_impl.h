@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "app/activities/animals/animal_drag_game.h"
-#include "app/core/animal_game_table.h"
+#include "app/activities/common/animal_game_table.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
 

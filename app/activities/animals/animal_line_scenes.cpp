@@ -1,6 +1,6 @@
 #include "app/activities/animals/animal_line_scenes.h"
 
-#include "app/core/animal_game_table.h"
+#include "app/activities/common/animal_game_table.h"
 #include "engine/core/game_object.h"
 
 namespace lumora {

@@ -3,7 +3,7 @@
 #include <type_traits>
 
 #include "app/activities/animals/animal_drag_game_impl.h"
-#include "app/core/animal_game_table.h"
+#include "app/activities/common/animal_game_table.h"
 #include "engine/core/game_object.h"
 
 namespace lumora {

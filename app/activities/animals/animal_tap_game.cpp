@@ -1,6 +1,6 @@
 #include "app/activities/animals/animal_tap_game.h"
 
-#include "app/core/animal_game_table.h"
+#include "app/activities/common/animal_game_table.h"
 #include "app/motion/moving_go.h"
 #include "engine/assets/asset_catalogue.h"
 #include "engine/audio/audio_source.h"

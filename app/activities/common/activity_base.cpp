@@ -3,8 +3,8 @@
 #include <set>
 #include <utility>
 
-#include "app/core/animal_game_table.h"
-#include "app/core/set_table.h"
+#include "app/activities/common/animal_game_table.h"
+#include "app/activities/common/set_table.h"
 #include "engine/assets/asset_catalogue.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"

@@ -14,12 +14,12 @@ class AudioSource;
 
 namespace lumora {
 
-struct MyFlashcardsOptions;
+class WebSocketsManager;
 
-// What an activity or lesson scene needs of the app's central controller, and nothing more:
-// the set being played and how, feedback and speech, the preloaded frame animations, and the
-// ways out of the scene. GameManager implements it; tests give a fixture host of their own so
-// that a family runs without the main scene.
+// What an activity scene needs of the app's central controller, and nothing more: the set being
+// played and how, feedback and speech, the preloaded frame animations, and the ways out of the
+// scene. Lesson scenes need a little more (LessonHost). GameManager implements both; tests give
+// a fixture host of their own so that a family runs without the main scene.
 class ActivityHost : public engine::Component {
  public:
   // The set ID (or animal game number) the scene was opened for.
@@ -69,18 +69,10 @@ class ActivityHost : public engine::Component {
   // "_Playing:<class>_<lineAction>:<x>,<y>", a line's start or drag point.
   virtual void SendCoordinateText(std::string_view className, std::string_view lineAction,
                                   engine::Vec3 point) = 0;
-
-  // --- Lessons. Hosts without lessons keep these defaults.
-  // The lesson category string that chose what the open lesson shows ("animals", "gmhlevel2",
-  // "narrative7", ...), by the lesson's scene name; "" for a lesson that takes none.
-  virtual std::string LessonCategory(const std::string& sceneName) const { return {}; }
-  // The lesson's own close: the scene is unloaded and the shell goes back to where the lesson
-  // was opened from (its menu, the library in daily-lessons mode, or the parents' corner).
-  virtual void CloseLesson(const std::string& sceneName) {}
-  // The flashcards the caregiver chose last (empty: none remembered).
-  virtual std::vector<MyFlashcardsOptions> RememberedFlashcards() const;
-  // Remembers a selection of flashcards and writes the stored file.
-  virtual void RememberFlashcards(const std::vector<MyFlashcardsOptions>& cards);
+  // The mirroring component of the loaded scenes, looked up now; nullptr while none is loaded.
+  // A scene holds it only to know whether anyone can hear it: its texts go through the calls
+  // above.
+  virtual WebSocketsManager* FindWebSocketsManager() = 0;
 };
 
 }  // namespace lumora

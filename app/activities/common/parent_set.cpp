@@ -1,13 +1,12 @@
 #include "app/activities/common/parent_set.h"
 
 #include "app/activities/common/activity_host.h"
-#include "app/mirror/controller_registry.h"
-#include "app/mirror/web_sockets_manager.h"
+#include "app/activities/common/back_key.h"
+#include "app/activities/common/controller_registry.h"
 #include "app/motion/fading_image.h"
 #include "app/motion/fading_sprite.h"
 #include "app/motion/moving_ui.h"
 #include "app/motion/shake_object.h"
-#include "app/shell/back_key.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
@@ -26,7 +25,12 @@ engine::Random ParentSet::rng;
 namespace {
 constexpr engine::Color kDotDone{0.0f, 0.4901961f, 1.0f, 1.0f};
 constexpr engine::Color kDotNotDone{0.8196079f, 0.8196079f, 0.8196079f, 1.0f};
-enum Animation { kLoadingAnimation, kCelebrationAnimation, kLetterAnimation, kInstructionAnimation };
+enum Animation {
+  kLoadingAnimation,
+  kCelebrationAnimation,
+  kLetterAnimation,
+  kInstructionAnimation
+};
 }  // namespace
 
 void ParentSet::Describe(engine::Fields& f) {
@@ -84,7 +88,7 @@ bool ParentSet::InitGameManager() {
     return false;
   }
   _gameManager->DeactivateCam();
-  _webSocketsManager = engine().scenes().FindFirst<WebSocketsManager>();
+  _webSocketsManager = _gameManager->FindWebSocketsManager();
   if (!_webSocketsManager) engine::Log::Debug("no mirroring component: answers are not sent");
   return true;
 }
@@ -100,9 +104,8 @@ std::string ParentSet::GetCurrentScene() {
 }
 
 void ParentSet::InitLoadingAnimation() {
-  static constexpr const char* kInstructionAnimations[] = {"cardFlip", "clickOption",
-                                                           "dragFromBottom", "dragObject",
-                                                           "lineDraw"};
+  static constexpr const char* kInstructionAnimations[] = {
+      "cardFlip", "clickOption", "dragFromBottom", "dragObject", "lineDraw"};
   if (_gameManager) {
     for (const char* name : kInstructionAnimations) {
       if (instructionAnimName == name) instructionAnimSprites = _gameManager->Animation(name);

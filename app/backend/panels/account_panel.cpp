@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string_view>
 
+#include "app/activities/common/back_key.h"
 #include "app/backend/backend_reply.h"
 #include "app/core/account_service.h"
 #include "app/core/progress.h"
 #include "app/core/services.h"
-#include "app/shell/back_key.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/rect_transform.h"

@@ -1,10 +1,10 @@
 #include "app/caregiver/lessons/lesson_scene.h"
 
-#include "app/activities/common/activity_host.h"
+#include "app/activities/common/back_key.h"
+#include "app/activities/common/lesson_host.h"
 #include "app/motion/fading_image.h"
 #include "app/motion/fading_sprite.h"
 #include "app/motion/moving_ui.h"
-#include "app/shell/back_key.h"
 #include "engine/assets/asset_catalogue.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
@@ -39,7 +39,7 @@ bool LessonScene::StartLesson() {
   if (!InitGameManager()) return false;
   SetCurrentScene(sceneName_);
   InitLoadingAnimation();  // the loading display animates until the first item shows
-  ChooseList(_gameManager->LessonCategory(sceneName_));
+  ChooseList(lessonHost() ? lessonHost()->LessonCategory(sceneName_) : std::string());
   audioSource = Get<engine::AudioSource>();
   if (!audioSource) audioSource = &gameObject().Add<engine::AudioSource>();
   if (std::optional<std::string> toResolve = LabelToResolve()) {
@@ -47,6 +47,8 @@ bool LessonScene::StartLesson() {
   }
   return true;
 }
+
+LessonHost* LessonScene::lessonHost() const { return dynamic_cast<LessonHost*>(_gameManager); }
 
 engine::Routine LessonScene::ResolveLabelThenStart(std::string which) {
   resolvedLabel_ = which;
@@ -84,8 +86,7 @@ engine::Routine LessonScene::LoadClip(const std::string& key, engine::AudioClipP
   out = load->succeeded() ? load->value : nullptr;
 }
 
-engine::Routine LessonScene::LoadItem(std::string pictureKey, std::string audioKey,
-                                      bool* current) {
+engine::Routine LessonScene::LoadItem(std::string pictureKey, std::string audioKey, bool* current) {
   const int show = ++showCount_;
   *current = false;
   StartRoutine(TransitionFade());
@@ -189,7 +190,7 @@ void LessonScene::Back() {
 
 engine::Routine LessonScene::CloseLater() {
   co_await engine::Seconds(0.5);
-  if (_gameManager) _gameManager->CloseLesson(sceneName_);
+  if (LessonHost* host = lessonHost()) host->CloseLesson(sceneName_);
 }
 
 }  // namespace lumora

@@ -17,11 +17,14 @@ class AudioSource;
 
 namespace lumora {
 
+class LessonHost;
+
 // The list a lesson category string chooses: the entry whose string equals it exactly (case
 // counts), or the fallback for any other string, "" included.
 template <class List>
-const List& ListOfLessonString(std::initializer_list<std::pair<std::string_view, const List*>> table,
-                               std::string_view lessonString, const List& fallback) {
+const List& ListOfLessonString(
+    std::initializer_list<std::pair<std::string_view, const List*>> table,
+    std::string_view lessonString, const List& fallback) {
   for (const auto& [key, list] : table) {
     if (key == lessonString) return *list;
   }
@@ -35,8 +38,9 @@ const List& ListOfLessonString(std::initializer_list<std::pair<std::string_view,
 // their visibility, the loading and celebration animator and the back key each frame, and
 // Back, which slides the lesson's buttons out and closes the lesson 0.5 s later, once.
 //
-// A lesson reaches the app's controller only through ActivityHost. It has no set ID, records
-// no progress and sends no mirroring texts.
+// A lesson reaches the app's controller only through its host: what every scene has
+// (ActivityHost) and the lesson calls (LessonHost). It has no set ID, records no progress and
+// sends no mirroring texts.
 class LessonScene : public ParentSet {
  public:
   // --- Scene data.
@@ -79,6 +83,9 @@ class LessonScene : public ParentSet {
 
   // The scene start, up to the first item; false without the app's controller.
   bool StartLesson();
+  // The controller's lesson calls; nullptr under a host that serves no lessons, where a lesson
+  // takes no category, remembers no flashcards and its own close does nothing.
+  LessonHost* lessonHost() const;
   // The lesson's part of the start: take the list the category string chooses.
   virtual void ChooseList(const std::string& lessonString) = 0;
   // The catalogue label resolved before the first item (the scene's label by default);

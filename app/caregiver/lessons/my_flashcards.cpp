@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/activities/common/activity_host.h"
+#include "app/activities/common/lesson_host.h"
 #include "app/motion/moving_ui.h"
 #include "app/shell/greying.h"
 #include "app/shell/live_children.h"
@@ -42,8 +42,7 @@ void LayOutItems(engine::GameObject& container, bool row) {
   const auto count = static_cast<int>(items.size());
   const float width = content->size().x;
   const int columns =
-      row ? count
-          : std::max(1, static_cast<int>((width - kItemSpacing) / (size.x + kItemSpacing)));
+      row ? count : std::max(1, static_cast<int>((width - kItemSpacing) / (size.x + kItemSpacing)));
   // The columns stand in the middle of the container.
   const float used = static_cast<float>(columns) * (size.x + kItemSpacing) + kItemSpacing;
   const float left = row ? kItemSpacing : kItemSpacing + std::max(0.0f, (width - used) / 2);
@@ -53,9 +52,9 @@ void LayOutItems(engine::GameObject& container, bool row) {
     const auto col = static_cast<float>(i % columns);
     const auto line = static_cast<float>(i / columns);
     r->anchorMin = r->anchorMax = {0, 1};
-    r->anchoredPosition = {left + col * (size.x + kItemSpacing) + r->pivot.x * size.x,
-                           -(kItemSpacing + line * (size.y + kItemSpacing)) -
-                               (1 - r->pivot.y) * size.y};
+    r->anchoredPosition = {
+        left + col * (size.x + kItemSpacing) + r->pivot.x * size.x,
+        -(kItemSpacing + line * (size.y + kItemSpacing)) - (1 - r->pivot.y) * size.y};
   }
   if (row) {
     if (content->anchorMin.x == content->anchorMax.x) content->sizeDelta.x = used;
@@ -104,7 +103,8 @@ void MyFlashcards::Start() {
   StartRoutine(TransitionFade());
   isLoadingPlaying = false;  // the picker shows no loading display
   SlideButtonsIn();
-  std::vector<Options> remembered = _gameManager->RememberedFlashcards();
+  std::vector<Options> remembered;
+  if (LessonHost* host = lessonHost()) remembered = host->RememberedFlashcards();
   if (!remembered.empty()) {
     _allSelected = std::move(remembered);
     StartPlaylist();
@@ -191,11 +191,12 @@ void MyFlashcards::OptionsItemsInit(int categoryIndex) {
   }
   if (initText) initText->SetActive(false);
   if (!optionGridLayout || !playlistItem) return;
-  const std::vector<Options>& options = _categories[static_cast<std::size_t>(categoryIndex)].options;
+  const std::vector<Options>& options =
+      _categories[static_cast<std::size_t>(categoryIndex)].options;
   for (std::size_t i = 0; i < options.size(); ++i) {
     const Indices at{selectedCategoryIndex, static_cast<int>(i)};
-    const bool chosen =
-        std::find(_selectionIndices.begin(), _selectionIndices.end(), at) != _selectionIndices.end();
+    const bool chosen = std::find(_selectionIndices.begin(), _selectionIndices.end(), at) !=
+                        _selectionIndices.end();
     engine::GameObject& item = MakeItem(*optionGridLayout, options[i].name, chosen);
     item.SetName("Option" + std::to_string(i));
     if (auto* button = item.Get<engine::Button>()) {
@@ -219,7 +220,8 @@ void MyFlashcards::OptionItemClicked(int index) {
   engine::GameObject* item =
       index < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(index)] : nullptr;
   const Indices at{selectedCategoryIndex, index};
-  if (auto found = std::find(_categoryOptionsSelected.begin(), _categoryOptionsSelected.end(), card);
+  if (auto found =
+          std::find(_categoryOptionsSelected.begin(), _categoryOptionsSelected.end(), card);
       found != _categoryOptionsSelected.end()) {
     _categoryOptionsSelected.erase(found);
     if (auto inList = std::find(_allSelected.begin(), _allSelected.end(), card);
@@ -252,7 +254,9 @@ void MyFlashcards::SelectedItemsInit() {
   StartRoutine(ScrollToBottom(selectedPanel));
 }
 
-void MyFlashcards::UpdatePlaylistButtonUI() { SetGreyed(buttonStartPlaylist, _allSelected.empty()); }
+void MyFlashcards::UpdatePlaylistButtonUI() {
+  SetGreyed(buttonStartPlaylist, _allSelected.empty());
+}
 
 // --- Scroll routines: at the end of the frame, once the items stand where they will ----------
 
@@ -296,7 +300,7 @@ void MyFlashcards::StartPlaylist() {
     OpenInformation(kNoneChosen);
     return;
   }
-  _gameManager->RememberFlashcards(_allSelected);
+  if (LessonHost* host = lessonHost()) host->RememberFlashcards(_allSelected);
   for (engine::GameObject* panel : {categoryPanel, optionsPanel, selectedPanel, initText}) {
     if (panel) panel->SetActive(false);
   }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/activities/common/set_table.h"
 #include "app/core/game_manager.h"
-#include "app/core/set_table.h"
 #include "tests/app/caregiver/caregiver_screens.h"
 
 namespace lumora {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "app/activities/common/levels.h"
 #include "app/core/game_manager.h"
-#include "app/core/levels.h"
 #include "tests/support/test_app.h"
 
 namespace lumora {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/activities/common/activity_base.h"
+#include "app/activities/common/set_table.h"
 #include "app/activities/lines/line_matcher.h"
 #include "app/activities/memory/memory_card_game.h"
-#include "app/core/set_table.h"
 #include "app/mirror/message_grammar.h"
 #include "app/mirror/message_receiver.h"
 #include "app/mirror/web_sockets_manager.h"

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "app/activities/common/parent_set.h"
+#include "app/activities/common/set_table.h"
 #include "app/activities/lines/line_matcher.h"
 #include "app/core/game_manager.h"
-#include "app/core/set_table.h"
 #include "app/mirror/message_grammar.h"
 #include "app/shell/category_menu.h"
 #include "engine/core/game_object.h"

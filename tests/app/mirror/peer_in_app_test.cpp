@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/activities/common/activity_base.h"
+#include "app/activities/common/set_table.h"
 #include "app/activities/lines/line_matcher.h"
-#include "app/core/set_table.h"
 #include "app/mirror/message_grammar.h"
 #include "app/mirror/web_socket_channel.h"
 #include "app/mirror/web_sockets_manager.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/activities/common/levels.h"
+#include "app/activities/common/set_table.h"
 #include "app/core/game_manager.h"
-#include "app/core/levels.h"
-#include "app/core/set_table.h"
 #include "engine/core/scene_event.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

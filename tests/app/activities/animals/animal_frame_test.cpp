@@ -8,7 +8,7 @@
 #include <typeinfo>
 
 #include "app/activities/animals/animal_line_scenes.h"
-#include "app/core/animal_game_table.h"
+#include "app/activities/common/animal_game_table.h"
 #include "engine/assets/asset_catalogue.h"
 #include "engine/core/fields.h"
 #include "engine/core/scene.h"

@@ -10,7 +10,7 @@
 
 #include "app/activities/choice/identify_scenes.h"
 #include "app/activities/choice/yes_no_scenes.h"
-#include "app/core/set_table.h"
+#include "app/activities/common/set_table.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/world2d/box_collider_2d.h"

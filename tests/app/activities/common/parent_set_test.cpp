@@ -171,6 +171,15 @@ TEST(ActivityBaseStart, WithoutTheControllerTheSceneGoesNoFurther) {
   EXPECT_EQ(f->shown, 0);
 }
 
+TEST(ActivityBaseStart, TheSceneHoldsTheMirroringComponentOfTheMainScene) {
+  testing::TestApp app;
+  app.gm().setNumber = 1201;
+  ASSERT_TRUE(app.LoadScene("ActivityFixture"));
+  auto* f = app.scenes().Get("ActivityFixture")->FindFirst<FixtureActivity>();
+  ASSERT_TRUE(f && f->started);
+  EXPECT_EQ(f->_webSocketsManager, &app.mirror());
+}
+
 TEST(ActivityBaseStart, WithoutTheMirroringComponentTheSceneRunsAndSendsNothing) {
   testing::TestApp app;
   app.scenes().Get("Main")->Destroy(app.mirror().gameObject());

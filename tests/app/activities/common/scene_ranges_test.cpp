@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "app/activities/common/activity_base.h"
-#include "app/core/animal_game_table.h"
-#include "app/core/set_table.h"
+#include "app/activities/common/animal_game_table.h"
+#include "app/activities/common/set_table.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/main/engine.h"

@@ -1,4 +1,4 @@
-#include "app/shell/back_key.h"
+#include "app/activities/common/back_key.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/core/levels.h"
+#include "app/activities/common/levels.h"
 
 #include <stdexcept>
 #include <string>

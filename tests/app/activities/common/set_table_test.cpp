@@ -1,11 +1,11 @@
-#include "app/core/set_table.h"
+#include "app/activities/common/set_table.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <utility>
 
-#include "app/core/levels.h"
+#include "app/activities/common/levels.h"
 
 namespace lumora {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/core/set_table.h"
+#include "app/activities/common/set_table.h"
 
 #include <algorithm>
 #include <iterator>

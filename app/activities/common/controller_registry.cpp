@@ -1,4 +1,4 @@
-#include "app/mirror/controller_registry.h"
+#include "app/activities/common/controller_registry.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "app/core/animal_game_table.h"
+#include "app/activities/common/animal_game_table.h"
 
 #include <algorithm>
 #include <iterator>

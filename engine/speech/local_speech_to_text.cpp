@@ -91,8 +91,8 @@ bool LocalSpeechToText::StartDecoder(std::vector<Note>& notes) {
     startedOn_ = std::this_thread::get_id();
     if (!decoder_) {
       failedToStart_ = true;
-      notes.push_back({true, std::string("speech: the recogniser could not start (model in ") +
-                                 kModelDir + ")"});
+      notes.emplace_back(
+          true, std::string("speech: the recogniser could not start (model in ") + kModelDir + ")");
     }
   }
   return decoder_ != nullptr;
@@ -108,8 +108,8 @@ std::vector<std::string> LocalSpeechToText::KnownPhrases(const std::vector<std::
     for (const std::string& w : words) {
       char* phones = ps_lookup_word(decoder_, w.c_str());
       if (!phones) {
-        notes.push_back({false, "speech: \"" + w + "\" is not in the dictionary; \"" + phrase +
-                                    "\" is left out of the grammar"});
+        notes.emplace_back(false, "speech: \"" + w + "\" is not in the dictionary; \"" + phrase +
+                                      "\" is left out of the grammar");
         known.clear();
         break;
       }

@@ -2,7 +2,7 @@
 """What a compile step reads, from the build's own dependency records: the generated level
 table is read by the table alone, and the screens, the caregiver and backend panels and the
 test harness reach the controller through its services, never through game_manager.h (an edit
-of it would rebuild them all).
+of it would rebuild them all), and so do the tests but the controller's own.
 Usage: include_graph_test.py BUILD_DIR [NINJA]"""
 import os
 import subprocess
@@ -56,6 +56,12 @@ class IncludeGraph(unittest.TestCase):
         steps = {source_of(o) for o in read_by(self.by_header, "app/core/game_manager.h")}
         kept_out = ("app/shell/", "app/caregiver/", "app/backend/", "tests/support/")
         self.assertEqual(sorted(s for s in steps if s.startswith(kept_out)), [])
+
+    def test_only_the_controllers_own_tests_read_it(self):
+        steps = {source_of(o) for o in read_by(self.by_header, "app/core/game_manager.h")}
+        others = sorted(s for s in steps
+                        if s.startswith("tests/") and not s.startswith("tests/app/core/"))
+        self.assertEqual(others, [])
 
 
 if __name__ == "__main__":

@@ -2,7 +2,8 @@
 """What a compile step reads, from the build's own dependency records: the generated level
 table is read by the table alone, and the screens, the caregiver and backend panels and the
 test harness reach the controller through its services, never through game_manager.h (an edit
-of it would rebuild them all), and so do the tests but the controller's own.
+of it would rebuild them all), and so do the tests but the controller's own; the stored record
+names its flashcards without bringing their definition along.
 Usage: include_graph_test.py BUILD_DIR [NINJA]"""
 import os
 import subprocess
@@ -62,6 +63,12 @@ class IncludeGraph(unittest.TestCase):
         others = sorted(s for s in steps
                         if s.startswith("tests/") and not s.startswith("tests/app/core/"))
         self.assertEqual(others, [])
+
+    def test_the_stored_record_does_not_bring_the_flashcard_to_the_harness(self):
+        record = {source_of(o) for o in read_by(self.by_header, "app/store/player_data.h")}
+        card = {source_of(o) for o in read_by(self.by_header, "app/store/my_flashcards_options.h")}
+        self.assertIn("tests/support/backend_test_app.cpp", record)
+        self.assertEqual(sorted(s for s in card if s.startswith("tests/support/")), [])
 
 
 if __name__ == "__main__":

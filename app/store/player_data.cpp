@@ -1,6 +1,16 @@
 #include "app/store/player_data.h"
 
+#include "app/store/my_flashcards_options.h"
+
 namespace lumora {
+
+PlayerData::PlayerData() = default;
+PlayerData::PlayerData(const PlayerData&) = default;
+PlayerData::PlayerData(PlayerData&&) noexcept = default;
+PlayerData& PlayerData::operator=(const PlayerData&) = default;
+PlayerData& PlayerData::operator=(PlayerData&&) noexcept = default;
+PlayerData::~PlayerData() = default;
+bool PlayerData::operator==(const PlayerData&) const = default;
 
 void PlayerData::Describe(engine::Fields& f) {
   f.Field("isLoggedIn", isLoggedIn)

@@ -4,15 +4,25 @@
 #include <string>
 #include <vector>
 
-#include "app/store/my_flashcards_options.h"
 #include "engine/core/fields.h"
 
 namespace lumora {
+
+struct MyFlashcardsOptions;
 
 // All the app keeps between runs: the record stored in player.prog. The member names are the
 // stored ones and stay as they are, because files already on devices carry them. The defaults
 // are those of a first start.
 struct PlayerData {
+  // A first start's record, copies and moves; defined beside Describe, so that a file that
+  // never looks into a flashcard needs only the flashcard's name, not its definition.
+  PlayerData();
+  PlayerData(const PlayerData&);
+  PlayerData(PlayerData&&) noexcept;
+  PlayerData& operator=(const PlayerData&);
+  PlayerData& operator=(PlayerData&&) noexcept;
+  ~PlayerData();
+
   bool isLoggedIn = false;          // a user was logged in when it was saved (never read back)
   std::string email;                // e-mail address of the silent login; "" when none
   std::string password;             // password of the silent login in its stored, protected form
@@ -32,7 +42,7 @@ struct PlayerData {
   // The members in stored order; the stored file's writer and reader walk this description.
   void Describe(engine::Fields& f);
   // Member-wise equality.
-  bool operator==(const PlayerData&) const = default;
+  bool operator==(const PlayerData&) const;
 };
 
 }  // namespace lumora

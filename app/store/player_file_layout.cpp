@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <typeinfo>
 
+#include "app/store/my_flashcards_options.h"
 #include "app/store/player_data.h"
 
 namespace lumora::player_file {

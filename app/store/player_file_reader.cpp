@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/store/my_flashcards_options.h"
 #include "app/store/player_file_layout.h"
 
 namespace lumora {

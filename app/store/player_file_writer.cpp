@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/store/my_flashcards_options.h"
 #include "app/store/player_file_layout.h"
 
 namespace lumora {

@@ -7,7 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "app/core/game_manager.h"
+#include "app/core/account_service.h"
+#include "app/core/media_speech.h"
 #include "engine/platform/platform.h"
 #include "tests/support/backend_test_app.h"
 #include "tests/support/child.h"
@@ -39,7 +40,7 @@ class AccountScreens : public ::testing::TestWithParam<engine::ScreenSize> {
   void ReachHome() {
     child->ReachHome();
     ASSERT_TRUE(testing::StepAnsweredUntil(
-        *app, [&] { return app->gm().downloadedAnimations; }, 60));
+        *app, [&] { return app->media().downloadedAnimations; }, 60));
     ASSERT_TRUE(testing::AwaitReplies(*app));
   }
   // Taps the panel's button and waits, each reply coming on the frame after its request,
@@ -151,7 +152,7 @@ class SignedInMenu : public AccountScreens {
 
 TEST_P(SignedInMenu, ShareRateHowToUseAndDeletingTheAccount) {
   ASSERT_NO_FATAL_FAILURE(ReachHome());
-  ASSERT_TRUE(app->gm().currentUser);
+  ASSERT_TRUE(app->account().currentUser);
   ASSERT_TRUE(OpenMenu());
   // Sharing and rating hand the store's address to the system: the menu stays as it was.
   ASSERT_TRUE(child->Tap("MenuPanel/Card/Share"));
@@ -174,7 +175,7 @@ TEST_P(SignedInMenu, ShareRateHowToUseAndDeletingTheAccount) {
   ASSERT_TRUE(testing::StepAnsweredUntil(
       *app, [&] { return app->PanelOn("PopupPanel"); }, 5));
   ExpectScreen("account-deleted-popup");
-  EXPECT_FALSE(app->gm().currentUser);
+  EXPECT_FALSE(app->account().currentUser);
 }
 
 // Logging out closes the menu on the home screen as it always looks.
@@ -184,7 +185,7 @@ TEST_P(SignedInMenu, LogoutLeavesHome) {
   ASSERT_TRUE(child->Tap("MenuPanel/Card/LoginLogout"));
   ASSERT_TRUE(app->StepUntil([&] { return !app->PanelOn("MenuPanel"); }, 2));
   ExpectScreen("home", 2);
-  EXPECT_FALSE(app->gm().currentUser);
+  EXPECT_FALSE(app->account().currentUser);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SignedInMenu, ::testing::ValuesIn(testing::kLayoutSizes),

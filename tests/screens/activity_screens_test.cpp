@@ -12,7 +12,8 @@
 #include "app/activities/choice/identify_scenes.h"
 #include "app/activities/common/activity_base.h"
 #include "app/activities/letters/alphabets_intermediate_set33_to44.h"
-#include "app/core/game_manager.h"
+#include "app/core/media_speech.h"
+#include "app/core/progress.h"
 #include "engine/core/scene.h"
 #include "tests/app/activities/choice/choice_play.h"
 #include "tests/app/activities/lines/line_scene_play.h"
@@ -219,9 +220,9 @@ class ActivityScreens : public ::testing::TestWithParam<std::tuple<Mechanic, eng
 
 TEST_P(ActivityScreens, ShowingWrongRightAndFinished) {
   const Mechanic& m = mechanic();
-  for (int id = m.levelFirst; id < m.setId; ++id) app.gm().SetDone(id);
+  for (int id = m.levelFirst; id < m.setId; ++id) app.progress().SetDone(id);
   child.ReachHome();
-  ASSERT_TRUE(app.StepUntil([&] { return app.gm().downloadedAnimations; }, 60));
+  ASSERT_TRUE(app.StepUntil([&] { return app.media().downloadedAnimations; }, 60));
   child.OpenCategory(m.tile);
   ASSERT_NO_FATAL_FAILURE(child.PlayLevel(m.level));
   ASSERT_NO_FATAL_FAILURE(child.WaitForScene(m.scene));

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "app/core/game_manager.h"
+#include "app/core/media_speech.h"
 #include "tests/support/child.h"
 #include "tests/support/layout.h"
 #include "tests/support/screen_check.h"
@@ -28,7 +28,7 @@ class ScreenTour : public ::testing::TestWithParam<engine::ScreenSize> {
   // does not hang on how fast they were decoded.
   void ReachHome() {
     child.ReachHome();
-    ASSERT_TRUE(app.StepUntil([&] { return app.gm().downloadedAnimations; }, 60));
+    ASSERT_TRUE(app.StepUntil([&] { return app.media().downloadedAnimations; }, 60));
   }
   // The frame once what was just opened has stood still for settle seconds of app time,
   // against the reference of this name.

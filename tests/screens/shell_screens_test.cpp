@@ -6,7 +6,7 @@
 #include <string>
 #include <tuple>
 
-#include "app/core/game_manager.h"
+#include "app/core/media_speech.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/raw_image.h"
 #include "tests/screens/screen_tour.h"
@@ -87,7 +87,7 @@ class MenuScreens : public ::testing::TestWithParam<std::tuple<Menu, engine::Scr
 
 TEST_P(MenuScreens, MenuAndTheSetGridOfItsFirstLevel) {
   child.ReachHome();
-  ASSERT_TRUE(app.StepUntil([&] { return app.gm().downloadedAnimations; }, 60));
+  ASSERT_TRUE(app.StepUntil([&] { return app.media().downloadedAnimations; }, 60));
   const std::string name = std::string("menu-") + menu().tile;
   if (menu().lessons) {
     ASSERT_TRUE(child.Tap("HomePanel/Library"));

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/activities/common/activity_host.h"
 #include "app/activities/common/levels.h"
 #include "app/app.h"
 #include "app/core/media_speech.h"
@@ -47,6 +48,8 @@ void TestApp::Boot(const std::function<void(TestEngine&)>& prepare, bool recordi
 }
 
 const std::vector<int>& TestApp::doneList() const { return services_.progress->doneSetIds; }
+
+ActivityHost& TestApp::activityHost() { return dynamic_cast<ActivityHost&>(*services_.host); }
 
 int TestApp::setNumber() const { return services_.play->setNumber; }
 

@@ -10,6 +10,10 @@
 #include "tests/support/recording_voice.h"
 #include "tests/support/test_engine.h"
 
+namespace lumora {
+class ActivityHost;
+}  // namespace lumora
+
 namespace lumora::testing {
 
 // The real main scene on the headless engine, with a temporary data folder.
@@ -30,6 +34,15 @@ class TestApp : public TestEngine {
   // The controller (a test that reads it includes app/core/game_manager.h), and its services.
   GameManager& gm() { return *services_.controller; }
   const Services& services() const { return services_; }
+  // Each service of the controller (a test includes the header of each one it reads).
+  PlaySession& play() { return *services_.play; }
+  Progress& progress() { return *services_.progress; }
+  PanelNavigation& navigation() { return *services_.navigation; }
+  MediaSpeech& media() { return *services_.media; }
+  AccountService& account() { return *services_.account; }
+  LessonLauncher& lessons() { return *services_.lessons; }
+  // The controller as the activity scenes see it.
+  ActivityHost& activityHost();
   WebSocketsManager& mirror() { return *mirror_; }
   // The mirroring texts sent so far.
   const std::vector<std::string>& sent();

@@ -2,7 +2,9 @@
 """What a compile step reads, from the build's own dependency records: the generated level
 table is read by the table alone, and the screens, the caregiver and backend panels, the
 mirror, the test harness and the benchmarks reach the controller through its services or the
-interfaces it implements, never through game_manager.h (an edit of it would rebuild them all).
+interfaces it implements, never through game_manager.h (an edit of it would rebuild them all),
+and so do the tests but the controller's own; the stored record names its flashcards without
+bringing their definition along.
 Usage: include_graph_test.py BUILD_DIR [NINJA]"""
 import os
 import subprocess
@@ -57,6 +59,18 @@ class IncludeGraph(unittest.TestCase):
         kept_out = ("app/shell/", "app/caregiver/", "app/backend/", "app/mirror/", "tests/support/",
                     "bench/")
         self.assertEqual(sorted(s for s in steps if s.startswith(kept_out)), [])
+
+    def test_only_the_controllers_own_tests_read_it(self):
+        steps = {source_of(o) for o in read_by(self.by_header, "app/core/game_manager.h")}
+        others = sorted(s for s in steps
+                        if s.startswith("tests/") and not s.startswith("tests/app/core/"))
+        self.assertEqual(others, [])
+
+    def test_the_stored_record_does_not_bring_the_flashcard_to_the_harness(self):
+        record = {source_of(o) for o in read_by(self.by_header, "app/store/player_data.h")}
+        card = {source_of(o) for o in read_by(self.by_header, "app/store/my_flashcards_options.h")}
+        self.assertIn("tests/support/backend_test_app.cpp", record)
+        self.assertEqual(sorted(s for s in card if s.startswith("tests/support/")), [])
 
 
 if __name__ == "__main__":

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/core/game_manager.h"
+#include "app/core/account_service.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/progress.h"
 #include "tests/support/backend_test_app.h"
 #include "tests/support/log_capture.h"
 
@@ -42,8 +44,6 @@ class BackendClient : public ::testing::Test {
     ASSERT_TRUE(app->Settle());
   }
 
-  GameManager& gm() { return app->gm(); }
-
   StandInBackend backend;
   testing::LogCapture log;
   std::unique_ptr<BackendTestApp> app;
@@ -61,11 +61,11 @@ TEST_F(BackendClient, SilentLoginSendsTheStoredLoginThenLooksUpAndUploads) {
                "GET /indepth_lumora_userdata/?uid=" + uid + " ",
                "PATCH /lumora_userdata/" + std::to_string(record) + R"(/ {"doneSetIds":"3,1"})"}));
   EXPECT_TRUE(app->AllJson());
-  ASSERT_TRUE(gm().currentUser);
-  EXPECT_EQ(gm().currentUser->email, kStored.email);
-  EXPECT_TRUE(gm().userLoggedIn);
-  ASSERT_TRUE(gm().currentUser->lumoraUser);
-  EXPECT_EQ(gm().currentUser->lumoraUser->id, record);
+  ASSERT_TRUE(app->account().currentUser);
+  EXPECT_EQ(app->account().currentUser->email, kStored.email);
+  EXPECT_TRUE(app->account().userLoggedIn);
+  ASSERT_TRUE(app->account().currentUser->lumoraUser);
+  EXPECT_EQ(app->account().currentUser->lumoraUser->id, record);
   // The non-empty local list replaced the server's copy; 2 and 4 are gone.
   EXPECT_EQ(backend.RecordOf(id)->doneSetIds, "3,1");
 }
@@ -87,12 +87,12 @@ TEST_P(Sync, TakesTheServersListOnlyIntoAnEmptyLocalListAndUploadsTheLocalList) 
   const int id = backend.AddAccount(kStored.email, kStored.password);
   backend.AddRecord(id, c.server);
   BootSignedIn(c.local);
-  EXPECT_EQ(gm().doneSetIds, c.after);
+  EXPECT_EQ(app->progress().doneSetIds, c.after);
   EXPECT_EQ(app->Stored()->doneSetIds, c.after);
   EXPECT_EQ(backend.RecordOf(id)->doneSetIds, c.upload);
   // Counters are recounted from the stored list only at the next start.
   if (c.local.empty()) {
-    EXPECT_EQ(gm().CountAlphabetsDone(), 0);
+    EXPECT_EQ(app->progress().CountAlphabetsDone(), 0);
   }
 }
 
@@ -128,7 +128,7 @@ TEST_P(ServerListSize, PastWhatTheStoredFileKeepsIsRefusedAndLeftOnTheServer) {
   backend.AddRecord(id, DoneListOf(count));
   BootSignedIn();
   const bool taken = count <= 65536;
-  EXPECT_EQ(gm().doneSetIds.size(), taken ? 65536u : 0u);
+  EXPECT_EQ(app->progress().doneSetIds.size(), taken ? 65536u : 0u);
   EXPECT_EQ(app->Stored()->doneSetIds.size(), taken ? 65536u : 0u);
   EXPECT_EQ(backend.RecordOf(id)->doneSetIds, DoneListOf(count));
   EXPECT_EQ(app->Requests().size(), taken ? 3u : 2u);  // no upload when refused
@@ -142,19 +142,19 @@ TEST_F(BackendClient, SilentLoginWithoutRecordCreatesNothingAndUploadsNothing) {
   BootSignedIn({4});
   EXPECT_EQ(app->Requests().size(), 2u);  // the login and the lookup
   EXPECT_FALSE(backend.RecordOf(id));
-  ASSERT_TRUE(gm().currentUser);
-  EXPECT_TRUE(gm().userLoggedIn);
-  EXPECT_FALSE(gm().currentUser->lumoraUser);
+  ASSERT_TRUE(app->account().currentUser);
+  EXPECT_TRUE(app->account().userLoggedIn);
+  EXPECT_FALSE(app->account().currentUser->lumoraUser);
 }
 
 TEST_F(BackendClient, RefusedSilentLoginStaysLoggedOutAndKeepsTheStoredLogin) {
   backend.AddAccount(kStored.email, "another password");
   BootSignedIn();
   EXPECT_EQ(app->Requests().size(), 1u);
-  EXPECT_FALSE(gm().currentUser);
-  EXPECT_FALSE(gm().userLoggedIn);
+  EXPECT_FALSE(app->account().currentUser);
+  EXPECT_FALSE(app->account().userLoggedIn);
   EXPECT_EQ(app->Stored()->email, kStored.email);
-  EXPECT_EQ(gm().currentLoginData.password, kStored.password);
+  EXPECT_EQ(app->account().currentLoginData.password, kStored.password);
 }
 
 TEST_F(BackendClient, NoStoredLoginSendsNothing) {
@@ -170,16 +170,16 @@ TEST_F(BackendClient, SilentLoginRepliesAfterAnInteractiveLoginAreDropped) {
   const int otherRecord = backend.AddRecord(other, "");
   backend.Delay("POST", "login_client/", 1.0, kStored.email);
   Boot({.storedLogin = kStored, .doneSetIds = {2}});
-  gm().SplashScreenFinished();
-  gm().OpenLogin();
+  app->navigation().SplashScreenFinished();
+  app->navigation().OpenLogin();
   app->Step(0.6);
   app->Fill("LoginPanel/Card/Email", kOther.email);
   app->Fill("LoginPanel/Card/Password", kOther.password);
   app->TapCanvas("LoginPanel/Card/LoginButton");
   ASSERT_TRUE(app->Settle());
-  ASSERT_TRUE(gm().currentUser);
-  EXPECT_EQ(gm().currentUser->id, other);
-  EXPECT_EQ(gm().currentUser->lumoraUser->id, otherRecord);
+  ASSERT_TRUE(app->account().currentUser);
+  EXPECT_EQ(app->account().currentUser->id, other);
+  EXPECT_EQ(app->account().currentUser->lumoraUser->id, otherRecord);
   for (const std::string& r : app->Requests()) {
     EXPECT_EQ(r.find("uid=" + std::to_string(stored)), std::string::npos) << r;
   }
@@ -189,9 +189,9 @@ TEST_F(BackendClient, SilentLoginRepliesAfterAnInteractiveLoginAreDropped) {
 
 // --- Account deletion, after the parental gate.
 
-void PassDeletionGate(GameManager& gm) {
-  gm.parentLockInfo = "PermissionDeleteAccount";
-  gm.ParentalLockPassed();
+void PassDeletionGate(PanelNavigation& nav) {
+  nav.parentLockInfo = "PermissionDeleteAccount";
+  nav.ParentalLockPassed();
 }
 
 TEST_F(BackendClient, DeletionRemovesRecordThenAccountThenLogsOutAndSaysSo) {
@@ -199,7 +199,7 @@ TEST_F(BackendClient, DeletionRemovesRecordThenAccountThenLogsOutAndSaysSo) {
   const int record = backend.AddRecord(id, "3");
   BootSignedIn({3});
   const std::size_t before = app->Requests().size();
-  PassDeletionGate(gm());
+  PassDeletionGate(app->navigation());
   ASSERT_TRUE(app->Settle());
   const Strings requests = app->Requests();
   EXPECT_EQ(Strings(requests.begin() + static_cast<long>(before), requests.end()),
@@ -207,11 +207,11 @@ TEST_F(BackendClient, DeletionRemovesRecordThenAccountThenLogsOutAndSaysSo) {
                      "GET /clients_delete?id=" + std::to_string(id) + " "}));
   EXPECT_TRUE(app->AllJson());
   EXPECT_FALSE(backend.AccountById(id));
-  EXPECT_FALSE(gm().currentUser);
-  EXPECT_FALSE(gm().userLoggedIn);
+  EXPECT_FALSE(app->account().currentUser);
+  EXPECT_FALSE(app->account().userLoggedIn);
   EXPECT_EQ(app->Stored()->email, "");
   EXPECT_EQ(app->Stored()->doneSetIds, std::vector<int>{3});  // progress stays on the device
-  EXPECT_EQ(gm().popupInfo, "AccountDeleted");
+  EXPECT_EQ(app->navigation().popupInfo, "AccountDeleted");
   EXPECT_TRUE(app->PanelOn("PopupPanel"));
 }
 
@@ -235,11 +235,11 @@ TEST_P(DeletionRefused, StopsTheChainAndKeepsTheUserLoggedIn) {
   BootSignedIn();
   backend.Override(c.method, c.path, c.status, c.body);
   const std::size_t before = app->Requests().size();
-  PassDeletionGate(gm());
+  PassDeletionGate(app->navigation());
   ASSERT_TRUE(app->Settle());
   EXPECT_EQ(app->Requests().size() - before, c.requests);
-  EXPECT_TRUE(gm().currentUser);
-  EXPECT_TRUE(gm().userLoggedIn);
+  EXPECT_TRUE(app->account().currentUser);
+  EXPECT_TRUE(app->account().userLoggedIn);
   EXPECT_EQ(app->Stored()->email, kStored.email);
   EXPECT_FALSE(app->PanelOn("PopupPanel"));
 }
@@ -257,31 +257,31 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BackendClient, DeletionWithoutRecordLooksItUpAndSkipsTheRecordWhenThereIsNone) {
   const int id = backend.AddAccount(kStored.email, kStored.password);
   BootSignedIn();  // the lookup found no record
-  ASSERT_FALSE(gm().currentUser->lumoraUser);
-  PassDeletionGate(gm());
+  ASSERT_FALSE(app->account().currentUser->lumoraUser);
+  PassDeletionGate(app->navigation());
   ASSERT_TRUE(app->Settle());
   const Strings requests = app->Requests();
   ASSERT_EQ(requests.size(), 4u);
   EXPECT_EQ(requests[2], "GET /indepth_lumora_userdata/?uid=" + std::to_string(id) + " ");
   EXPECT_EQ(requests[3], "GET /clients_delete?id=" + std::to_string(id) + " ");
-  EXPECT_FALSE(gm().currentUser);
-  EXPECT_EQ(gm().popupInfo, "AccountDeleted");
+  EXPECT_FALSE(app->account().currentUser);
+  EXPECT_EQ(app->navigation().popupInfo, "AccountDeleted");
 }
 
 TEST_F(BackendClient, DeletionWithoutRecordStopsWhenItsLookupFails) {
   backend.AddAccount(kStored.email, kStored.password);
   BootSignedIn();
   backend.Override("GET", "indepth_lumora_userdata/", 502, "Bad gateway");
-  PassDeletionGate(gm());
+  PassDeletionGate(app->navigation());
   ASSERT_TRUE(app->Settle());
   EXPECT_EQ(app->Requests().size(), 3u);  // login, lookup, the deletion's lookup
-  EXPECT_TRUE(gm().currentUser);
+  EXPECT_TRUE(app->account().currentUser);
   EXPECT_FALSE(app->PanelOn("PopupPanel"));
 }
 
 TEST_F(BackendClient, DeletionWithoutAccountSendsNothing) {
   Boot();
-  PassDeletionGate(gm());
+  PassDeletionGate(app->navigation());
   app->Step(1);
   EXPECT_TRUE(app->Requests().empty());
 }

@@ -9,7 +9,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/core/game_manager.h"
+#include "app/core/media_speech.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_walker.h"
 #include "engine/ui/graphic.h"
@@ -145,11 +145,12 @@ inline bool TapInVerticalList(TestApp& app, Child& child, const std::string& pat
 // Waits until the popups' characters have arrived: until then a popup leaves the back key
 // to nobody.
 inline bool CharactersArrived(TestApp& app) {
-  GameManager& gm = app.gm();
   return app.StepUntil(
       [&] {
-        return !gm.cheetahIdleAnimation.empty() && !gm.gorillaIdleAnimation.empty() &&
-               !gm.elephantIdleAnimation.empty() && !gm.penguinHappyAnimation.empty();
+        return !app.media().cheetahIdleAnimation.empty() &&
+               !app.media().gorillaIdleAnimation.empty() &&
+               !app.media().elephantIdleAnimation.empty() &&
+               !app.media().penguinHappyAnimation.empty();
       },
       30);
 }

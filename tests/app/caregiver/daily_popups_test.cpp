@@ -11,7 +11,8 @@
 #include "app/caregiver/assign_lessons_category_manager.h"
 #include "app/caregiver/assign_lessons_levels_manager.h"
 #include "app/caregiver/assign_levels_manager.h"
-#include "app/core/game_manager.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/progress.h"
 #include "app/motion/moving_ui.h"
 #include "app/shell/home_manager.h"
 #include "app/shell/library_manager.h"
@@ -28,7 +29,14 @@ using testing::TextOf;
 
 // The screen a popup opens over.
 enum class Under {
-  kHome, kLibrary, kCategory, kLevels, kTime, kPlanner, kLessonsCategory, kLessonsLevel
+  kHome,
+  kLibrary,
+  kCategory,
+  kLevels,
+  kTime,
+  kPlanner,
+  kLessonsCategory,
+  kLessonsLevel
 };
 
 // What the okay button leaves.
@@ -55,10 +63,10 @@ const PopupCase kCases[] = {
      Under::kCategory, true, Okay::kJustCloses},
     {"AssignLevels", false, "Select atleast a level to assign exercises", "elephantIdle",
      Under::kLevels, true, Okay::kJustCloses},
-    {"AssignTime", false, "Select the time for daily exercises", "gorillaIdle", Under::kTime,
-     true, Okay::kJustCloses},
-    {"AssignedSuccessfully", false, "Exercises assigned. Get them in the library",
-     "penguinHappy", Under::kTime, false, Okay::kLibraryPickersOff},
+    {"AssignTime", false, "Select the time for daily exercises", "gorillaIdle", Under::kTime, true,
+     Okay::kJustCloses},
+    {"AssignedSuccessfully", false, "Exercises assigned. Get them in the library", "penguinHappy",
+     Under::kTime, false, Okay::kLibraryPickersOff},
     {"PreviousAssignedCategory", false, "Category already assigned. Press okay to assign again",
      "cheetahIdle", Under::kCategory, true, Okay::kReassigned},
     {"PreviousAssignedLevels", false, "Levels already assigned. Press okay to assign again",
@@ -67,8 +75,8 @@ const PopupCase kCases[] = {
      "cheetahIdle", Under::kTime, true, Okay::kReassigned},
     {"PreviousAssignment", false, "Exercises already assigned. New sets are added to them",
      "cheetahIdle", Under::kPlanner, true, Okay::kJustCloses},
-    {"AddSetCount", false, "Select the time for daily exercises", "gorillaIdle",
-     Under::kPlanner, true, Okay::kJustCloses},
+    {"AddSetCount", false, "Select the time for daily exercises", "gorillaIdle", Under::kPlanner,
+     true, Okay::kJustCloses},
     {"AddLevels", false, "Select atleast a level to assign exercises", "elephantIdle",
      Under::kPlanner, true, Okay::kJustCloses},
     {"AssignDailyLessons", true, "Assign daily lessons in the caregiver section", "elephantIdle",
@@ -90,14 +98,22 @@ const PopupCase kCases[] = {
 
 std::string PanelOf(Under under) {
   switch (under) {
-    case Under::kHome: return "HomePanel";
-    case Under::kLibrary: return "LibraryPanel";
-    case Under::kCategory: return "AssignCategoryPanel";
-    case Under::kLevels: return "AssignLevelsPanel";
-    case Under::kTime: return "AssignDATimePanel";
-    case Under::kPlanner: return "AssignDailyActivitiesPanel";
-    case Under::kLessonsCategory: return "AssignLessonsCategoryPanel";
-    case Under::kLessonsLevel: return "AssignLessonsLevelPanel";
+    case Under::kHome:
+      return "HomePanel";
+    case Under::kLibrary:
+      return "LibraryPanel";
+    case Under::kCategory:
+      return "AssignCategoryPanel";
+    case Under::kLevels:
+      return "AssignLevelsPanel";
+    case Under::kTime:
+      return "AssignDATimePanel";
+    case Under::kPlanner:
+      return "AssignDailyActivitiesPanel";
+    case Under::kLessonsCategory:
+      return "AssignLessonsCategoryPanel";
+    case Under::kLessonsLevel:
+      return "AssignLessonsLevelPanel";
   }
   return "";
 }
@@ -116,42 +132,42 @@ bool SlidIn(TestApp& app, const std::string& path) {
 
 // Shows the screen as the caregiver leaves it for the popup: its buttons slid out.
 void ShowUnder(TestApp& app, Under under) {
-  GameManager& gm = app.gm();
   switch (under) {
     case Under::kHome:
-      gm._homeManager->MoveOutUI();
+      app.navigation()._homeManager->MoveOutUI();
       break;
     case Under::kLibrary:
-      gm.OpenLibrary();
+      app.navigation().OpenLibrary();
       app.Step(0.5);
-      gm._libraryManager->MoveOutUI();
+      app.navigation()._libraryManager->MoveOutUI();
       break;
     case Under::kCategory:
     case Under::kLevels:
     case Under::kTime:
-      gm.assignedCategoryIndex = 4;
-      gm.assignedLevelsIndices = {0};
-      gm.OpenAssignCategory();
-      if (under != Under::kCategory) gm.OpenAssignLevels();
-      if (under == Under::kTime) gm.OpenAssignDATime();
+      app.progress().assignedCategoryIndex = 4;
+      app.progress().assignedLevelsIndices = {0};
+      app.navigation().OpenAssignCategory();
+      if (under != Under::kCategory) app.navigation().OpenAssignLevels();
+      if (under == Under::kTime) app.navigation().OpenAssignDATime();
       app.Step(0.5);
-      if (under == Under::kCategory) gm._assignCategoryManager->MoveOutUI();
-      if (under == Under::kLevels) gm._assignLevelsManager->MoveOutUI();
-      if (under == Under::kTime) gm._assignDaTimeManager->MoveOutUI();
+      if (under == Under::kCategory) app.navigation()._assignCategoryManager->MoveOutUI();
+      if (under == Under::kLevels) app.navigation()._assignLevelsManager->MoveOutUI();
+      if (under == Under::kTime) app.navigation()._assignDaTimeManager->MoveOutUI();
       break;
     case Under::kPlanner:
-      gm.OpenAssignDailyActivities();
+      app.navigation().OpenAssignDailyActivities();
       app.Step(0.8);
-      gm._assignDailyActivitiesManager->MoveOutUI();
+      app.navigation()._assignDailyActivitiesManager->MoveOutUI();
       break;
     case Under::kLessonsCategory:
     case Under::kLessonsLevel:
-      gm.assignedLessonsCategoryIndex = 0;
-      gm.OpenAssignLessonsCategory();
-      if (under == Under::kLessonsLevel) gm.OpenAssignLessonsLevel();
+      app.progress().assignedLessonsCategoryIndex = 0;
+      app.navigation().OpenAssignLessonsCategory();
+      if (under == Under::kLessonsLevel) app.navigation().OpenAssignLessonsLevel();
       app.Step(0.5);
-      if (under == Under::kLessonsCategory) gm._assignLessonsCategoryManager->MoveOutUI();
-      if (under == Under::kLessonsLevel) gm._assignLessonsLevelsManager->MoveOutUI();
+      if (under == Under::kLessonsCategory)
+        app.navigation()._assignLessonsCategoryManager->MoveOutUI();
+      if (under == Under::kLessonsLevel) app.navigation()._assignLessonsLevelsManager->MoveOutUI();
       break;
   }
   app.Step(0.4);
@@ -165,11 +181,11 @@ class DailyPopup : public ::testing::TestWithParam<PopupCase> {
   void OpenPopup(TestApp& app) {
     const PopupCase& c = GetParam();
     if (c.lessons) {
-      app.gm()._assignDailyLessonsPopupInfo = c.key;
-      app.gm().OpenAssignDailyLessonsPopupPanel();
+      app.navigation()._assignDailyLessonsPopupInfo = c.key;
+      app.navigation().OpenAssignDailyLessonsPopupPanel();
     } else {
-      app.gm()._assignDailyExercisesPopupInfo = c.key;
-      app.gm().OpenAssignDailyExercisesPopupPanel();
+      app.navigation()._assignDailyExercisesPopupInfo = c.key;
+      app.navigation().OpenAssignDailyExercisesPopupPanel();
     }
     ASSERT_TRUE(PopupShown(app, Popup()));
   }
@@ -178,8 +194,8 @@ class DailyPopup : public ::testing::TestWithParam<PopupCase> {
     ASSERT_TRUE(testing::CharactersArrived(app));
     ShowUnder(app, GetParam().under);
     // A plan and a lesson in place, as for the "already assigned" keys.
-    app.gm().parentAssignedSetIds = {1201};
-    app.gm().parentAssignedLessonLevel = "ssanimals";
+    app.progress().parentAssignedSetIds = {1201};
+    app.progress().parentAssignedLessonLevel = "ssanimals";
   }
 };
 
@@ -197,8 +213,8 @@ TEST_P(DailyPopup, SaysItsMessageWithItsCharacterAndItsCloseSlidesTheScreenBackI
   app.Step(0.6);
   EXPECT_FALSE(app.PanelOn(Popup()));
   EXPECT_EQ(SlidIn(app, SlidingButton(c.under)), c.slidesBackIn);
-  EXPECT_FALSE(app.gm().parentAssignedSetIds.empty());  // the close changes nothing
-  EXPECT_FALSE(app.gm().parentAssignedLessonLevel.empty());
+  EXPECT_FALSE(app.progress().parentAssignedSetIds.empty());  // the close changes nothing
+  EXPECT_FALSE(app.progress().parentAssignedLessonLevel.empty());
 }
 
 TEST_P(DailyPopup, ItsOkayDoesWhatTheKeySays) {
@@ -231,9 +247,9 @@ TEST_P(DailyPopup, ItsOkayDoesWhatTheKeySays) {
       break;
     case Okay::kReassigned:
       if (c.lessons) {
-        EXPECT_TRUE(app.gm().parentAssignedLessonLevel.empty());
+        EXPECT_TRUE(app.progress().parentAssignedLessonLevel.empty());
       } else {
-        EXPECT_TRUE(app.gm().parentAssignedSetIds.empty());
+        EXPECT_TRUE(app.progress().parentAssignedSetIds.empty());
       }
       EXPECT_TRUE(app.PanelOn(PanelOf(c.under)));
       EXPECT_TRUE(SlidIn(app, SlidingButton(c.under)));
@@ -249,20 +265,20 @@ INSTANTIATE_TEST_SUITE_P(Keys, DailyPopup, ::testing::ValuesIn(kCases),
 TEST(AddPrompts, CloseThemselvesAndTheirOkayLeadsToPlanning) {
   struct Case {
     const char* panel;
-    void (GameManager::*open)();
+    void (PanelNavigation::*open)();
     const char* okayLeadsTo;
   };
-  for (const Case& c : {Case{"AddDailyLessonsPopupPanel", &GameManager::OpenAddDailyLessonsPopupPanel,
-                             "ParentCornerPanel"},
-                        Case{"AddDailyActivitiesPopupPanel",
-                             &GameManager::OpenAddDailyActivitiesPopupPanel,
-                             "AssignDailyActivitiesPanel"}}) {
+  for (const Case& c :
+       {Case{"AddDailyLessonsPopupPanel", &PanelNavigation::OpenAddDailyLessonsPopupPanel,
+             "ParentCornerPanel"},
+        Case{"AddDailyActivitiesPopupPanel", &PanelNavigation::OpenAddDailyActivitiesPopupPanel,
+             "AssignDailyActivitiesPanel"}}) {
     for (const char* way : {"CloseButton", "BackKey", "Okay"}) {
       TestApp app;
       Child child(app);
       child.ReachHome();
       ASSERT_TRUE(testing::CharactersArrived(app));
-      (app.gm().*c.open)();
+      (app.navigation().*c.open)();
       ASSERT_TRUE(PopupShown(app, c.panel));
       if (std::string(way) == "BackKey") {
         app.PressBack();

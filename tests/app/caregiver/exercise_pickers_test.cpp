@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "app/core/day_stamp.h"
-#include "app/core/game_manager.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/play_session.h"
+#include "app/core/progress.h"
 #include "app/store/save_system.h"
 #include "tests/app/caregiver/caregiver_screens.h"
 
@@ -23,7 +25,7 @@ using testing::TestApp;
 using testing::TextOf;
 using testing::TileMarked;
 
-constexpr int kFindThePicture = 4;        // its levels: Animals, Fruits and vegetables, Vehicles
+constexpr int kFindThePicture = 4;  // its levels: Animals, Fruits and vegetables, Vehicles
 constexpr int kAnimals = 0, kVehicles = 2;
 constexpr int kThreeADay = 2;
 
@@ -57,7 +59,7 @@ TEST_F(CaregiverScreens, APlanMadeByTapsFollowsTheTapOrderIsStoredAndPlaysFromTh
     EXPECT_TRUE(app.DrawFrame());
     Press(app, child, PanelPath(kTime) + "/ButtonDone");
 
-    plan = app.gm().parentAssignedSetIds;
+    plan = app.progress().parentAssignedSetIds;
     ASSERT_EQ(plan.size(), 3u);
     EXPECT_TRUE(InRange(plan[0], 1321, 1365)) << plan[0];  // vehicles, tapped first
     EXPECT_TRUE(InRange(plan[1], 1201, 1260)) << plan[1];  // then animals
@@ -77,10 +79,10 @@ TEST_F(CaregiverScreens, APlanMadeByTapsFollowsTheTapOrderIsStoredAndPlaysFromTh
     for (const char* panel : {kCategory, kLevels, kTime}) EXPECT_FALSE(app.PanelOn(panel));
 
     Press(app, child, "LibraryPanel/DailyExercises");
-    ASSERT_TRUE(app.StepUntil([&] { return app.gm().setNumber == plan[0]; }, 3));
+    ASSERT_TRUE(app.StepUntil([&] { return app.play().setNumber == plan[0]; }, 3));
   }
   TestApp again({1920, 1080}, dir);
-  EXPECT_EQ(again.gm().parentAssignedSetIds, plan);
+  EXPECT_EQ(again.progress().parentAssignedSetIds, plan);
 }
 
 TEST_F(CaregiverScreens, TheChoicesShowAgainOnReturnAndTheNextButtonsAskForWhatIsMissing) {
@@ -92,7 +94,7 @@ TEST_F(CaregiverScreens, TheChoicesShowAgainOnReturnAndTheNextButtonsAskForWhatI
   EXPECT_TRUE(Greyed(app, next));
   Press(app, child, next);  // greyed, yet it answers
   ASSERT_TRUE(PopupShown(app, "AssignDailyExercisesPopupPanel"));
-  EXPECT_EQ(app.gm()._assignDailyExercisesPopupInfo, "AssignCategory");
+  EXPECT_EQ(app.navigation()._assignDailyExercisesPopupInfo, "AssignCategory");
   EXPECT_TRUE(app.PanelOn(kCategory));
   ASSERT_TRUE(testing::CharactersArrived(app));
   app.PressBack();  // closes the popup alone
@@ -110,13 +112,13 @@ TEST_F(CaregiverScreens, TheChoicesShowAgainOnReturnAndTheNextButtonsAskForWhatI
   app.Step(0.3);
   Press(app, child, PanelPath(kLevels) + "/ButtonAssignTime");
   ASSERT_TRUE(PopupShown(app, "AssignDailyExercisesPopupPanel"));
-  EXPECT_EQ(app.gm()._assignDailyExercisesPopupInfo, "AssignLevels");
+  EXPECT_EQ(app.navigation()._assignDailyExercisesPopupInfo, "AssignLevels");
   Press(app, child, PanelPath("AssignDailyExercisesPopupPanel") + "/Card/Okay");
   app.Step(0.6);
   TapTile(app, kLevels, kVehicles);
   TapTile(app, kLevels, kAnimals);
   TapTile(app, kLevels, kVehicles);  // taken back
-  EXPECT_EQ(app.gm().assignedLevelsIndices, std::vector<int>{kAnimals});
+  EXPECT_EQ(app.progress().assignedLevelsIndices, std::vector<int>{kAnimals});
   EXPECT_TRUE(app.DrawFrame());
 
   // Back to the category screen and forward again: the choices still show.
@@ -134,14 +136,14 @@ TEST_F(CaregiverScreens, TheChoicesShowAgainOnReturnAndTheNextButtonsAskForWhatI
   EXPECT_EQ(app.Find(PanelPath(kLevels) + "/View/Content")->childCount(), 5u);
 
   // A new category forgets the levels and the amount.
-  app.gm().assignedTimeIndex = 1;
+  app.progress().assignedTimeIndex = 1;
   Press(app, child, PanelPath(kLevels) + "/ButtonBack");
   ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn(kCategory); }, 1));
   app.Step(0.3);
   TapTile(app, kCategory, kFindThePicture);  // taken back
-  EXPECT_EQ(app.gm().assignedCategoryIndex, -1);
-  EXPECT_TRUE(app.gm().assignedLevelsIndices.empty());
-  EXPECT_EQ(app.gm().assignedTimeIndex, -1);
+  EXPECT_EQ(app.progress().assignedCategoryIndex, -1);
+  EXPECT_TRUE(app.progress().assignedLevelsIndices.empty());
+  EXPECT_EQ(app.progress().assignedTimeIndex, -1);
   EXPECT_TRUE(Greyed(app, next));
 }
 
@@ -163,8 +165,7 @@ const LockedCase kLocked[] = {
     {"Amount", kTime, "ButtonDone", "PreviousAssignedTime", 0},
 };
 
-class LockedPicker : public CaregiverScreens,
-                     public ::testing::WithParamInterface<LockedCase> {};
+class LockedPicker : public CaregiverScreens, public ::testing::WithParamInterface<LockedCase> {};
 
 TEST_P(LockedPicker, AnswersEveryTapWithItsPopupAndOkayReassignsForGood) {
   const LockedCase& c = GetParam();
@@ -180,13 +181,13 @@ TEST_P(LockedPicker, AnswersEveryTapWithItsPopupAndOkayReassignsForGood) {
     // The close button keeps the plan; the amount screen stays with its buttons out.
     Press(app, child, PanelPath(popup) + "/Card/CloseButton");
     app.Step(0.6);
-    ASSERT_EQ(app.gm().parentAssignedSetIds.size(), 3u);
-    app.gm().dailyActivitiesDoneIndex = 1;
-    app.gm()._dailyExercisesDoneDate = "2026-12-26";
+    ASSERT_EQ(app.progress().parentAssignedSetIds.size(), 3u);
+    app.progress().dailyActivitiesDoneIndex = 1;
+    app.progress()._dailyExercisesDoneDate = "2026-12-26";
     // An amount tile answers with its popup, whose close slides the buttons back in.
     TapTile(app, kTime, 0);
     ASSERT_TRUE(PopupShown(app, popup));
-    EXPECT_EQ(app.gm()._assignDailyExercisesPopupInfo, "PreviousAssignedTime");
+    EXPECT_EQ(app.navigation()._assignDailyExercisesPopupInfo, "PreviousAssignedTime");
     Press(app, child, PanelPath(popup) + "/Card/CloseButton");
     app.Step(0.6);
     // Back, by its button, to the screen under test.
@@ -197,9 +198,9 @@ TEST_P(LockedPicker, AnswersEveryTapWithItsPopupAndOkayReassignsForGood) {
     }
     ASSERT_TRUE(app.PanelOn(c.panel));
     app.Step(0.3);
-    const std::vector<int> levels = app.gm().assignedLevelsIndices;
-    const int category = app.gm().assignedCategoryIndex;
-    const int time = app.gm().assignedTimeIndex;
+    const std::vector<int> levels = app.progress().assignedLevelsIndices;
+    const int category = app.progress().assignedCategoryIndex;
+    const int time = app.progress().assignedTimeIndex;
 
     for (const bool onTile : {true, false}) {
       if (onTile) {
@@ -208,36 +209,36 @@ TEST_P(LockedPicker, AnswersEveryTapWithItsPopupAndOkayReassignsForGood) {
         Press(app, child, PanelPath(c.panel) + "/" + c.next);
       }
       ASSERT_TRUE(PopupShown(app, popup)) << (onTile ? "tile" : "next");
-      EXPECT_EQ(app.gm()._assignDailyExercisesPopupInfo, c.key);
-      EXPECT_EQ(app.gm().assignedLevelsIndices, levels);
-      EXPECT_EQ(app.gm().assignedCategoryIndex, category);
-      EXPECT_EQ(app.gm().assignedTimeIndex, time);
+      EXPECT_EQ(app.navigation()._assignDailyExercisesPopupInfo, c.key);
+      EXPECT_EQ(app.progress().assignedLevelsIndices, levels);
+      EXPECT_EQ(app.progress().assignedCategoryIndex, category);
+      EXPECT_EQ(app.progress().assignedTimeIndex, time);
       if (onTile) {
         ASSERT_TRUE(testing::CharactersArrived(app));
         app.PressBack();  // the popup goes alone; the screen stays
         app.Step(0.6);
         EXPECT_FALSE(app.PanelOn(popup));
         ASSERT_TRUE(app.PanelOn(c.panel));
-        EXPECT_EQ(app.gm().parentAssignedSetIds.size(), 3u);
+        EXPECT_EQ(app.progress().parentAssignedSetIds.size(), 3u);
       }
     }
     Press(app, child, PanelPath(popup) + "/Card/Okay");
     app.Step(0.6);
-    EXPECT_TRUE(app.gm().parentAssignedSetIds.empty());
-    EXPECT_EQ(app.gm().dailyActivitiesDoneIndex, 0);
-    EXPECT_EQ(app.gm()._dailyExercisesDoneDate, "");
+    EXPECT_TRUE(app.progress().parentAssignedSetIds.empty());
+    EXPECT_EQ(app.progress().dailyActivitiesDoneIndex, 0);
+    EXPECT_EQ(app.progress()._dailyExercisesDoneDate, "");
     EXPECT_TRUE(app.PanelOn(c.panel));
     const std::string panel = c.panel;
     if (panel == kCategory) {
-      EXPECT_EQ(app.gm().assignedCategoryIndex, -1);
-      EXPECT_TRUE(app.gm().assignedLevelsIndices.empty());
+      EXPECT_EQ(app.progress().assignedCategoryIndex, -1);
+      EXPECT_TRUE(app.progress().assignedLevelsIndices.empty());
     } else if (panel == kLevels) {
-      EXPECT_EQ(app.gm().assignedCategoryIndex, category);
-      EXPECT_TRUE(app.gm().assignedLevelsIndices.empty());
+      EXPECT_EQ(app.progress().assignedCategoryIndex, category);
+      EXPECT_TRUE(app.progress().assignedLevelsIndices.empty());
     } else {
-      EXPECT_EQ(app.gm().assignedLevelsIndices, levels);
+      EXPECT_EQ(app.progress().assignedLevelsIndices, levels);
     }
-    EXPECT_EQ(app.gm().assignedTimeIndex, -1);
+    EXPECT_EQ(app.progress().assignedTimeIndex, -1);
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(TileMarked(app, c.panel, i)) << i;
     EXPECT_TRUE(Greyed(app, PanelPath(c.panel) + "/" + c.next));
     // Back on: the buttons are in again and answer.
@@ -245,7 +246,7 @@ TEST_P(LockedPicker, AnswersEveryTapWithItsPopupAndOkayReassignsForGood) {
     EXPECT_TRUE(TileMarked(app, c.panel, c.tile));
   }
   TestApp again({1920, 1080}, dir);
-  EXPECT_TRUE(again.gm().parentAssignedSetIds.empty());
+  EXPECT_TRUE(again.progress().parentAssignedSetIds.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LockedPicker, ::testing::ValuesIn(kLocked),
@@ -261,12 +262,12 @@ TEST_F(CaregiverScreens, AStoredCategoryShowsAtTheFirstOpeningOnlyWithStoredLeve
     std::filesystem::create_directories(sub);
     {
       TestApp app({1920, 1080}, sub);
-      app.gm().assignedCategoryIndex = kFindThePicture;
-      app.gm().assignedLevelsIndices = c.levels;
-      app.gm().assignedTimeIndex = 1;
+      app.progress().assignedCategoryIndex = kFindThePicture;
+      app.progress().assignedLevelsIndices = c.levels;
+      app.progress().assignedTimeIndex = 1;
       // Played today already: the library draws no plan from the stored amount.
-      app.gm()._dailyExercisesDoneDate = TodayStamp();
-      app.gm().SaveData();
+      app.progress()._dailyExercisesDoneDate = TodayStamp();
+      app.progress().SaveData();
     }
     TestApp app({1920, 1080}, sub);
     Child child(app);
@@ -284,11 +285,11 @@ TEST_F(CaregiverScreens, AStoredCategoryShowsAtTheFirstOpeningOnlyWithStoredLeve
     app.Step(0.3);
     EXPECT_TRUE(TileMarked(app, kTime, 1));
     // Without levels the amount screen forgets a stored amount.
-    app.gm().assignedLevelsIndices.clear();
-    app.gm().CloseAssignDATime();
-    app.gm().OpenAssignDATime();
+    app.progress().assignedLevelsIndices.clear();
+    app.navigation().CloseAssignDATime();
+    app.navigation().OpenAssignDATime();
     app.Step(0.3);
-    EXPECT_EQ(app.gm().assignedTimeIndex, -1);
+    EXPECT_EQ(app.progress().assignedTimeIndex, -1);
     EXPECT_FALSE(TileMarked(app, kTime, 1));
   }
 }
@@ -296,9 +297,9 @@ TEST_F(CaregiverScreens, AStoredCategoryShowsAtTheFirstOpeningOnlyWithStoredLeve
 TEST_F(CaregiverScreens, AStoredIndexThatNamesNoTileMarksNothing) {
   {
     TestApp app({1920, 1080}, dir);
-    app.gm().assignedCategoryIndex = 99;
-    app.gm().assignedLevelsIndices = {7};
-    app.gm().SaveData();
+    app.progress().assignedCategoryIndex = 99;
+    app.progress().assignedLevelsIndices = {7};
+    app.progress().SaveData();
   }
   TestApp app({1920, 1080}, dir);
   Child child(app);
@@ -312,10 +313,10 @@ TEST_F(CaregiverScreens, AStoredIndexThatNamesNoTileMarksNothing) {
   ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn(kLevels); }, 1));
   app.Step(0.3);
   EXPECT_EQ(app.Find(PanelPath(kLevels) + "/View/Content")->childCount(), 0u);
-  app.gm().assignedLevelsIndices.clear();
+  app.progress().assignedLevelsIndices.clear();
   Press(app, child, PanelPath(kLevels) + "/ButtonAssignTime");
   ASSERT_TRUE(PopupShown(app, "AssignDailyExercisesPopupPanel"));
-  EXPECT_EQ(app.gm()._assignDailyExercisesPopupInfo, "AssignLevels");
+  EXPECT_EQ(app.navigation()._assignDailyExercisesPopupInfo, "AssignLevels");
 }
 
 // Back and the back key on each screen lead one step back, half a second later.
@@ -331,8 +332,8 @@ TEST_F(CaregiverScreens, BackAndTheBackKeyLeadOneStepBack) {
     Child child(app);
     child.ReachHome();
     ChooseUpToTheAmount(app, child);
-    for (const Case& c : {Case{kTime, kLevels}, Case{kLevels, kCategory},
-                          Case{kCategory, "LibraryPanel"}}) {
+    for (const Case& c :
+         {Case{kTime, kLevels}, Case{kLevels, kCategory}, Case{kCategory, "LibraryPanel"}}) {
       ASSERT_TRUE(app.PanelOn(c.panel));
       app.Step(0.3);
       if (key) {

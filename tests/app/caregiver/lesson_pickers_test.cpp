@@ -3,7 +3,9 @@
 
 #include <string>
 
-#include "app/core/game_manager.h"
+#include "app/core/lesson_launcher.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/progress.h"
 #include "app/store/save_system.h"
 #include "tests/app/caregiver/caregiver_screens.h"
 
@@ -60,7 +62,7 @@ TEST_F(CaregiverScreens, ALessonPickedByTapsIsStoredAndOpensFromTheDailyLessonsT
     TapTile(app, kLevel, kAnimals);
     EXPECT_TRUE(app.DrawFrame());
     Press(app, child, PanelPath(kLevel) + "/ButtonDone");
-    EXPECT_EQ(app.gm().parentAssignedLessonLevel, "ssanimals");
+    EXPECT_EQ(app.progress().parentAssignedLessonLevel, "ssanimals");
     auto stored = SaveSystem::LoadPlayer(SaveSystem::PlayerFile(dir));
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->parentAssignedLessonLevel, "ssanimals");
@@ -75,7 +77,7 @@ TEST_F(CaregiverScreens, ALessonPickedByTapsIsStoredAndOpensFromTheDailyLessonsT
     EXPECT_FALSE(app.PanelOn(kLevel));
   }
   TestApp app({1920, 1080}, dir);
-  EXPECT_EQ(app.gm().parentAssignedLessonLevel, "ssanimals");
+  EXPECT_EQ(app.progress().parentAssignedLessonLevel, "ssanimals");
   Child child(app);
   child.ReachHome();
   app.StandInScene("Slideshow");
@@ -83,7 +85,7 @@ TEST_F(CaregiverScreens, ALessonPickedByTapsIsStoredAndOpensFromTheDailyLessonsT
   app.Step(0.6);
   Press(app, child, "LibraryPanel/DailyLessons");
   ASSERT_TRUE(app.StepUntil([&] { return app.SceneLoaded("Slideshow"); }, 3));
-  EXPECT_EQ(app.gm().slideshowCategory, "animals");
+  EXPECT_EQ(app.lessons().slideshowCategory, "animals");
 }
 
 TEST_F(CaregiverScreens, TheLessonNextButtonsAskForWhatIsMissingAndTheMarksStayOnReturn) {
@@ -94,7 +96,7 @@ TEST_F(CaregiverScreens, TheLessonNextButtonsAskForWhatIsMissingAndTheMarksStayO
   EXPECT_EQ(app.Find(PanelPath(kCategory) + "/View/Content")->childCount(), 2u);
   Press(app, child, PanelPath(kCategory) + "/ButtonAssignLevel");
   ASSERT_TRUE(PopupShown(app, kPopup));
-  EXPECT_EQ(app.gm()._assignDailyLessonsPopupInfo, "AssignLessonsCategory");
+  EXPECT_EQ(app.navigation()._assignDailyLessonsPopupInfo, "AssignLessonsCategory");
   ASSERT_TRUE(testing::CharactersArrived(app));
   app.PressBack();  // the popup alone
   app.Step(0.6);
@@ -108,7 +110,7 @@ TEST_F(CaregiverScreens, TheLessonNextButtonsAskForWhatIsMissingAndTheMarksStayO
   EXPECT_EQ(app.Find(PanelPath(kLevel) + "/View/Content")->childCount(), 4u);
   Press(app, child, PanelPath(kLevel) + "/ButtonDone");
   ASSERT_TRUE(PopupShown(app, kPopup));
-  EXPECT_EQ(app.gm()._assignDailyLessonsPopupInfo, "AssignLessonsLevel");
+  EXPECT_EQ(app.navigation()._assignDailyLessonsPopupInfo, "AssignLessonsLevel");
   Press(app, child, PanelPath(kPopup) + "/Card/Okay");
   app.Step(0.6);
   TapTile(app, kLevel, 2);
@@ -132,13 +134,13 @@ TEST_F(CaregiverScreens, TheLessonNextButtonsAskForWhatIsMissingAndTheMarksStayO
   ASSERT_TRUE(app.PanelOn(kCategory));
   app.Step(0.3);
   TapTile(app, kCategory, kSlideshows);
-  EXPECT_EQ(app.gm().assignedLessonsCategoryIndex, kSlideshows);
-  EXPECT_EQ(app.gm().assignedLessonsLevelsIndex, -1);
+  EXPECT_EQ(app.progress().assignedLessonsCategoryIndex, kSlideshows);
+  EXPECT_EQ(app.progress().assignedLessonsLevelsIndex, -1);
   app.PressBack();
   app.Step(0.6);
   EXPECT_FALSE(app.PanelOn(kCategory));
   EXPECT_TRUE(app.PanelOn("LibraryPanel"));
-  EXPECT_EQ(app.gm().parentAssignedLessonLevel, "");
+  EXPECT_EQ(app.progress().parentAssignedLessonLevel, "");
 }
 
 // With a lesson assigned, a screen's tile and its next or done button answer with the
@@ -171,11 +173,11 @@ TEST_P(LockedLessonPicker, AnswersWithItsPopupAndOkayReassignsForGood) {
     // The close button keeps the assignment; the level screen stays with its buttons out.
     Press(app, child, PanelPath(kPopup) + "/Card/CloseButton");
     app.Step(0.6);
-    EXPECT_EQ(app.gm().parentAssignedLessonLevel, "ssanimals");
+    EXPECT_EQ(app.progress().parentAssignedLessonLevel, "ssanimals");
     // A level tile answers; the popup's close slides the buttons back in.
     TapTile(app, kLevel, 0);
     ASSERT_TRUE(PopupShown(app, kPopup));
-    EXPECT_EQ(app.gm()._assignDailyLessonsPopupInfo, "PreviousAssignedLessonsLevel");
+    EXPECT_EQ(app.navigation()._assignDailyLessonsPopupInfo, "PreviousAssignedLessonsLevel");
     Press(app, child, PanelPath(kPopup) + "/Card/CloseButton");
     app.Step(0.6);
     if (std::string(c.panel) == kCategory) {
@@ -190,9 +192,9 @@ TEST_P(LockedLessonPicker, AnswersWithItsPopupAndOkayReassignsForGood) {
         Press(app, child, PanelPath(c.panel) + "/" + c.next);
       }
       ASSERT_TRUE(PopupShown(app, kPopup)) << (onTile ? "tile" : "next");
-      EXPECT_EQ(app.gm()._assignDailyLessonsPopupInfo, c.key);
-      EXPECT_EQ(app.gm().assignedLessonsCategoryIndex, kSlideshows);
-      EXPECT_EQ(app.gm().assignedLessonsLevelsIndex, kAnimals);
+      EXPECT_EQ(app.navigation()._assignDailyLessonsPopupInfo, c.key);
+      EXPECT_EQ(app.progress().assignedLessonsCategoryIndex, kSlideshows);
+      EXPECT_EQ(app.progress().assignedLessonsLevelsIndex, kAnimals);
       if (onTile) {
         ASSERT_TRUE(testing::CharactersArrived(app));
         app.PressBack();
@@ -203,16 +205,16 @@ TEST_P(LockedLessonPicker, AnswersWithItsPopupAndOkayReassignsForGood) {
     }
     Press(app, child, PanelPath(kPopup) + "/Card/Okay");
     app.Step(0.6);
-    EXPECT_EQ(app.gm().parentAssignedLessonLevel, "");
-    EXPECT_EQ(app.gm().assignedLessonsLevelsIndex, -1);
-    EXPECT_EQ(app.gm().assignedLessonsCategoryIndex, c.keepsCategory ? kSlideshows : -1);
+    EXPECT_EQ(app.progress().parentAssignedLessonLevel, "");
+    EXPECT_EQ(app.progress().assignedLessonsLevelsIndex, -1);
+    EXPECT_EQ(app.progress().assignedLessonsCategoryIndex, c.keepsCategory ? kSlideshows : -1);
     EXPECT_TRUE(Greyed(app, PanelPath(c.panel) + "/" + c.next));
     EXPECT_FALSE(TileMarked(app, c.panel, c.keepsCategory ? kAnimals : kSlideshows));
     TapTile(app, c.panel, 0);  // the screen takes choices again
     EXPECT_TRUE(TileMarked(app, c.panel, 0));
   }
   TestApp again({1920, 1080}, dir);
-  EXPECT_EQ(again.gm().parentAssignedLessonLevel, "");
+  EXPECT_EQ(again.progress().parentAssignedLessonLevel, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LockedLessonPicker, ::testing::ValuesIn(kLocked),
@@ -221,8 +223,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, LockedLessonPicker, ::testing::ValuesIn(kLocke
 TEST_F(CaregiverScreens, ALessonKeywordNoLessonKnowsLeavesTheLibraryUsable) {
   {
     TestApp app({1920, 1080}, dir);
-    app.gm().parentAssignedLessonLevel = "ssdinosaurs";
-    app.gm().SaveData();
+    app.progress().parentAssignedLessonLevel = "ssdinosaurs";
+    app.progress().SaveData();
   }
   TestApp app({1920, 1080}, dir);
   Child child(app);

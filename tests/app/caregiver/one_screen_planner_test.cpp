@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/core/game_manager.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/progress.h"
 #include "app/motion/moving_ui.h"
 #include "app/store/save_system.h"
 #include "engine/core/rect_transform.h"
@@ -36,7 +37,7 @@ void FromTheParentsCorner(TestApp& app, Child& child) { testing::OpenOneScreenPl
 // The planner under the lessons' class name, which nothing in the app opens: its fixture scene
 // is loaded over the main scene with home put away, as the planner's opener does.
 void InItsFixtureScene(TestApp& app, Child&) {
-  app.gm().CloseHomePanel();
+  app.navigation().CloseHomePanel();
   const std::string panel = "AssignDailyLessonsFixture:Canvas/AssignDailyLessonsPanel";
   if (!app.SceneLoaded("AssignDailyLessonsFixture")) {
     ASSERT_TRUE(app.LoadScene("AssignDailyLessonsFixture"));
@@ -120,7 +121,7 @@ TEST_P(Planner, DrawsEachLevelsSetsInListOrderPassingOverWonAndPlannedOnesAndApp
     TestApp app({1920, 1080}, dir);
     Child child(app);
     child.ReachHome();
-    app.gm().doneSetIds = {1201, 1203};  // won already
+    app.progress().doneSetIds = {1201, 1203};  // won already
     Open(app, child);
     EXPECT_TRUE(Greyed(app, Panel() + "/ButtonAssign"));
     ASSERT_TRUE(Tap(app, child, Level(kAnimals)));
@@ -130,14 +131,14 @@ TEST_P(Planner, DrawsEachLevelsSetsInListOrderPassingOverWonAndPlannedOnesAndApp
     EXPECT_FALSE(Greyed(app, Panel() + "/ButtonAssign"));
     ASSERT_TRUE(child.Tap(Panel() + "/ButtonAssign"));
     app.Frame();
-    plan = app.gm().parentAssignedSetIds;
+    plan = app.progress().parentAssignedSetIds;
     EXPECT_EQ(plan, (std::vector<int>{1202, 1321, 1204, 1322, 1205}));
     auto stored = SaveSystem::LoadPlayer(SaveSystem::PlayerFile(dir));
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->parentAssignedSetIds, plan);
     // The success popup comes at once, over buttons that stay in place.
     ASSERT_TRUE(PopupShown(app, "AssignDailyExercisesPopupPanel"));
-    EXPECT_EQ(app.gm()._assignDailyExercisesPopupInfo, "AssignedSuccessfully");
+    EXPECT_EQ(app.navigation()._assignDailyExercisesPopupInfo, "AssignedSuccessfully");
     EXPECT_TRUE(ButtonsIn(app));
     ASSERT_TRUE(child.Tap("AssignDailyExercisesPopupPanel/Card/Okay"));
     app.Step(0.6);
@@ -149,7 +150,7 @@ TEST_P(Planner, DrawsEachLevelsSetsInListOrderPassingOverWonAndPlannedOnesAndApp
     app.Step(0.6);
     Open(app, child);
     ASSERT_TRUE(PopupShown(app, "AssignDailyExercisesPopupPanel"));
-    EXPECT_EQ(app.gm()._assignDailyExercisesPopupInfo, "PreviousAssignment");
+    EXPECT_EQ(app.navigation()._assignDailyExercisesPopupInfo, "PreviousAssignment");
     EXPECT_EQ(TextOf(app, "Main:Canvas/AssignDailyExercisesPopupPanel/Card/InfoText"),
               "Exercises already assigned. New sets are added to them");
     ASSERT_TRUE(child.Tap("AssignDailyExercisesPopupPanel/Card/Okay"));
@@ -161,25 +162,25 @@ TEST_P(Planner, DrawsEachLevelsSetsInListOrderPassingOverWonAndPlannedOnesAndApp
     app.Frame();
     ASSERT_TRUE(child.Tap(Panel() + "/ButtonAssign"));
     app.Frame();
-    EXPECT_EQ(app.gm().parentAssignedSetIds,
+    EXPECT_EQ(app.progress().parentAssignedSetIds,
               (std::vector<int>{1202, 1321, 1204, 1322, 1205, 1206, 1207, 1208, 1209, 1210}));
-    plan = app.gm().parentAssignedSetIds;
+    plan = app.progress().parentAssignedSetIds;
   }
   TestApp again({1920, 1080}, dir);
-  EXPECT_EQ(again.gm().parentAssignedSetIds, plan);
+  EXPECT_EQ(again.progress().parentAssignedSetIds, plan);
 }
 
 TEST_P(Planner, ALevelWithEveryPlayableSetPlannedOrWonGivesItsLastOneAgain) {
   TestApp app({1920, 1080}, dir);
   Child child(app);
   child.ReachHome();
-  for (int id = 1321; id <= 1365; ++id) app.gm().doneSetIds.push_back(id);
+  for (int id = 1321; id <= 1365; ++id) app.progress().doneSetIds.push_back(id);
   Open(app, child);
   ASSERT_TRUE(Tap(app, child, Level(kVehicles)));
   ASSERT_TRUE(Tap(app, child, "Amount1"));  // two a day
   ASSERT_TRUE(child.Tap(Panel() + "/ButtonAssign"));
   app.Frame();
-  EXPECT_EQ(app.gm().parentAssignedSetIds, (std::vector<int>{1365, 1365}));
+  EXPECT_EQ(app.progress().parentAssignedSetIds, (std::vector<int>{1365, 1365}));
 }
 
 TEST_P(Planner, LevelsWhoseSetsDoNotPlayYetGiveNoPlanAndNoPopup) {
@@ -187,7 +188,7 @@ TEST_P(Planner, LevelsWhoseSetsDoNotPlayYetGiveNoPlanAndNoPopup) {
   Child child(app);
   child.ReachHome();
   // The level is given no sets, as a level is whose sets are all still to be made.
-  for (auto& level : app.gm().levelSetsInfoList) {
+  for (auto& level : app.progress().levelSetsInfoList) {
     if (level.levelType == "alAlphabetWizard") level.setIndices.clear();
   }
   Open(app, child);
@@ -195,7 +196,7 @@ TEST_P(Planner, LevelsWhoseSetsDoNotPlayYetGiveNoPlanAndNoPopup) {
   ASSERT_TRUE(Tap(app, child, "Amount0"));
   ASSERT_TRUE(child.Tap(Panel() + "/ButtonAssign"));
   app.Step(0.6);
-  EXPECT_TRUE(app.gm().parentAssignedSetIds.empty());
+  EXPECT_TRUE(app.progress().parentAssignedSetIds.empty());
   EXPECT_FALSE(app.PanelOn("AssignDailyExercisesPopupPanel"));
   EXPECT_TRUE(app.Find(Panel())->activeInHierarchy());
 }
@@ -208,7 +209,7 @@ TEST_P(Planner, TheAssignButtonAsksForLevelsThenForAnAmountAndScrollsToTheAmount
   const std::string popup = "AssignDailyExercisesPopupPanel";
   ASSERT_TRUE(child.Tap(Panel() + "/ButtonAssign"));  // greyed, yet it answers
   ASSERT_TRUE(PopupShown(app, popup));
-  EXPECT_EQ(app.gm()._assignDailyExercisesPopupInfo, "AddLevels");
+  EXPECT_EQ(app.navigation()._assignDailyExercisesPopupInfo, "AddLevels");
   EXPECT_EQ(TextOf(app, "Main:Canvas/" + popup + "/Card/InfoText"),
             "Select atleast a level to assign exercises");
   EXPECT_FALSE(ButtonsIn(app));
@@ -222,7 +223,7 @@ TEST_P(Planner, TheAssignButtonAsksForLevelsThenForAnAmountAndScrollsToTheAmount
   scroll->SetVerticalNormalizedPosition(1);
   ASSERT_TRUE(child.Tap(Panel() + "/ButtonAssign"));
   ASSERT_TRUE(PopupShown(app, popup));
-  EXPECT_EQ(app.gm()._assignDailyExercisesPopupInfo, "AddSetCount");
+  EXPECT_EQ(app.navigation()._assignDailyExercisesPopupInfo, "AddSetCount");
   EXPECT_EQ(TextOf(app, "Main:Canvas/" + popup + "/Card/InfoText"),
             "Select the time for daily exercises");
   EXPECT_LT(scroll->normalizedPosition().y, 0.05f);  // the amounts are in view
@@ -232,7 +233,7 @@ TEST_P(Planner, TheAssignButtonAsksForLevelsThenForAnAmountAndScrollsToTheAmount
   app.Step(0.6);
   EXPECT_FALSE(app.PanelOn(popup));
   EXPECT_TRUE(app.Find(Panel())->activeInHierarchy());
-  EXPECT_TRUE(app.gm().parentAssignedSetIds.empty());
+  EXPECT_TRUE(app.progress().parentAssignedSetIds.empty());
 }
 
 TEST_P(Planner, ReopeningKeepsOneTapOneChangeAndBackLeavesForHome) {

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "app/core/game_manager.h"
+#include "app/core/lesson_launcher.h"
+#include "app/core/media_speech.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/progress.h"
 #include "app/motion/moving_ui.h"
 #include "app/store/my_flashcards_options.h"
 #include "engine/core/rect_transform.h"
@@ -57,7 +60,7 @@ TEST_F(Corner, TheServicesGateOpensOverTheStillCornerAndARightAnswerOpensService
   app.Step(0.5);
   EXPECT_TRUE(app.PanelOn("ParentCornerPanel"));
   EXPECT_TRUE(SlidIn(app, kBack));  // nothing of the corner slid
-  EXPECT_EQ(app.gm().parentLockInfo, "PermissionOpenServices");
+  EXPECT_EQ(app.navigation().parentLockInfo, "PermissionOpenServices");
   EXPECT_EQ(TextOf(app, "Main:Canvas/ParentLockPanel/Card/InfoText"),
             "To open services, answer the following question");
   EXPECT_TRUE(app.DrawFrame());
@@ -73,14 +76,14 @@ TEST_F(Corner, TheServicesGateOpensOverTheStillCornerAndARightAnswerOpensService
   app.Step(1);
   EXPECT_FALSE(app.PanelOn("ParentCornerPanel"));
   EXPECT_FALSE(app.PanelOn("ParentLockPanel"));
-  EXPECT_EQ(app.gm().parentLockInfo, "");
+  EXPECT_EQ(app.navigation().parentLockInfo, "");
   EXPECT_TRUE(SlidIn(app, "Main:Canvas/ServicesPanel/ButtonBack"));
   EXPECT_TRUE(app.DrawFrame());
 }
 
 TEST_F(Corner, TheBackKeyClosesTheGateAloneAndLeavesServicesForTheCornerNeverQuitting) {
   ASSERT_TRUE(testing::CharactersArrived(app));
-  ASSERT_TRUE(app.StepUntil([&] { return !app.gm().owlIdleAnimation.empty(); }, 30));
+  ASSERT_TRUE(app.StepUntil([&] { return !app.media().owlIdleAnimation.empty(); }, 30));
   ASSERT_TRUE(child.Tap("ParentCornerPanel/Services"));
   ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn("ParentLockPanel"); }, 1));
   app.Step(0.5);
@@ -88,7 +91,7 @@ TEST_F(Corner, TheBackKeyClosesTheGateAloneAndLeavesServicesForTheCornerNeverQui
   app.Step(0.6);
   EXPECT_FALSE(app.PanelOn("ParentLockPanel"));
   EXPECT_TRUE(app.PanelOn("ParentCornerPanel"));
-  EXPECT_EQ(app.gm().parentLockInfo, "");
+  EXPECT_EQ(app.navigation().parentLockInfo, "");
   EXPECT_TRUE(SlidIn(app, kBack));
 
   PassTheGate();
@@ -110,9 +113,9 @@ TEST_F(Corner, TheBackKeyClosesTheGateAloneAndLeavesServicesForTheCornerNeverQui
 
 TEST_F(Corner, TheGateLeavesTheBackKeyAloneUntilTheOwlHasArrived) {
   // The whole download first, so that nothing refills the list taken away below.
-  ASSERT_TRUE(app.StepUntil([&] { return app.gm().downloadedAnimations; }, 60));
-  const auto owl = app.gm().owlIdleAnimation;
-  app.gm().owlIdleAnimation.clear();  // as before the download delivered it
+  ASSERT_TRUE(app.StepUntil([&] { return app.media().downloadedAnimations; }, 60));
+  const auto owl = app.media().owlIdleAnimation;
+  app.media().owlIdleAnimation.clear();  // as before the download delivered it
   ASSERT_TRUE(child.Tap("ParentCornerPanel/Services"));
   ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn("ParentLockPanel"); }, 1));
   app.Step(0.5);
@@ -120,7 +123,7 @@ TEST_F(Corner, TheGateLeavesTheBackKeyAloneUntilTheOwlHasArrived) {
   app.Step(0.6);
   EXPECT_TRUE(app.PanelOn("ParentLockPanel"));
   EXPECT_TRUE(app.PanelOn("ParentCornerPanel")) << "nor does the corner take it";
-  app.gm().owlIdleAnimation = owl;
+  app.media().owlIdleAnimation = owl;
   app.Step(0.1);
   app.PressBack();
   app.Step(0.6);
@@ -174,7 +177,7 @@ class CornerHandOver : public Corner, public ::testing::WithParamInterface<HandO
 TEST_P(CornerHandOver, SlidesItsBackButtonWaitsThenOpensItsDestination) {
   const HandOverCase& c = GetParam();
   if (*c.scene) app.StandInScene(c.scene);
-  app.gm().myFlashcardsSelected.resize(2);
+  app.progress().myFlashcardsSelected.resize(2);
   const double start = app.now();
   ASSERT_TRUE(child.Tap("ParentCornerPanel/" + std::string(c.tile)));
   const double tapped = app.now() - start;
@@ -191,7 +194,7 @@ TEST_P(CornerHandOver, SlidesItsBackButtonWaitsThenOpensItsDestination) {
     EXPECT_FALSE(app.PanelOn("ParentCornerPanel"));
   }
   const bool edited = std::string(c.tile) == "EditFlashcards";
-  EXPECT_EQ(app.gm().myFlashcardsSelected.size(), edited ? 0u : 2u);
+  EXPECT_EQ(app.progress().myFlashcardsSelected.size(), edited ? 0u : 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiles, CornerHandOver, ::testing::ValuesIn(kHandOvers),
@@ -206,7 +209,7 @@ TEST_F(Corner, ALessonTileTappedTwiceOpensItsLessonOnce) {
   int loaded = 0;
   for (const auto& scene : app.scenes().scenes()) loaded += scene->name() == "Affirmations";
   EXPECT_EQ(loaded, 1);
-  app.gm().CloseAffirmations("Affirmations");
+  app.lessons().CloseAffirmations("Affirmations");
   app.Step(1);
   EXPECT_FALSE(app.SceneLoaded("Affirmations"));
   EXPECT_TRUE(app.PanelOn("ParentCornerPanel"));

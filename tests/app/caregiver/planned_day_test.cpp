@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "app/activities/common/set_table.h"
-#include "app/core/game_manager.h"
+#include "app/core/play_session.h"
+#include "app/core/progress.h"
 #include "tests/app/caregiver/caregiver_screens.h"
 
 namespace lumora {
@@ -77,13 +78,13 @@ class PlannedDay : public CaregiverScreens, public ::testing::WithParamInterface
     const auto scene = SceneForSet(plan[0]);
     ASSERT_TRUE(scene);
     child.WaitForScene(std::string(*scene));
-    EXPECT_EQ(app.gm().setNumber, plan[0]);
-    EXPECT_TRUE(app.gm()._dailyExercisesMode);
+    EXPECT_EQ(app.play().setNumber, plan[0]);
+    EXPECT_TRUE(app.play()._dailyExercisesMode);
     EXPECT_FALSE(app.PanelOn(kPopup));
     child.PressBack();
     ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(std::string(*scene)); }, 3));
-    EXPECT_EQ(app.gm().parentAssignedSetIds, plan);
-    EXPECT_EQ(app.gm().dailyActivitiesDoneIndex, 0);
+    EXPECT_EQ(app.progress().parentAssignedSetIds, plan);
+    EXPECT_EQ(app.progress().dailyActivitiesDoneIndex, 0);
   }
 };
 
@@ -100,7 +101,7 @@ TEST_P(PlannedDay, PlaysFromItsDailyTileInTheRunThatPlannedItAndAfterARestart) {
     ASSERT_TRUE(child.Tap(std::string(kPopup) + "/Card/Okay"));
     app.Step(0.6);
     ASSERT_TRUE(app.PanelOn("LibraryPanel"));
-    plan = app.gm().parentAssignedSetIds;
+    plan = app.progress().parentAssignedSetIds;
     ASSERT_EQ(plan.size(), 2u);
     ASSERT_TRUE(child.Tap("LibraryPanel/ButtonBack"));
     app.Step(0.6);
@@ -110,7 +111,7 @@ TEST_P(PlannedDay, PlaysFromItsDailyTileInTheRunThatPlannedItAndAfterARestart) {
   TestApp again({1920, 1080}, dir);
   Child child(again);
   child.ReachHome();
-  EXPECT_EQ(again.gm().parentAssignedSetIds, plan);
+  EXPECT_EQ(again.progress().parentAssignedSetIds, plan);
   PlaysFromTheTile(again, child, plan);
 }
 
@@ -127,7 +128,7 @@ TEST_F(CaregiverScreens, TheLibraryPickersKeepAOneScreenPlanUntilTheCaregiverAss
   ASSERT_TRUE(PopupShown(app, kPopup));
   ASSERT_TRUE(child.Tap(std::string(kPopup) + "/Card/Okay"));
   app.Step(0.6);
-  const std::vector<int> plan = app.gm().parentAssignedSetIds;
+  const std::vector<int> plan = app.progress().parentAssignedSetIds;
   ASSERT_EQ(plan.size(), 2u);
   ASSERT_TRUE(child.Tap("LibraryPanel/ButtonBack"));
   app.Step(0.6);
@@ -142,14 +143,14 @@ TEST_F(CaregiverScreens, TheLibraryPickersKeepAOneScreenPlanUntilTheCaregiverAss
   EXPECT_FALSE(testing::TileMarked(app, "AssignCategoryPanel", 4));
   ASSERT_TRUE(child.Tap(PanelPath("AssignCategoryPanel") + "/ButtonBack"));
   app.Step(0.6);
-  EXPECT_EQ(app.gm().parentAssignedSetIds, plan);
+  EXPECT_EQ(app.progress().parentAssignedSetIds, plan);
 
   ASSERT_TRUE(app.PanelOn("LibraryPanel"));
   ASSERT_TRUE(child.Tap("LibraryPanel/DailyExercises"));
   const auto scene = SceneForSet(plan[0]);
   ASSERT_TRUE(scene);
   child.WaitForScene(std::string(*scene));
-  EXPECT_EQ(app.gm().setNumber, plan[0]);
+  EXPECT_EQ(app.play().setNumber, plan[0]);
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+#include "app/activities/common/activity_host.h"
 #include "app/activities/common/parent_set.h"
 #include "app/activities/common/set_table.h"
 #include "app/activities/lines/line_matcher.h"
-#include "app/core/game_manager.h"
+#include "app/activities/common/set_table.h"
+#include "app/core/play_session.h"
 #include "app/mirror/message_grammar.h"
 #include "app/shell/category_menu.h"
 #include "engine/core/game_object.h"
@@ -161,7 +163,7 @@ TEST_F(Receiver, ASetTextIsIgnoredWhileASetIsOpenAndOneWithoutASceneBringsTheMen
   Receive("_SetId:1201");
   Settle();
   EXPECT_TRUE(app.SceneLoaded(first));
-  EXPECT_EQ(app.gm().PlayingSetNumber(), 1207);
+  EXPECT_EQ(app.activityHost().PlayingSetNumber(), 1207);
   if (other != first) {
     EXPECT_FALSE(app.SceneLoaded(other));
   }
@@ -172,7 +174,7 @@ TEST_F(Receiver, ASetTextIsIgnoredWhileASetIsOpenAndOneWithoutASceneBringsTheMen
   if (!SceneForSet(650)) {
     Receive("_SetId:650");
     Settle(3);
-    EXPECT_FALSE(app.gm().SetSceneBusy());
+    EXPECT_FALSE(app.play().SetSceneBusy());
   }
 }
 

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "app/activities/choice/identify_scenes.h"
-#include "app/core/game_manager.h"
+#include "app/activities/common/activity_host.h"
+#include "app/core/play_session.h"
+#include "app/core/progress.h"
 #include "tests/app/activities/choice/choice_play.h"
 #include "tests/support/child.h"
 #include "tests/support/shell_drawn.h"
@@ -66,7 +68,7 @@ TEST_P(ReceivedSet, OpensOverAnyScreenPlaysByTapsAndReturnsToItsOwnMenu) {
 
   Receive("_SetId:1201");
   ASSERT_TRUE(app.StepUntil([&] { return set.waiting(); }, 5));
-  EXPECT_EQ(app.gm().PlayingSetNumber(), 1201);
+  EXPECT_EQ(app.activityHost().PlayingSetNumber(), 1201);
   EXPECT_EQ(ShellDrawn(app), Strings{}) << "the shell is drawn over the set";
   // Every activity answered by a tap on its right picture.
   const int activities = set.activityCount();
@@ -78,7 +80,7 @@ TEST_P(ReceivedSet, OpensOverAnyScreenPlaysByTapsAndReturnsToItsOwnMenu) {
     }
   }
   ASSERT_TRUE(app.StepUntil([&] { return !set.loaded(); }, 15));
-  EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{1201});
+  EXPECT_EQ(app.progress().doneSetIds, std::vector<int>{1201});
   ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn(kMenu); }, 1));
   app.Step(0.6);
   EXPECT_EQ(ShellDrawn(app), Strings{kMenu});
@@ -102,7 +104,7 @@ TEST(ReceivedSetWhileBusy, IsIgnoredWhileALessonOrASetLoadsOrIsOpen) {
   // A lesson on its way, then open: the kind words from the parents' corner.
   ASSERT_TRUE(child.Tap("HomePanel/ParentCorner"));
   ASSERT_TRUE(child.Tap("ParentCornerPanel/Affirmations"));
-  ASSERT_TRUE(app.StepUntil([&] { return app.gm().SetSceneBusy(); }, 2));
+  ASSERT_TRUE(app.StepUntil([&] { return app.play().SetSceneBusy(); }, 2));
   ASSERT_FALSE(app.SceneLoaded("Affirmations")) << "the lesson should still be on its way";
   receive("_SetId:1201");
   ASSERT_TRUE(app.StepUntil([&] { return app.SceneLoaded("Affirmations"); }, 2));
@@ -124,7 +126,7 @@ TEST(ReceivedSetWhileBusy, IsIgnoredWhileALessonOrASetLoadsOrIsOpen) {
   ASSERT_TRUE(app.StepUntil([&] { return set.waiting(); }, 5));
   receive("_SetId:1261");
   app.Step(1);
-  EXPECT_EQ(app.gm().PlayingSetNumber(), 1201);
+  EXPECT_EQ(app.activityHost().PlayingSetNumber(), 1201);
   for (int other : {2705, 1261}) {
     const std::string scene(SceneForSet(other).value());
     if (scene != set.scene()) {

@@ -8,7 +8,9 @@
 
 #include "app/activities/common/levels.h"
 #include "app/activities/common/set_table.h"
-#include "app/core/game_manager.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/play_session.h"
+#include "app/core/progress.h"
 #include "engine/core/scene_event.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -77,8 +79,8 @@ struct Row {
 class MathsMenu : public ::testing::Test {
  protected:
   MathsMenu() {
-    app.gm().SplashScreenFinished();
-    app.gm().OpenCategoryMathsPanel();
+    app.navigation().SplashScreenFinished();
+    app.navigation().OpenCategoryMathsPanel();
     app.Frame();
     app.ClearSent();
   }
@@ -158,9 +160,9 @@ TEST_F(MathsMenu, ARowFindsItsPartsByNameWhateverTheirOrder) {
   engine::GameObject& first = *menu().ui[0];
   first.FindChild("Toggle")->SetSiblingIndex(0);  // a row laid out anew
   first.FindChild("FillBar")->SetSiblingIndex(4);
-  app.gm().SetDone(901);
-  app.gm().CloseCategoryMathsPanel();
-  app.gm().OpenCategoryMathsPanel();
+  app.progress().SetDone(901);
+  app.navigation().CloseCategoryMathsPanel();
+  app.navigation().OpenCategoryMathsPanel();
   app.Frame();
   EXPECT_EQ(row(0).label().text, "1 / 60");
   EXPECT_GT(row(0).bar().fillAmount, 0.0f);
@@ -192,10 +194,10 @@ TEST_F(MathsMenu, ExpandingAnOpenLevelKeepsItOpenWithItsListAtTheStart) {
 }
 
 TEST_F(MathsMenu, CountsAndBarsShowTheSetsWon) {
-  app.gm().CloseCategoryMathsPanel();
-  for (int id : {901, 902, 905}) app.gm().SetDone(id);
-  for (int id = 1021; id <= 1065; ++id) app.gm().SetDone(id);  // a whole level
-  app.gm().OpenCategoryMathsPanel();
+  app.navigation().CloseCategoryMathsPanel();
+  for (int id : {901, 902, 905}) app.progress().SetDone(id);
+  for (int id = 1021; id <= 1065; ++id) app.progress().SetDone(id);  // a whole level
+  app.navigation().OpenCategoryMathsPanel();
   app.Frame();
   EXPECT_EQ(row(0).label().text, "3 / 60");
   EXPECT_EQ(row(2).label().text, "45 / 45");
@@ -211,13 +213,15 @@ TEST_F(MathsMenu, CountsAndBarsShowTheSetsWon) {
   app.Step(1.2);
   EXPECT_EQ(row(2).bar().fillAmount, 1.0f);
   // Won sets are green in the set list.
-  EXPECT_EQ(app.gm().setsAll[905].setUi->Get<engine::Image>()->color, engine::Color(0, 1, 0, 1));
-  EXPECT_NE(app.gm().setsAll[903].setUi->Get<engine::Image>()->color, engine::Color(0, 1, 0, 1));
+  EXPECT_EQ(app.progress().setsAll[905].setUi->Get<engine::Image>()->color,
+            engine::Color(0, 1, 0, 1));
+  EXPECT_NE(app.progress().setsAll[903].setUi->Get<engine::Image>()->color,
+            engine::Color(0, 1, 0, 1));
 
   // Hidden and shown again, the bars fill from empty again.
-  app.gm().CloseCategoryMathsPanel();
+  app.navigation().CloseCategoryMathsPanel();
   EXPECT_EQ(menu().loadProg[2], 0.0f);
-  app.gm().OpenCategoryMathsPanel();
+  app.navigation().OpenCategoryMathsPanel();
   app.Frame();
   EXPECT_FLOAT_EQ(row(2).bar().fillAmount, 0.01f);
 }
@@ -225,9 +229,9 @@ TEST_F(MathsMenu, CountsAndBarsShowTheSetsWon) {
 TEST_F(MathsMenu, BackCollapsesTheOpenLevelAndReturnsToTheLibrary) {
   menu().OpenLevelPanel(std::size_t{1});
   app.Step(0.5);
-  app.gm().gamesLevel = "basic";
+  app.play().gamesLevel = "basic";
   ASSERT_TRUE(app.Tap("Main:Canvas/CategoryMathsPanel/ButtonBack"));
-  EXPECT_EQ(app.gm().gamesLevel, "");
+  EXPECT_EQ(app.play().gamesLevel, "");
   EXPECT_FALSE(row(1).selected());
   app.Step(0.1);
   EXPECT_TRUE(app.PanelOn("CategoryMathsPanel"));
@@ -238,7 +242,7 @@ TEST_F(MathsMenu, BackCollapsesTheOpenLevelAndReturnsToTheLibrary) {
   EXPECT_TRUE(app.PanelOn("LibraryPanel"));
   EXPECT_EQ(app.sent(), Strings{"_State:ClosedCategoryMathsPanel"});
   EXPECT_TRUE(row(1).looksClosed());
-  app.gm().OpenCategoryMathsPanel();
+  app.navigation().OpenCategoryMathsPanel();
   app.Frame();
   for (std::size_t i = 0; i < menu().ui.size(); ++i) EXPECT_TRUE(row(i).looksClosed()) << i;
 }
@@ -254,7 +258,7 @@ TEST_F(MathsMenu, TheBackKeyLeavesTheMenuEvenWithALevelOpen) {
 }
 
 TEST_F(MathsMenu, AHiddenMenuOpensOrClosesNoLevelButStillLaunchesASet) {
-  app.gm().CloseCategoryMathsPanel();
+  app.navigation().CloseCategoryMathsPanel();
   menu().OpenLevelPanel(std::size_t{0});
   menu().Back();
   app.Step(0.5);
@@ -262,8 +266,8 @@ TEST_F(MathsMenu, AHiddenMenuOpensOrClosesNoLevelButStillLaunchesASet) {
   EXPECT_FALSE(app.PanelOn("CategoryMathsPanel"));
   app.StandInScene(std::string(*SceneForSet(901)));
   menu().OpenSet(901);
-  EXPECT_EQ(app.gm().setNumber, 901);
-  EXPECT_TRUE(app.gm().singleSetMode);
+  EXPECT_EQ(app.play().setNumber, 901);
+  EXPECT_TRUE(app.play().singleSetMode);
 }
 
 // --- Launches -------------------------------------------------------------------------------
@@ -275,8 +279,8 @@ class IdentifyMenu : public ::testing::Test {
     for (const char* s : {"IdentifyAnimals1", "IdentifyAnimals2", "IdentifyFruitsVegetables1"}) {
       app.StandInScene(s);
     }
-    app.gm().SplashScreenFinished();
-    app.gm().OpenCategoryIdentifyNounsPanel();
+    app.navigation().SplashScreenFinished();
+    app.navigation().OpenCategoryIdentifyNounsPanel();
     app.Frame();
     app.ClearSent();
   }
@@ -292,11 +296,11 @@ TEST_F(IdentifyMenu, ASetPlayedFromAnOpenLevelReturnsWithTheLevelStillOpen) {
               "Set1202"));
   app.Frame();
   EXPECT_TRUE(app.SceneLoaded("IdentifyAnimals1"));
-  EXPECT_EQ(app.gm().setNumber, 1202);
-  EXPECT_TRUE(app.gm().singleSetMode);
+  EXPECT_EQ(app.play().setNumber, 1202);
+  EXPECT_TRUE(app.play().singleSetMode);
   EXPECT_FALSE(app.PanelOn("CategoryIdentifyNounsPanel"));
-  app.gm().SetDone(1202);
-  app.gm().FinishActivitySet("IdentifyAnimals1");
+  app.progress().SetDone(1202);
+  app.play().FinishActivitySet("IdentifyAnimals1");
   app.Frame();
   Row animals{menu(), 0};
   EXPECT_TRUE(app.PanelOn("CategoryIdentifyNounsPanel"));
@@ -307,12 +311,12 @@ TEST_F(IdentifyMenu, ASetPlayedFromAnOpenLevelReturnsWithTheLevelStillOpen) {
 }
 
 TEST_F(IdentifyMenu, ThePlayButtonStartsLevelPlayWithItsLevelKey) {
-  app.gm().doneSetIds = {1201};
+  app.progress().doneSetIds = {1201};
   ASSERT_TRUE(app.Tap("Main:Canvas/CategoryIdentifyNounsPanel/Levels/Content/LevelAnimals/Play"));
-  EXPECT_TRUE(app.gm().libraryMode);
-  EXPECT_FALSE(app.gm().singleSetMode);
-  EXPECT_EQ(app.gm().setNumber, 1202);
-  EXPECT_EQ(app.gm().currentCategory, "identifynouns");
+  EXPECT_TRUE(app.play().libraryMode);
+  EXPECT_FALSE(app.play().singleSetMode);
+  EXPECT_EQ(app.play().setNumber, 1202);
+  EXPECT_EQ(app.play().currentCategory, "identifynouns");
   EXPECT_EQ(app.sent(), Strings{"_SetId:1202"});
 }
 
@@ -323,9 +327,9 @@ TEST_F(IdentifyMenu, APressWhileASetIsLoadingOrOpenStartsNothing) {
   menu().OpenSet(1263);  // open
   menu().OpenSetLibrary("inIdentifyFruitsVegetables");
   app.Frame();
-  EXPECT_EQ(app.gm().setNumber, 1201);
-  EXPECT_TRUE(app.gm().libraryMode);
-  EXPECT_FALSE(app.gm().singleSetMode);  // the ignored set press left no mode behind
+  EXPECT_EQ(app.play().setNumber, 1201);
+  EXPECT_TRUE(app.play().libraryMode);
+  EXPECT_FALSE(app.play().singleSetMode);  // the ignored set press left no mode behind
   EXPECT_FALSE(app.SceneLoaded("IdentifyFruitsVegetables1"));
   EXPECT_EQ(app.sent(), Strings{"_SetId:1201"});
 }
@@ -339,9 +343,9 @@ TEST_F(IdentifyMenu, ASetPressedDuringTheBackHandOverOpensAndReturnsToTheMenu) {
               "Set1201"));
   app.Step(0.4);
   EXPECT_TRUE(app.SceneLoaded("IdentifyAnimals1"));
-  EXPECT_TRUE(app.gm().singleSetMode);
+  EXPECT_TRUE(app.play().singleSetMode);
   EXPECT_FALSE(app.PanelOn("LibraryPanel"));  // the hand-over ended with the menu
-  app.gm().CloseActivitySet("IdentifyAnimals1");
+  app.play().CloseActivitySet("IdentifyAnimals1");
   app.Step(0.4);
   EXPECT_TRUE(app.PanelOn("CategoryIdentifyNounsPanel"));
   EXPECT_FALSE(app.PanelOn("LibraryPanel"));
@@ -352,7 +356,7 @@ TEST_F(IdentifyMenu, ASetPressedDuringTheBackHandOverOpensAndReturnsToTheMenu) {
 class EveryMenu : public ::testing::TestWithParam<MenuCase> {
  protected:
   EveryMenu() {
-    app.gm().SplashScreenFinished();
+    app.navigation().SplashScreenFinished();
     // Every scene a set of this menu opens is stood in by an empty one.
     std::set<std::string> scenes;
     for (const CategoryMenuLevel& level : info().levels) {
@@ -389,30 +393,30 @@ TEST_P(EveryMenu, IsTheMenuOfItsCategory) {
 }
 
 TEST_P(EveryMenu, EachSetButtonOpensItsOwnSet) {
-  GameManager& gm = app.gm();
   for (const LevelRange& range : kLevels) {
     if (range.category != info().categoryKey) continue;
     for (int id = range.first; id <= range.last; ++id) {
-      engine::GameObject* button = gm.setsAll[static_cast<std::size_t>(id)].setUi;
+      engine::GameObject* button = app.progress().setsAll[static_cast<std::size_t>(id)].setUi;
       ASSERT_NE(button, nullptr) << id;
-      EXPECT_EQ(button->FindChild("Open")->Get<engine::Image>()->sprite, gm.bgSetOpen) << id;
+      EXPECT_EQ(button->FindChild("Open")->Get<engine::Image>()->sprite, app.progress().bgSetOpen)
+          << id;
       const auto& binding = OnlyBinding(button);
       EXPECT_EQ(binding.target, &menu().gameObject()) << id;
       EXPECT_EQ(binding.operation, "OpenSet");
       button->Get<engine::Button>()->onClick.Invoke();
       const auto scene = SceneForSet(id);
       if (!scene) {  // no scene plays it: nothing opens and the menu is back
-        EXPECT_NE(gm.setNumber, id);
+        EXPECT_NE(app.play().setNumber, id);
         EXPECT_TRUE(app.PanelOn(GetParam().panel)) << id;
-        EXPECT_FALSE(gm.singleSetMode);
+        EXPECT_FALSE(app.play().singleSetMode);
         continue;
       }
-      EXPECT_EQ(gm.setNumber, id);
-      EXPECT_TRUE(gm.singleSetMode);
-      EXPECT_EQ(gm.currentCategory, info().categoryKey);
+      EXPECT_EQ(app.play().setNumber, id);
+      EXPECT_TRUE(app.play().singleSetMode);
+      EXPECT_EQ(app.play().currentCategory, info().categoryKey);
       EXPECT_TRUE(app.scenes().IsLoading(*scene)) << id;
       app.Frame();
-      gm.CloseActivitySet(std::string(*scene));
+      app.play().CloseActivitySet(std::string(*scene));
       app.Frame();
       ASSERT_TRUE(app.PanelOn(GetParam().panel)) << id;
     }
@@ -421,7 +425,6 @@ TEST_P(EveryMenu, EachSetButtonOpensItsOwnSet) {
 }
 
 TEST_P(EveryMenu, EachPlayButtonStartsItsLevel) {
-  GameManager& gm = app.gm();
   for (std::size_t i = 0; i < menu().ui.size(); ++i) {
     const std::string key(info().levels[i].levelKey);
     const auto& binding = OnlyBinding(menu().ui[i]->Find("Play"));
@@ -429,21 +432,21 @@ TEST_P(EveryMenu, EachPlayButtonStartsItsLevel) {
     EXPECT_EQ(binding.operation, "OpenSetLibrary");
     ASSERT_EQ(binding.arg, engine::Arg(key));
     menu().ui[i]->Find("Play")->Get<engine::Button>()->onClick.Invoke();
-    if (!gm.libraryMode) {  // a level that no scene plays returns to the menu
+    if (!app.play().libraryMode) {  // a level that no scene plays returns to the menu
       EXPECT_EQ(key, "mtColorSize");
       continue;
     }
-    ASSERT_NE(gm.currentLibrarySets, nullptr);
-    EXPECT_EQ(gm.currentLibrarySets->front(), gm.setNumber);
-    EXPECT_EQ(app.sent().back(), "_SetId:" + std::to_string(gm.setNumber));
-    const int first = gm.currentLibrarySets->front();
+    ASSERT_NE(app.play().currentLibrarySets, nullptr);
+    EXPECT_EQ(app.play().currentLibrarySets->front(), app.play().setNumber);
+    EXPECT_EQ(app.sent().back(), "_SetId:" + std::to_string(app.play().setNumber));
+    const int first = app.play().currentLibrarySets->front();
     bool inLevel = false;
     for (const LevelRange& range : kLevels) {
       if (range.levelKey == key) inLevel = first >= range.first && first <= range.last;
     }
     EXPECT_TRUE(inLevel) << key;
     app.Frame();
-    gm.CloseActivitySet(std::string(*SceneForSet(gm.setNumber)));
+    app.play().CloseActivitySet(std::string(*SceneForSet(app.play().setNumber)));
     app.Frame();
   }
 }
@@ -495,7 +498,7 @@ namespace {
 
 struct ScreenCase {
   const char* name;
-  std::function<void(GameManager&)> open;
+  std::function<void(PanelNavigation&)> open;
   const char* level;  // the row stem to expand, or nullptr
   std::vector<int> won;
 };
@@ -507,9 +510,9 @@ class MenuScreens : public ::testing::TestWithParam<ScreenCase> {};
 TEST_P(MenuScreens, LookAsTheyShould) {
   const ScreenCase& c = GetParam();
   TestApp app;
-  app.gm().SplashScreenFinished();
-  for (int id : c.won) app.gm().SetDone(id);
-  c.open(app.gm());
+  app.navigation().SplashScreenFinished();
+  for (int id : c.won) app.progress().SetDone(id);
+  c.open(app.navigation());
   app.Step(0.5);
   if (c.level) {
     auto* menu = app.scenes().FindFirst<CategoryMenu>();
@@ -523,30 +526,30 @@ TEST_P(MenuScreens, LookAsTheyShould) {
 INSTANTIATE_TEST_SUITE_P(
     Menus, MenuScreens,
     ::testing::Values(ScreenCase{"maths",
-                                 [](GameManager& g) { g.OpenCategoryMathsPanel(); },
+                                 [](PanelNavigation& g) { g.OpenCategoryMathsPanel(); },
                                  "AdditionUsingObjects",
                                  {901, 902, 903, 905, 910, 961}},
                       ScreenCase{"identify-nouns",
-                                 [](GameManager& g) { g.OpenCategoryIdentifyNounsPanel(); },
+                                 [](PanelNavigation& g) { g.OpenCategoryIdentifyNounsPanel(); },
                                  "Animals",
                                  {1201, 1202, 1203, 1204, 1262}},
                       ScreenCase{"alphabets",
-                                 [](GameManager& g) { g.OpenCategoryAlphabetsPanel(); },
+                                 [](PanelNavigation& g) { g.OpenCategoryAlphabetsPanel(); },
                                  "SpotAlphabetLowercase",
                                  {1, 2, 3, 27}},
                       ScreenCase{"slideshow",
-                                 [](GameManager& g) { g.OpenCategorySlideshowPanel(); },
+                                 [](PanelNavigation& g) { g.OpenCategorySlideshowPanel(); },
                                  nullptr,
                                  {}},
                       ScreenCase{"articulation",
-                                 [](GameManager& g) { g.OpenCategoryArticulationPanel(); },
+                                 [](PanelNavigation& g) { g.OpenCategoryArticulationPanel(); },
                                  nullptr,
                                  {}}));
 
 TEST(IdentifyNounsFromTheMenu, TheFirstLevelsSetsPlayFromTheirButtons) {
   TestApp app;
-  app.gm().SplashScreenFinished();
-  app.gm().OpenCategoryIdentifyNounsPanel();
+  app.navigation().SplashScreenFinished();
+  app.navigation().OpenCategoryIdentifyNounsPanel();
   app.Frame();
   auto& menu = *app.Panel("CategoryIdentifyNounsPanel")->Get<CategoryMenu>();
   const std::string sets = "Main:Canvas/CategoryIdentifyNounsPanel/LevelAnimalsPanel/Viewport/";
@@ -555,9 +558,9 @@ TEST(IdentifyNounsFromTheMenu, TheFirstLevelsSetsPlayFromTheirButtons) {
   ASSERT_TRUE(app.Tap(sets + "Content/Set1201"));
   app.Step(2);
   EXPECT_TRUE(app.SceneLoaded("IdentifyAnimals1"));
-  EXPECT_EQ(app.gm().setNumber, 1201);
+  EXPECT_EQ(app.play().setNumber, 1201);
   EXPECT_TRUE(app.DrawFrame());
-  app.gm().CloseActivitySet("IdentifyAnimals1");
+  app.play().CloseActivitySet("IdentifyAnimals1");
   app.Frame();
   EXPECT_TRUE(app.PanelOn("CategoryIdentifyNounsPanel"));
   // The last sets of the level lie further along the list: scrolled to, they play too.
@@ -568,7 +571,7 @@ TEST(IdentifyNounsFromTheMenu, TheFirstLevelsSetsPlayFromTheirButtons) {
   app.Frame();
   ASSERT_TRUE(app.Tap(sets + "Content/Set1260"));
   app.Frame();
-  EXPECT_EQ(app.gm().setNumber, 1260);
+  EXPECT_EQ(app.play().setNumber, 1260);
 }
 
 }  // namespace

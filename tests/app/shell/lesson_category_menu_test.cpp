@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/core/game_manager.h"
+#include "app/core/lesson_launcher.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/play_session.h"
 #include "engine/core/scene_event.h"
 #include "engine/json/json_fields.h"
 #include "engine/ui/button.h"
@@ -30,8 +32,8 @@ struct LessonMenuCase {
   const char* opener;  // the operation the tiles bind
   Strings strings;     // what the tiles pass, in order
   const char* scene;
-  std::function<std::string&(GameManager&)> lessonString;
-  std::function<void(GameManager&, const std::string&)> close;
+  std::function<std::string&(LessonLauncher&)> lessonString;
+  std::function<void(LessonLauncher&, const std::string&)> close;
   const char* backTo;  // the panel Back shows
 };
 
@@ -43,39 +45,40 @@ const LessonMenuCase kLessonMenus[] = {
      {"actions", "animals", "bodyParts", "days", "emotions", "food", "fruits", "home", "months",
       "planets", "relations", "toys", "vegetables", "vehicles"},
      "Slideshow",
-     [](GameManager& g) -> std::string& { return g.slideshowCategory; },
-     [](GameManager& g, const std::string& s) { g.CloseSlideshow(s); },
+     [](LessonLauncher& g) -> std::string& { return g.slideshowCategory; },
+     [](LessonLauncher& g, const std::string& s) { g.CloseSlideshow(s); },
      "LibraryPanel"},
     {"CategoryGoodMannersHabitsPanel", "OpenGoodMannersHabits", Numbered("gmhlevel", 4),
      "GoodMannersHabits",
-     [](GameManager& g) -> std::string& { return g.goodMannersHabitsCategory; },
-     [](GameManager& g, const std::string& s) { g.CloseGoodMannersHabits(s); }, "LibraryPanel"},
+     [](LessonLauncher& g) -> std::string& { return g.goodMannersHabitsCategory; },
+     [](LessonLauncher& g, const std::string& s) { g.CloseGoodMannersHabits(s); }, "LibraryPanel"},
     {"CategoryArticulationPanel",
      "OpenArticulation",
      {"b", "d", "f", "g", "h", "j", "k", "l", "m", "n", "p", "s", "t", "th", "v"},
      "Articulation",
-     [](GameManager& g) -> std::string& { return g.articulationCategory; },
-     [](GameManager& g, const std::string& s) { g.CloseArticulation(s); },
+     [](LessonLauncher& g) -> std::string& { return g.articulationCategory; },
+     [](LessonLauncher& g, const std::string& s) { g.CloseArticulation(s); },
      "LibraryPanel"},
     {"CategorySpinnersPanel", "OpenSpinners", Numbered("spinner", 35), "Spinners",
-     [](GameManager& g) -> std::string& { return g.spinnerCategory; },
-     [](GameManager& g, const std::string& s) { g.CloseSpinners(s); }, "ParentCornerPanel"},
+     [](LessonLauncher& g) -> std::string& { return g.spinnerCategory; },
+     [](LessonLauncher& g, const std::string& s) { g.CloseSpinners(s); }, "ParentCornerPanel"},
     {"CategorySocialNarrativesPanel", "OpenSocialNarrative", Numbered("narrative", 33),
-     "SocialNarratives", [](GameManager& g) -> std::string& { return g.socialNarrative; },
-     [](GameManager& g, const std::string& s) { g.CloseSocialNarratives(s); }, "ParentCornerPanel"},
+     "SocialNarratives", [](LessonLauncher& g) -> std::string& { return g.socialNarrative; },
+     [](LessonLauncher& g, const std::string& s) { g.CloseSocialNarratives(s); },
+     "ParentCornerPanel"},
 };
 
 class LessonMenus : public ::testing::TestWithParam<LessonMenuCase> {
  protected:
   LessonMenus() {
-    app.gm().SplashScreenFinished();
+    app.navigation().SplashScreenFinished();
     app.Panel(GetParam().panel)->SetActive(true);
     app.Frame();
   }
   LessonCategoryMenu& menu() { return *app.Panel(GetParam().panel)->Get<LessonCategoryMenu>(); }
   engine::GameObject* tiles() { return app.Panel(GetParam().panel)->Find("Tiles/Content"); }
   engine::Button& tile(std::size_t i) { return *tiles()->Child(i)->Get<engine::Button>(); }
-  std::string& lessonString() { return GetParam().lessonString(app.gm()); }
+  std::string& lessonString() { return GetParam().lessonString(app.lessons()); }
   TestApp app;
 };
 
@@ -97,15 +100,15 @@ TEST_P(LessonMenus, ATileOpensTheLessonAndItsCloseReturnsToTheMenu) {
   ASSERT_TRUE(app.Tap(tiles()->Child(1)->Path()));
   EXPECT_EQ(lessonString(), c.strings[1]);
   EXPECT_FALSE(app.PanelOn(c.panel));
-  EXPECT_FALSE(app.gm().eventSystem->activeSelf());
+  EXPECT_FALSE(app.navigation().eventSystem->activeSelf());
   app.Frame();
   EXPECT_TRUE(app.SceneLoaded(c.scene));
   tile(2).onClick.Invoke();  // a second launch while the lesson is open
   EXPECT_EQ(lessonString(), c.strings[1]);
-  c.close(app.gm(), c.scene);
+  c.close(app.lessons(), c.scene);
   EXPECT_EQ(lessonString(), "");
   EXPECT_TRUE(app.PanelOn(c.panel));
-  EXPECT_TRUE(app.gm().eventSystem->activeSelf());
+  EXPECT_TRUE(app.navigation().eventSystem->activeSelf());
   app.Frame();
   EXPECT_FALSE(app.SceneLoaded(c.scene));
 }
@@ -116,10 +119,10 @@ TEST_P(LessonMenus, ALessonWhoseSceneDoesNotLoadLeavesTheMenuUsable) {
   tile(0).onClick.Invoke();
   app.Frame();
   EXPECT_TRUE(app.PanelOn(c.panel));
-  EXPECT_TRUE(app.gm().eventSystem->activeSelf());
-  EXPECT_TRUE(app.gm().MainCamera->activeSelf());
+  EXPECT_TRUE(app.navigation().eventSystem->activeSelf());
+  EXPECT_TRUE(app.navigation().MainCamera->activeSelf());
   EXPECT_EQ(lessonString(), "");
-  EXPECT_FALSE(app.gm().SetSceneBusy());
+  EXPECT_FALSE(app.play().SetSceneBusy());
   app.StandInScene(c.scene);  // the menu opens a lesson again
   tile(0).onClick.Invoke();
   app.Frame();
@@ -140,7 +143,7 @@ TEST_P(LessonMenus, BackClearsTheLessonStringAndLeavesAQuarterSecondLater) {
   app.Step(0.2);
   EXPECT_FALSE(app.PanelOn(c.panel));
   EXPECT_TRUE(app.PanelOn(c.backTo));
-  EXPECT_FALSE(app.gm().SetSceneBusy());
+  EXPECT_FALSE(app.play().SetSceneBusy());
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, LessonMenus, ::testing::ValuesIn(kLessonMenus));
@@ -148,17 +151,17 @@ INSTANTIATE_TEST_SUITE_P(Lessons, LessonMenus, ::testing::ValuesIn(kLessonMenus)
 TEST(SocialNarrativesMenu, OpensOnlyNarrativeOneToThirtyThree) {
   TestApp app;
   app.StandInScene("SocialNarratives");
-  app.gm().OpenCategorySocialNarrativesPanel();
+  app.navigation().OpenCategorySocialNarrativesPanel();
   app.Frame();
   auto& menu = *app.Panel("CategorySocialNarrativesPanel")->Get<LessonCategoryMenu>();
   for (const char* refused : {"narrative34", "Narrative1", "narrative01", "narrative0", "narrative",
                               "narrative1 ", "narrative-1", "narrative100"}) {
     menu.Open(refused);
-    EXPECT_EQ(app.gm().socialNarrative, "") << refused;
-    EXPECT_FALSE(app.gm().SetSceneBusy()) << refused;
+    EXPECT_EQ(app.lessons().socialNarrative, "") << refused;
+    EXPECT_FALSE(app.play().SetSceneBusy()) << refused;
   }
   menu.Open("narrative33");
-  EXPECT_EQ(app.gm().socialNarrative, "narrative33");
+  EXPECT_EQ(app.lessons().socialNarrative, "narrative33");
   EXPECT_TRUE(LessonCategoryMenu::IsNarrative("narrative1"));
   EXPECT_TRUE(LessonCategoryMenu::IsNarrative("narrative10"));
 }
@@ -170,7 +173,7 @@ TEST(SocialNarrativesMenu, DrawsEveryTileAvailableWhenShown) {
   for (engine::GameObject* tile : menu.uiNarratives) {
     tile->Child(2)->Get<engine::Graphic>()->greyed = true;
   }
-  app.gm().OpenCategorySocialNarrativesPanel();
+  app.navigation().OpenCategorySocialNarrativesPanel();
   for (engine::GameObject* tile : menu.uiNarratives) {
     EXPECT_FALSE(tile->Child(2)->Get<engine::Graphic>()->greyed) << tile->name();
   }

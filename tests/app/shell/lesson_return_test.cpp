@@ -11,7 +11,8 @@
 #include "app/app.h"
 #include "app/caregiver/lessons/lesson_scene.h"
 #include "app/caregiver/lessons/spinners.h"
-#include "app/core/game_manager.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/progress.h"
 #include "app/store/my_flashcards_options.h"
 #include "engine/core/scene.h"
 #include "engine/settings/settings.h"
@@ -119,8 +120,8 @@ class LessonReturn : public ::testing::TestWithParam<std::tuple<LessonCase, Leav
 
 TEST_P(LessonReturn, NothingCoversTheLessonAndTheScreenItCameFromReturnsWhole) {
   const LessonCase& c = lesson();
-  app.gm().myFlashcardsSelected = {{"apple", "apple", "apple_audio"},
-                                   {"lion", "lion", "lion_audio"}};
+  app.progress().myFlashcardsSelected = {{"apple", "apple", "apple_audio"},
+                                         {"lion", "lion", "lion_audio"}};
   child.ReachHome();
   if (c.from == From::kLibrary) {
     ASSERT_TRUE(child.Tap("HomePanel/Library"));
@@ -155,7 +156,7 @@ TEST_P(LessonReturn, NothingCoversTheLessonAndTheScreenItCameFromReturnsWhole) {
   // Whole: the library's tab switch and each screen's back arrow are in and take taps.
   if (c.from == From::kLibrary) {
     ASSERT_TRUE(child.Tap("LibraryPanel/TabSwitch"));
-    EXPECT_EQ(app.gm().lessonsOrExercisesSelected, "Exercises");
+    EXPECT_EQ(app.navigation().lessonsOrExercisesSelected, "Exercises");
   }
   Leave(std::string(source()) + "/ButtonBack");
   ASSERT_TRUE(app.StepUntil([&] { return !app.PanelOn(source()); }, 2));

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "app/activities/common/parent_set.h"
-#include "app/core/game_manager.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/play_session.h"
+#include "app/core/progress.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "tests/support/test_app.h"
@@ -22,9 +24,9 @@ const std::string kMap = "Main:Canvas/LevelPanel";
 class LevelMap : public ::testing::Test {
  protected:
   LevelMap() {
-    app.gm().SplashScreenFinished();
-    app.gm().selectedCategory = "Animals";
-    app.gm().objectsPanel->SetActive(true);
+    app.navigation().SplashScreenFinished();
+    app.navigation().selectedCategory = "Animals";
+    app.navigation().objectsPanel->SetActive(true);
     app.Frame();
   }
   void OpenFromGames() {
@@ -51,7 +53,7 @@ class LevelMap : public ::testing::Test {
 TEST_F(LevelMap, OpensFromGamesOnTheBasicSectionWithItsGamesAvailable) {
   OpenFromGames();
   EXPECT_FALSE(app.PanelOn("ObjectsPanel"));
-  EXPECT_EQ(app.gm().gamesLevel, "Basic");
+  EXPECT_EQ(app.play().gamesLevel, "Basic");
   EXPECT_TRUE(map().sectionBasic->activeSelf());
   EXPECT_TRUE(map().bgBasic->activeSelf());
   EXPECT_FALSE(map().sectionIntermediate->activeSelf());
@@ -68,7 +70,7 @@ TEST_F(LevelMap, OpensFromGamesOnTheBasicSectionWithItsGamesAvailable) {
 TEST_F(LevelMap, IntermediateShowsItsGamesAndTheMapReopensOnBasic) {
   OpenFromGames();
   ASSERT_TRUE(app.Tap(kMap + "/ButtonIntermediate"));
-  EXPECT_EQ(app.gm().gamesLevel, "Intermediate");
+  EXPECT_EQ(app.play().gamesLevel, "Intermediate");
   EXPECT_TRUE(map().sectionIntermediate->activeSelf());
   EXPECT_FALSE(map().sectionBasic->activeSelf());
   EXPECT_TRUE(Interactable("ButtonBasic"));
@@ -78,11 +80,11 @@ TEST_F(LevelMap, IntermediateShowsItsGamesAndTheMapReopensOnBasic) {
 
   // Any other level stores nothing and shows nothing new.
   map().ChangeLevel("Advanced");
-  EXPECT_EQ(app.gm().gamesLevel, "Intermediate");
+  EXPECT_EQ(app.play().gamesLevel, "Intermediate");
   EXPECT_TRUE(map().sectionIntermediate->activeSelf());
 
   ASSERT_TRUE(app.Tap(kMap + "/ButtonBack"));
-  EXPECT_EQ(app.gm().gamesLevel, "");
+  EXPECT_EQ(app.play().gamesLevel, "");
   EXPECT_TRUE(app.PanelOn("LevelPanel"));
   app.Step(0.3);
   EXPECT_FALSE(app.PanelOn("LevelPanel"));
@@ -93,20 +95,20 @@ TEST_F(LevelMap, IntermediateShowsItsGamesAndTheMapReopensOnBasic) {
 }
 
 TEST_F(LevelMap, AnUnknownLevelOnTheFirstOpeningTouchesNoGame) {
-  app.gm().gamesLevel = "Advanced";
-  app.gm().OpenLevelMap();
+  app.play().gamesLevel = "Advanced";
+  app.navigation().OpenLevelMap();
   app.Frame();
   EXPECT_TRUE(map().currentSets.empty());
   EXPECT_FALSE(Ready(Set(1)));
   EXPECT_FALSE(Ready(Set(55)));
-  EXPECT_EQ(app.gm().gamesLevel, "Basic");  // set when the map first runs
+  EXPECT_EQ(app.play().gamesLevel, "Basic");  // set when the map first runs
 }
 
 TEST_F(LevelMap, TheBackKeyLeavesTheMap) {
   OpenFromGames();
   app.PressBack();
   app.Frame();
-  EXPECT_EQ(app.gm().gamesLevel, "");
+  EXPECT_EQ(app.play().gamesLevel, "");
   app.Step(0.3);
   EXPECT_TRUE(app.PanelOn("ObjectsPanel"));
   EXPECT_FALSE(app.PanelOn("LevelPanel"));
@@ -118,17 +120,16 @@ TEST_F(LevelMap, AGameOpensInNoModeAndItsWinReturnsToTheMapUnrecorded) {
   ASSERT_TRUE(app.Tap(kMap + "/ButtonIntermediate"));
   ASSERT_TRUE(app.Tap(kMap + "/SectionIntermediate/Map/Set60"));  // intermediate game 6
   app.Frame();
-  GameManager& gm = app.gm();
   ASSERT_TRUE(app.SceneLoaded("AnimalsIntermediateSet5To8"));
-  EXPECT_EQ(gm.setNumber, 60);
-  EXPECT_TRUE(gm.animalGameOpen);
-  EXPECT_FALSE(gm.singleSetMode || gm.libraryMode || gm._dailyExercisesMode ||
-               gm._dailyLessonsMode);
+  EXPECT_EQ(app.play().setNumber, 60);
+  EXPECT_TRUE(app.play().animalGameOpen);
+  EXPECT_FALSE(app.play().singleSetMode || app.play().libraryMode ||
+               app.play()._dailyExercisesMode || app.play()._dailyLessonsMode);
   EXPECT_FALSE(app.PanelOn("LevelPanel"));
-  EXPECT_FALSE(gm.eventSystem->activeSelf());
+  EXPECT_FALSE(app.navigation().eventSystem->activeSelf());
   // A second launch while the game is open is ignored.
-  gm.OpenAnimalGame(61);
-  EXPECT_EQ(gm.setNumber, 60);
+  app.play().OpenAnimalGame(61);
+  EXPECT_EQ(app.play().setNumber, 60);
 
   // The game is won: set 60 (an alphabet set ID too) is not recorded.
   engine::GameObject* standIn = app.Find("AnimalsIntermediateSet5To8:StandIn");
@@ -138,12 +139,12 @@ TEST_F(LevelMap, AGameOpensInNoModeAndItsWinReturnsToTheMapUnrecorded) {
   game.StartRoutine(game.SetWin());
   app.Step(4);
   EXPECT_FALSE(app.SceneLoaded("AnimalsIntermediateSet5To8"));
-  EXPECT_TRUE(gm.doneSetIds.empty());
-  EXPECT_FALSE(gm.animalGameOpen);
+  EXPECT_TRUE(app.progress().doneSetIds.empty());
+  EXPECT_FALSE(app.play().animalGameOpen);
   EXPECT_TRUE(app.PanelOn("LevelPanel"));
   EXPECT_TRUE(map().sectionIntermediate->activeSelf());
-  EXPECT_TRUE(gm.eventSystem->activeSelf());
-  EXPECT_TRUE(gm.MainCamera->activeSelf());
+  EXPECT_TRUE(app.navigation().eventSystem->activeSelf());
+  EXPECT_TRUE(app.navigation().MainCamera->activeSelf());
 }
 
 TEST_F(LevelMap, LeavingAGameReturnsToTheMap) {
@@ -152,26 +153,26 @@ TEST_F(LevelMap, LeavingAGameReturnsToTheMap) {
   ASSERT_TRUE(app.Tap(kMap + "/SectionBasic/Map/Set2"));
   app.Frame();
   ASSERT_TRUE(app.SceneLoaded("AnimalsBasicSet1To5"));
-  app.gm().CloseActivitySet("AnimalsBasicSet1To5");
+  app.play().CloseActivitySet("AnimalsBasicSet1To5");
   app.Frame();
   EXPECT_FALSE(app.SceneLoaded("AnimalsBasicSet1To5"));
   EXPECT_TRUE(app.PanelOn("LevelPanel"));
-  EXPECT_FALSE(app.gm().animalGameOpen);
+  EXPECT_FALSE(app.play().animalGameOpen);
 }
 
 TEST_F(LevelMap, AGameWhoseSceneDoesNotLoadOpensNothingAndLeavesTheMapUsable) {
   app.BrokenScene("AnimalsIntermediateSet1To4");
   OpenFromGames();
-  const int before = app.gm().setNumber;
+  const int before = app.play().setNumber;
   ASSERT_TRUE(app.Tap(kMap + "/ButtonIntermediate"));
   ASSERT_TRUE(app.Tap(kMap + "/SectionIntermediate/Map/Set56"));  // its scene does not load
   app.Step(0.1);
   EXPECT_FALSE(app.SceneLoaded("AnimalsIntermediateSet1To4"));
   EXPECT_TRUE(app.PanelOn("LevelPanel"));
-  EXPECT_TRUE(app.gm().eventSystem->activeSelf());
-  EXPECT_FALSE(app.gm().animalGameOpen);
-  EXPECT_EQ(app.gm().setNumber, before);
-  EXPECT_FALSE(app.gm().SetSceneBusy());
+  EXPECT_TRUE(app.navigation().eventSystem->activeSelf());
+  EXPECT_FALSE(app.play().animalGameOpen);
+  EXPECT_EQ(app.play().setNumber, before);
+  EXPECT_FALSE(app.play().SetSceneBusy());
   // The map still works: another game.
   EXPECT_TRUE(map().sectionIntermediate->activeSelf());
   app.StandInScene("AnimalsIntermediateSet1To4");

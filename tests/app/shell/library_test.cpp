@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/core/day_stamp.h"
-#include "app/core/game_manager.h"
+#include "app/core/media_speech.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/progress.h"
 #include "app/shell/library_manager.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
@@ -18,16 +20,16 @@ class Library : public ::testing::Test {
  protected:
   void SetUp() override {
     SetTodayForTests("2026-12-26");
-    app.gm().SplashScreenFinished();
+    app.navigation().SplashScreenFinished();
     app.Frame();
   }
   LibraryManager& library() { return *app.Panel("LibraryPanel")->Get<LibraryManager>(); }
   void Visit() {
-    app.gm().OpenLibrary();
+    app.navigation().OpenLibrary();
     app.Frame();
   }
   void Leave() {
-    app.gm().CloseLibrary();
+    app.navigation().CloseLibrary();
     app.Frame();
   }
   engine::GameObject* Tile(const std::string& name) {
@@ -46,7 +48,7 @@ TEST_F(Library, TheTabIsRememberedAcrossVisits) {
   Visit();
   EXPECT_TRUE(library().selectedExercises);
   EXPECT_TRUE(app.Find("Main:Canvas/LibraryPanel/ViewExercises")->activeSelf());
-  EXPECT_EQ(app.gm().lessonsOrExercisesSelected, "Exercises");
+  EXPECT_EQ(app.navigation().lessonsOrExercisesSelected, "Exercises");
   app.Step(0.3);  // the switch has slid in
   ASSERT_TRUE(app.Tap("Main:Canvas/LibraryPanel/TabSwitch"));
   EXPECT_FALSE(library().selectedExercises);
@@ -55,11 +57,11 @@ TEST_F(Library, TheTabIsRememberedAcrossVisits) {
   Leave();
   Visit();
   EXPECT_FALSE(library().selectedExercises);
-  EXPECT_EQ(app.gm().lessonsOrExercisesSelected, "Lessons");
+  EXPECT_EQ(app.navigation().lessonsOrExercisesSelected, "Lessons");
 }
 
 TEST_F(Library, CountersAndBarsShowTheSetsWon) {
-  for (int id = 1201; id <= 1230; ++id) app.gm().SetDone(id);  // half of identify animals
+  for (int id = 1201; id <= 1230; ++id) app.progress().SetDone(id);  // half of identify animals
   Visit();
   EXPECT_EQ(Counter("IdentifyNouns"), "30 / 255");
   EXPECT_EQ(Counter("Alphabets"), "0 / 136");
@@ -83,27 +85,27 @@ TEST_F(Library, TheDailyTilesFollowTheirRules) {
         ->Get<engine::Graphic>()
         ->greyed;
   };
-  app.gm().assignedTimeIndex = -1;
-  app.gm().assignedLessonsLevelsIndex = -1;
+  app.progress().assignedTimeIndex = -1;
+  app.progress().assignedLessonsLevelsIndex = -1;
   Visit();
   EXPECT_TRUE(greyed("DailyExercises"));
   EXPECT_TRUE(greyed("DailyLessons"));
   Leave();
-  app.gm().assignedTimeIndex = 0;
-  app.gm()._dailyExercisesDoneDate = "2026-12-26";  // finished today
-  app.gm().assignedLessonsCategoryIndex = 0;
-  app.gm().assignedLessonsLevelsIndex = 1;
-  app.gm()._dailyLessonsDoneDate = "2026-12-25";  // the lesson comes back on a new day
+  app.progress().assignedTimeIndex = 0;
+  app.progress()._dailyExercisesDoneDate = "2026-12-26";  // finished today
+  app.progress().assignedLessonsCategoryIndex = 0;
+  app.progress().assignedLessonsLevelsIndex = 1;
+  app.progress()._dailyLessonsDoneDate = "2026-12-25";  // the lesson comes back on a new day
   Visit();
   EXPECT_TRUE(greyed("DailyExercises"));
   EXPECT_FALSE(greyed("DailyLessons"));
-  EXPECT_EQ(app.gm().parentAssignedLessonLevel, "ssanimals");
+  EXPECT_EQ(app.progress().parentAssignedLessonLevel, "ssanimals");
 
   // A press of the finished exercises tile shows its popup a quarter second later.
   library().OpenDailyExercises();
   app.Step(0.3);
   EXPECT_TRUE(app.PanelOn("AssignDailyExercisesPopupPanel"));
-  EXPECT_EQ(app.gm()._assignDailyExercisesPopupInfo, "FinishedDailyActivities");
+  EXPECT_EQ(app.navigation()._assignDailyExercisesPopupInfo, "FinishedDailyActivities");
 }
 
 TEST_F(Library, EachHandOverReachesItsScreenAndAnnouncesIt) {
@@ -124,7 +126,7 @@ TEST_F(Library, EachHandOverReachesItsScreenAndAnnouncesIt) {
   app.Step(0.3);
   EXPECT_TRUE(app.PanelOn("AssignCategoryPanel"));
   EXPECT_EQ(app.sent(), Strings{"_State:ClosedLibrary"});
-  app.gm().CloseAssignCategory();
+  app.navigation().CloseAssignCategory();
   app.Frame();
 
   app.ClearSent();
@@ -142,15 +144,15 @@ TEST_F(Library, TheVideoLibraryOpensFromTheLessonsTabAndComesBack) {
   app.Step(0.55);
   EXPECT_TRUE(app.PanelOn("CategoryPanel"));
   EXPECT_FALSE(app.PanelOn("LibraryPanel"));
-  app.gm().CloseVideoLibrary();
+  app.navigation().CloseVideoLibrary();
   EXPECT_TRUE(app.PanelOn("LibraryPanel"));
   EXPECT_FALSE(app.PanelOn("CategoryPanel"));
 }
 
 TEST_F(Library, BothTabsLookReady) {
   testing::SeedDraws(app);
-  for (int id : {1201, 1202, 1203, 901, 902, 2701, 2702, 2703, 2704, 1}) app.gm().SetDone(id);
-  app.StepUntil([&] { return app.gm().downloadedAnimations; }, 60);
+  for (int id : {1201, 1202, 1203, 901, 902, 2701, 2702, 2703, 2704, 1}) app.progress().SetDone(id);
+  app.StepUntil([&] { return app.media().downloadedAnimations; }, 60);
   Visit();
   app.Step(1.5);
   EXPECT_SCREEN(app, "library-ready-exercises");

@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/core/game_manager.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/progress.h"
 #include "engine/assets/asset_catalogue.h"
 #include "engine/json/json_record.h"
 #include "engine/settings/settings.h"
@@ -37,7 +38,7 @@ const std::string kList = "Main:Canvas/ObjectsPanel/List/Content";
 class VideoList : public ::testing::Test {
  protected:
   VideoList() {
-    app.gm().SplashScreenFinished();
+    app.navigation().SplashScreenFinished();
     app.engine().service<engine::Settings>().backendUrl = server.Url("/");
     server.SetReply([this](const StandInServer::Received& r, httplib::Response& res) {
       std::lock_guard lock(mutex);
@@ -87,7 +88,7 @@ class VideoList : public ::testing::Test {
     lists["/vellomi/?cat=" + category] = reply.dump();
   }
   // The list of a category opened from its tile.
-  void Open(const std::string& category) { app.gm().OpenVideoCategory(category); }
+  void Open(const std::string& category) { app.navigation().OpenVideoCategory(category); }
   bool RunUntilDrawn(std::size_t tiles) {
     return app.RunUntil([&] { return Names().size() == tiles && FilledAll(); });
   }
@@ -132,9 +133,9 @@ TEST_F(VideoList, AReplyOfThreeDrawsThoseWithAVideoNewestFirstOneTilePerFrame) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"Zebra", ""}));
   app.Frame();
   EXPECT_EQ(Names(), (std::vector<std::string>{"Zebra", "Lion"}));
-  ASSERT_TRUE(app.gm().categoryObjects.has_value());
-  ASSERT_EQ(app.gm().categoryObjects->size(), 2u);
-  EXPECT_EQ((*app.gm().categoryObjects)[0]->name, "Zebra");
+  ASSERT_TRUE(app.navigation().categoryObjects.has_value());
+  ASSERT_EQ(app.navigation().categoryObjects->size(), 2u);
+  EXPECT_EQ((*app.navigation().categoryObjects)[0]->name, "Zebra");
   EXPECT_EQ(list().objects.size(), 3u);  // the whole reply, reversed
   EXPECT_EQ(list().objects[1].name, "Tiger");
 
@@ -144,7 +145,7 @@ TEST_F(VideoList, AReplyOfThreeDrawsThoseWithAVideoNewestFirstOneTilePerFrame) {
   EXPECT_FALSE(Thumbnail(0).greyed);
   EXPECT_EQ(tiles[0]->Child(3)->Get<engine::Image>()->sprite, list().heartFill);
   EXPECT_EQ(tiles[1]->Child(3)->Get<engine::Image>()->sprite, list().heartOutline);
-  EXPECT_FALSE(app.gm().loading->activeSelf());
+  EXPECT_FALSE(app.navigation().loading->activeSelf());
   // Tiles stand one after another from the left of the row.
   EXPECT_LT(app.ScreenPointOf(*tiles[0])->x, app.ScreenPointOf(*tiles[1])->x);
 
@@ -167,7 +168,7 @@ TEST_F(VideoList, ThumbnailsAreFetchedOnceIntoSpritesAndFadeIn) {
         engine::Json::array({Object("Lion", "v1"), Object("Missing", "v2"), Object("Cat", "v3")}));
   Open("Animals");
   ASSERT_TRUE(RunUntilDrawn(3));
-  auto& objects = *app.gm().categoryObjects;
+  auto& objects = *app.navigation().categoryObjects;
   ASSERT_TRUE(app.RunUntil([&] { return objects[0]->displayed && objects[2]->displayed; }));
   app.Step(0.6);
   // Newest first: Cat, Missing (no such picture: 404), Lion.
@@ -184,7 +185,7 @@ TEST_F(VideoList, ThumbnailsAreFetchedOnceIntoSpritesAndFadeIn) {
   const std::size_t asked = server.received().size();
   list().OpenGames();
   app.Step(0.3);
-  app.gm().CloseLevelMap();
+  app.navigation().CloseLevelMap();
   app.Step(0.5);
   EXPECT_EQ(server.received().size(), asked);
 }
@@ -197,7 +198,7 @@ TEST_F(VideoList, ThumbnailsOverPlainHttpOrBeyondTheSizeLimitAreRefused) {
   testing::LogCapture logs;
   Open("Animals");
   ASSERT_TRUE(RunUntilDrawn(2));
-  auto& objects = *app.gm().categoryObjects;
+  auto& objects = *app.navigation().categoryObjects;
   ASSERT_TRUE(app.RunUntil([&] { return objects[0]->displayed && objects[1]->displayed; }));
   EXPECT_EQ(Thumbnail(0).sprite, nullptr);
   EXPECT_EQ(Thumbnail(1).sprite, nullptr);
@@ -226,12 +227,12 @@ INSTANTIATE_TEST_SUITE_P(Categories, GamesButton,
                                            GamesCase{"animals2", false}));
 
 TEST_F(VideoList, ShowingTheListKeepsWhatChangedInMemorySinceTheLastSave) {
-  app.gm().SaveData();
-  app.gm().doneSetIds.push_back(1203);  // not saved yet
+  app.progress().SaveData();
+  app.progress().doneSetIds.push_back(1203);  // not saved yet
   Serve("animals", engine::Json::array());
   Open("Animals");
-  ASSERT_TRUE(app.RunUntil([&] { return app.gm().categoryObjects.has_value(); }));
-  EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{1203});
+  ASSERT_TRUE(app.RunUntil([&] { return app.navigation().categoryObjects.has_value(); }));
+  EXPECT_EQ(app.progress().doneSetIds, std::vector<int>{1203});
 }
 
 TEST_F(VideoList, AConnectionErrorIsLoggedAndSaysVideosNeedAConnection) {
@@ -241,13 +242,13 @@ TEST_F(VideoList, AConnectionErrorIsLoggedAndSaysVideosNeedAConnection) {
   }
   testing::LogCapture logs;
   Open("Animals");
-  EXPECT_TRUE(app.gm().loading->activeSelf());
+  EXPECT_TRUE(app.navigation().loading->activeSelf());
   ASSERT_TRUE(app.RunUntil([&] { return logs.Contains("Could not get the data"); }));
   EXPECT_TRUE(Tiles().empty());
-  EXPECT_FALSE(app.gm().loading->activeSelf());
+  EXPECT_FALSE(app.navigation().loading->activeSelf());
   EXPECT_TRUE(app.Find("Main:Canvas/ObjectsPanel/Offline")->activeSelf());
-  app.gm().BackToCategories();
-  EXPECT_FALSE(app.gm().loading->activeSelf());
+  app.navigation().BackToCategories();
+  EXPECT_FALSE(app.navigation().loading->activeSelf());
 }
 
 TEST_F(VideoList, AReplyThatIsNotAnArrayDrawsNothing) {
@@ -259,7 +260,7 @@ TEST_F(VideoList, AReplyThatIsNotAnArrayDrawsNothing) {
   Open("Animals");
   ASSERT_TRUE(app.RunUntil([&] { return logs.Contains("object list is not readable"); }));
   EXPECT_TRUE(Tiles().empty());
-  EXPECT_FALSE(app.gm().categoryObjects.has_value());
+  EXPECT_FALSE(app.navigation().categoryObjects.has_value());
 }
 
 TEST_F(VideoList, ATapRecordsTheObjectAndAReturnMarksItAndScrollsItIntoView) {
@@ -272,22 +273,22 @@ TEST_F(VideoList, ATapRecordsTheObjectAndAReturnMarksItAndScrollsItIntoView) {
   ASSERT_TRUE(RunUntilDrawn(8));
   // Hen arrived last and stands first.
   ASSERT_TRUE(app.Tap(kList + "/Tile1"));
-  EXPECT_EQ(app.gm().selectedObjectIndex, 0);
+  EXPECT_EQ(app.navigation().selectedObjectIndex, 0);
   // The last tile lies beyond the right edge of the row: tap it through its button.
   Tiles()[7]->Get<engine::Button>()->onClick.Invoke();
-  EXPECT_EQ(app.gm().selectedObjectIndex, 7);
+  EXPECT_EQ(app.navigation().selectedObjectIndex, 7);
   // The heart writes the stored file and changes nothing.
   const auto heart = Tiles()[1]->Child(3)->Get<engine::Image>()->sprite;
-  std::filesystem::remove(app.gm().PlayerFile());
+  std::filesystem::remove(app.progress().PlayerFile());
   ASSERT_TRUE(app.Tap(kList + "/Tile2/Heart"));
-  EXPECT_TRUE(std::filesystem::exists(app.gm().PlayerFile()));
+  EXPECT_TRUE(std::filesystem::exists(app.progress().PlayerFile()));
   EXPECT_EQ(Tiles()[1]->Child(3)->Get<engine::Image>()->sprite, heart);
 
   ASSERT_TRUE(app.Tap("Main:Canvas/ObjectsPanel/ButtonGames"));
   app.Step(0.3);
   EXPECT_TRUE(app.PanelOn("LevelPanel"));
   EXPECT_FALSE(app.PanelOn("ObjectsPanel"));
-  app.gm().CloseLevelMap();
+  app.navigation().CloseLevelMap();
   app.Frame();
   const auto tiles = Tiles();
   ASSERT_EQ(tiles.size(), 8u);  // the tiles survived the visit
@@ -308,16 +309,16 @@ TEST_F(VideoList, LeavingWhileDrawingDropsTheUnfilledTilesAndTheRestTakeNoTaps) 
   Serve("animals", reply);
   Open("Animals");
   ASSERT_TRUE(app.RunUntil([&] { return Names().size() == 2; }));
-  app.gm().OpenLevelMap();  // the list is left while it draws
+  app.navigation().OpenLevelMap();  // the list is left while it draws
   app.Frame();
   EXPECT_EQ(Names(), (std::vector<std::string>{"Dog"}));
-  app.gm().CloseLevelMap();
+  app.navigation().CloseLevelMap();
   app.Step(1);
   EXPECT_EQ(Names(), (std::vector<std::string>{"Dog"}));
   // The clicks were to be connected after the last tile, which never came.
-  app.gm().selectedObjectIndex = -1;
+  app.navigation().selectedObjectIndex = -1;
   ASSERT_TRUE(app.Tap(kList + "/Tile1"));
-  EXPECT_EQ(app.gm().selectedObjectIndex, -1);
+  EXPECT_EQ(app.navigation().selectedObjectIndex, -1);
 }
 
 TEST_F(VideoList, BackDropsTheTilesAndTheObjectsAndTheNextCategoryFetchesAfresh) {
@@ -328,8 +329,8 @@ TEST_F(VideoList, BackDropsTheTilesAndTheObjectsAndTheNextCategoryFetchesAfresh)
   ASSERT_TRUE(app.Tap("Main:Canvas/ObjectsPanel/ButtonBack"));
   app.Step(0.3);
   EXPECT_TRUE(app.PanelOn("CategoryPanel"));
-  EXPECT_FALSE(app.gm().categoryObjects.has_value());
-  EXPECT_EQ(app.gm().selectedCategory, "");
+  EXPECT_FALSE(app.navigation().categoryObjects.has_value());
+  EXPECT_EQ(app.navigation().selectedCategory, "");
   app.Frame();
   EXPECT_TRUE(Tiles().empty());
   ASSERT_TRUE(app.Tap("Main:Canvas/CategoryPanel/Categories/Tiles/Vehicles"));
@@ -338,8 +339,8 @@ TEST_F(VideoList, BackDropsTheTilesAndTheObjectsAndTheNextCategoryFetchesAfresh)
 }
 
 TEST_F(VideoList, LooksLikeTheRestOfTheApp) {
-  app.gm().OpenHomePanel();
-  app.gm().categoryPanel->SetActive(true);
+  app.navigation().OpenHomePanel();
+  app.navigation().categoryPanel->SetActive(true);
   app.Frame();
   EXPECT_TRUE(app.DrawFrame());
   Serve("animals", engine::Json::array({Object("Lion", "v"), Object("Elephant", "v", true),
@@ -347,11 +348,11 @@ TEST_F(VideoList, LooksLikeTheRestOfTheApp) {
                                         Object("Monkey", "v", true)}));
   ASSERT_TRUE(app.Tap("Main:Canvas/CategoryPanel/Categories/Tiles/Animals"));
   ASSERT_TRUE(RunUntilDrawn(5));
-  auto& objects = *app.gm().categoryObjects;
+  auto& objects = *app.navigation().categoryObjects;
   ASSERT_TRUE(app.RunUntil([&] { return objects[4]->displayed; }));
-  app.gm().selectedObjectIndex = 1;
-  app.gm().OpenLevelMap();
-  app.gm().CloseLevelMap();
+  app.navigation().selectedObjectIndex = 1;
+  app.navigation().OpenLevelMap();
+  app.navigation().CloseLevelMap();
   app.Step(0.6);
   EXPECT_TRUE(app.DrawFrame());
 }

@@ -1,10 +1,11 @@
+#include "app/core/panel_navigation.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "app/core/game_manager.h"
 #include "tests/support/test_app.h"
 
 namespace lumora {
@@ -16,7 +17,7 @@ using Strings = std::vector<std::string>;
 struct ChainCase {
   const char* name;
   Strings startOn;  // panels switched on before the chain (all others off)
-  std::function<void(GameManager&)> chain;
+  std::function<void(PanelNavigation&)> chain;
   Strings on;
   Strings off;
   Strings texts;
@@ -37,7 +38,7 @@ TEST_P(Chains, SwitchTheirPanelsAndAnnounceTheirStates) {
   AllPanelsOff(app);
   for (const auto& p : c.startOn) app.Panel(p)->SetActive(true);
   app.ClearSent();
-  c.chain(app.gm());
+  c.chain(app.navigation());
   for (const auto& p : c.on) EXPECT_TRUE(app.PanelOn(p)) << p;
   for (const auto& p : c.off) EXPECT_FALSE(app.PanelOn(p)) << p;
   EXPECT_EQ(app.sent(), c.texts);
@@ -50,92 +51,92 @@ INSTANTIATE_TEST_SUITE_P(
     Navigation, Chains,
     ::testing::Values(ChainCase{"OpenLibrary",
                                 {"HomePanel"},
-                                [](GameManager& g) { g.OpenLibrary(); },
+                                [](PanelNavigation& g) { g.OpenLibrary(); },
                                 {"LibraryPanel"},
                                 {"HomePanel"},
                                 {"_State:OpenedLibrary"}},
                       ChainCase{"CloseLibrary",
                                 {"LibraryPanel"},
-                                [](GameManager& g) { g.CloseLibrary(); },
+                                [](PanelNavigation& g) { g.CloseLibrary(); },
                                 {"HomePanel"},
                                 {"LibraryPanel"},
                                 {"_State:ClosedLibrary"}},
                       ChainCase{"OpenServices",
                                 {"ParentCornerPanel"},
-                                [](GameManager& g) { g.OpenServices(); },
+                                [](PanelNavigation& g) { g.OpenServices(); },
                                 {"ServicesPanel", "HomePanel"},
                                 {"ParentCornerPanel"},
                                 {}},
                       ChainCase{"CloseServices",
                                 {"ServicesPanel", "HomePanel"},
-                                [](GameManager& g) { g.CloseServices(); },
+                                [](PanelNavigation& g) { g.CloseServices(); },
                                 {"ParentCornerPanel"},
                                 {"ServicesPanel", "HomePanel"},
                                 {}},
                       ChainCase{"CloseDMVideo",
                                 {"DMVideoPanel"},
-                                [](GameManager& g) { g.CloseDMVideo(); },
+                                [](PanelNavigation& g) { g.CloseDMVideo(); },
                                 {"DMListPanel"},
                                 {"DMVideoPanel"},
                                 {}},
                       ChainCase{"OpenAssignCategory",
                                 {"LibraryPanel", "ParentCornerPanel"},
-                                [](GameManager& g) { g.OpenAssignCategory(); },
+                                [](PanelNavigation& g) { g.OpenAssignCategory(); },
                                 {"AssignCategoryPanel", "HomePanel"},
                                 {"LibraryPanel", "ParentCornerPanel"},
                                 {"_State:ClosedLibrary"}},
                       ChainCase{"CloseAssignCategory",
                                 {"AssignCategoryPanel", "HomePanel"},
-                                [](GameManager& g) { g.CloseAssignCategory(); },
+                                [](PanelNavigation& g) { g.CloseAssignCategory(); },
                                 {"ParentCornerPanel", "LibraryPanel"},
                                 {"AssignCategoryPanel", "HomePanel"},
                                 {"_State:OpenedLibrary"}},
                       ChainCase{"OpenAssignDATime",
                                 {"AssignLevelsPanel"},
-                                [](GameManager& g) { g.OpenAssignDATime(); },
+                                [](PanelNavigation& g) { g.OpenAssignDATime(); },
                                 {"AssignDATimePanel", "AssignCategoryPanel", "HomePanel"},
                                 {"AssignLevelsPanel", "ParentCornerPanel"},
                                 {}},
                       ChainCase{"CloseAssignDATime",
                                 {"AssignDATimePanel", "AssignCategoryPanel"},
-                                [](GameManager& g) { g.CloseAssignDATime(); },
+                                [](PanelNavigation& g) { g.CloseAssignDATime(); },
                                 {"AssignLevelsPanel"},
                                 {"AssignDATimePanel", "AssignCategoryPanel"},
                                 {}},
                       ChainCase{"CloseAssignLessonsLevel",
                                 {"AssignLessonsLevelPanel", "HomePanel"},
-                                [](GameManager& g) { g.CloseAssignLessonsLevel(); },
+                                [](PanelNavigation& g) { g.CloseAssignLessonsLevel(); },
                                 {"AssignLessonsCategoryPanel", "HomePanel"},
                                 {"AssignLessonsLevelPanel"},
                                 {}},
                       ChainCase{"OpenAssignLessonsCategory",
                                 {"LibraryPanel"},
-                                [](GameManager& g) { g.OpenAssignLessonsCategory(); },
+                                [](PanelNavigation& g) { g.OpenAssignLessonsCategory(); },
                                 {"AssignLessonsCategoryPanel", "HomePanel"},
                                 {"LibraryPanel"},
                                 {"_State:ClosedLibrary"}},
                       ChainCase{"CloseAssignDailyActivities",
                                 {"AssignCategoryPanel", "AssignLevelsPanel"},
-                                [](GameManager& g) { g.CloseAssignDailyActivities(); },
+                                [](PanelNavigation& g) { g.CloseAssignDailyActivities(); },
                                 {"LibraryPanel", "ParentCornerPanel"},
                                 {"AssignCategoryPanel", "AssignLevelsPanel", "AssignDATimePanel",
                                  "HomePanel"},
                                 {"_State:OpenedLibrary"}},
                       ChainCase{"OpenCategoryMaths",
                                 {"LibraryPanel"},
-                                [](GameManager& g) { g.OpenCategoryMathsPanel(); },
+                                [](PanelNavigation& g) { g.OpenCategoryMathsPanel(); },
                                 {"CategoryMathsPanel"},
                                 {"LibraryPanel"},
                                 {"_State:OpenedCategoryMathsPanel"}},
                       ChainCase{"CloseCategoryYesNo",
                                 {"CategoryYesNoPanel"},
-                                [](GameManager& g) { g.CloseCategoryYesNoPanel(); },
+                                [](PanelNavigation& g) { g.CloseCategoryYesNoPanel(); },
                                 {"LibraryPanel"},
                                 {"CategoryYesNoPanel", "HomePanel"},
                                 {"_State:ClosedCategoryYesNoPanel"}},
                       ChainCase{"SpinnersFromTheLibraryAndBack",
                                 {"LibraryPanel"},
-                                [](GameManager& g) {
+                                [](PanelNavigation& g) {
                                   g.OpenCategorySpinnersPanel();
                                   g.CloseCategorySpinnersPanel();
                                 },
@@ -144,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {}},
                       ChainCase{"ShowCategories",
                                 {"ObjectsPanel"},
-                                [](GameManager& g) { g.ShowCategories(); },
+                                [](PanelNavigation& g) { g.ShowCategories(); },
                                 {"CategoryPanel"},
                                 {"ObjectsPanel"},
                                 {}}),
@@ -152,40 +153,40 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Navigation, EveryCategoryMenuAnnouncesItsOwnTexts) {
   struct Menu {
-    void (GameManager::*open)();
-    void (GameManager::*close)();
+    void (PanelNavigation::*open)();
+    void (PanelNavigation::*close)();
     const char* panel;
   };
   const Menu menus[] = {
-      {&GameManager::OpenCategoryAlphabetsPanel, &GameManager::CloseCategoryAlphabetsPanel,
+      {&PanelNavigation::OpenCategoryAlphabetsPanel, &PanelNavigation::CloseCategoryAlphabetsPanel,
        "CategoryAlphabetsPanel"},
-      {&GameManager::OpenCategorySpellingsPanel, &GameManager::CloseCategorySpellingsPanel,
+      {&PanelNavigation::OpenCategorySpellingsPanel, &PanelNavigation::CloseCategorySpellingsPanel,
        "CategorySpellingsPanel"},
-      {&GameManager::OpenCategoryPreMathsPanel, &GameManager::CloseCategoryPreMathsPanel,
+      {&PanelNavigation::OpenCategoryPreMathsPanel, &PanelNavigation::CloseCategoryPreMathsPanel,
        "CategoryPreMathsPanel"},
-      {&GameManager::OpenCategoryMathsPanel, &GameManager::CloseCategoryMathsPanel,
+      {&PanelNavigation::OpenCategoryMathsPanel, &PanelNavigation::CloseCategoryMathsPanel,
        "CategoryMathsPanel"},
-      {&GameManager::OpenCategoryIdentifyNounsPanel, &GameManager::CloseCategoryIdentifyNounsPanel,
-       "CategoryIdentifyNounsPanel"},
-      {&GameManager::OpenCategoryMemoryPanel, &GameManager::CloseCategoryMemoryPanel,
+      {&PanelNavigation::OpenCategoryIdentifyNounsPanel,
+       &PanelNavigation::CloseCategoryIdentifyNounsPanel, "CategoryIdentifyNounsPanel"},
+      {&PanelNavigation::OpenCategoryMemoryPanel, &PanelNavigation::CloseCategoryMemoryPanel,
        "CategoryMemoryPanel"},
-      {&GameManager::OpenCategoryMatchingPanel, &GameManager::CloseCategoryMatchingPanel,
+      {&PanelNavigation::OpenCategoryMatchingPanel, &PanelNavigation::CloseCategoryMatchingPanel,
        "CategoryMatchingPanel"},
-      {&GameManager::OpenCategoryBodyPartsPanel, &GameManager::CloseCategoryBodyPartsPanel,
+      {&PanelNavigation::OpenCategoryBodyPartsPanel, &PanelNavigation::CloseCategoryBodyPartsPanel,
        "CategoryBodyPartsPanel"},
-      {&GameManager::OpenCategoryTimePanel, &GameManager::CloseCategoryTimePanel,
+      {&PanelNavigation::OpenCategoryTimePanel, &PanelNavigation::CloseCategoryTimePanel,
        "CategoryTimePanel"},
-      {&GameManager::OpenCategoryYesNoPanel, &GameManager::CloseCategoryYesNoPanel,
+      {&PanelNavigation::OpenCategoryYesNoPanel, &PanelNavigation::CloseCategoryYesNoPanel,
        "CategoryYesNoPanel"},
-      {&GameManager::OpenCategorySequencePanel, &GameManager::CloseCategorySequencePanel,
+      {&PanelNavigation::OpenCategorySequencePanel, &PanelNavigation::CloseCategorySequencePanel,
        "CategorySequencePanel"},
   };
   TestApp app;
   for (const Menu& m : menus) {
     app.ClearSent();
-    (app.gm().*m.open)();
+    (app.navigation().*m.open)();
     EXPECT_TRUE(app.PanelOn(m.panel));
-    (app.gm().*m.close)();
+    (app.navigation().*m.close)();
     EXPECT_FALSE(app.PanelOn(m.panel));
     const std::string name = m.panel;
     EXPECT_EQ(app.sent(), (Strings{"_State:Opened" + name, "_State:Closed" + name}));
@@ -194,9 +195,9 @@ TEST(Navigation, EveryCategoryMenuAnnouncesItsOwnTexts) {
 
 TEST(Navigation, TheMessageBannerGoesOffThreeSecondsAfterTheFirstCall) {
   TestApp app;
-  app.gm().OpenMessagePanel();
+  app.navigation().OpenMessagePanel();
   app.Step(1.0);
-  app.gm().OpenMessagePanel();
+  app.navigation().OpenMessagePanel();
   app.Step(1.95);
   EXPECT_TRUE(app.PanelOn("MessagePanel"));
   app.Step(0.1);
@@ -205,7 +206,7 @@ TEST(Navigation, TheMessageBannerGoesOffThreeSecondsAfterTheFirstCall) {
 
 TEST(Navigation, TheAssignerShowsHalfASecondAfterItsChain) {
   TestApp app;
-  app.gm().OpenAssignDailyActivities();
+  app.navigation().OpenAssignDailyActivities();
   EXPECT_FALSE(app.PanelOn("HomePanel"));
   app.Step(0.45);
   EXPECT_FALSE(app.PanelOn("AssignDailyActivitiesPanel"));
@@ -215,11 +216,11 @@ TEST(Navigation, TheAssignerShowsHalfASecondAfterItsChain) {
 
 TEST(Navigation, BackToCategoriesDropsTheObjectList) {
   TestApp app;
-  app.gm().categoryObjects = std::vector<std::shared_ptr<ObjectModel>>(3);
-  app.gm().selectedCategory = "animals";
-  app.gm().BackToCategories();
-  EXPECT_FALSE(app.gm().categoryObjects.has_value());
-  EXPECT_EQ(app.gm().selectedCategory, "");
+  app.navigation().categoryObjects = std::vector<std::shared_ptr<ObjectModel>>(3);
+  app.navigation().selectedCategory = "animals";
+  app.navigation().BackToCategories();
+  EXPECT_FALSE(app.navigation().categoryObjects.has_value());
+  EXPECT_EQ(app.navigation().selectedCategory, "");
 }
 
 }  // namespace

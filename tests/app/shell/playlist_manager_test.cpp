@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/game_manager.h"
+#include "app/core/panel_navigation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -24,7 +24,7 @@ constexpr engine::Color kWhite{1, 1, 1, 1};
 class Playlist : public ::testing::Test {
  protected:
   explicit Playlist(std::vector<std::string> names = {"Lion", "Tiger", "Zebra", "Panda", "Koala"}) {
-    app.gm().SplashScreenFinished();
+    app.navigation().SplashScreenFinished();
     std::vector<std::shared_ptr<ObjectModel>> objects;
     for (const auto& n : names) {
       auto o = std::make_shared<ObjectModel>();
@@ -32,7 +32,7 @@ class Playlist : public ::testing::Test {
       o->video = std::string("v");  // a literal here trips a false -Wrestrict of GCC 12 at -O3
       objects.push_back(o);
     }
-    app.gm().categoryObjects = objects;
+    app.navigation().categoryObjects = objects;
     Show();
   }
   void Show() {
@@ -60,10 +60,10 @@ class Playlist : public ::testing::Test {
   // The playlist as the categories' indices, in the order chosen.
   std::vector<int> Chosen() {
     std::vector<int> out;
-    if (!app.gm().playlistObjects) return out;
-    for (const auto& o : *app.gm().playlistObjects) {
-      for (std::size_t i = 0; i < app.gm().categoryObjects->size(); ++i) {
-        if ((*app.gm().categoryObjects)[i] == o) out.push_back(static_cast<int>(i));
+    if (!app.navigation().playlistObjects) return out;
+    for (const auto& o : *app.navigation().playlistObjects) {
+      for (std::size_t i = 0; i < app.navigation().categoryObjects->size(); ++i) {
+        if ((*app.navigation().categoryObjects)[i] == o) out.push_back(static_cast<int>(i));
       }
     }
     return out;
@@ -83,7 +83,7 @@ TEST_F(Playlist, ListsTheCategoryWithTheNamesInPinkAndNothingChosen) {
   EXPECT_EQ(ItemImage(2).color, kWhite);
   EXPECT_EQ(SelectAllText(), "Select All");
   EXPECT_FALSE(StartAvailable());
-  EXPECT_FALSE(app.gm().playlistObjects.has_value());  // made by the first tap
+  EXPECT_FALSE(app.navigation().playlistObjects.has_value());  // made by the first tap
 }
 
 TEST_F(Playlist, ATapPutsTheObjectInAndASecondTakesItOut) {
@@ -96,7 +96,7 @@ TEST_F(Playlist, ATapPutsTheObjectInAndASecondTakesItOut) {
   EXPECT_TRUE(app.DrawFrame());
   TapItem(1);
   EXPECT_TRUE(Chosen().empty());
-  EXPECT_TRUE(app.gm().playlistObjects.has_value());
+  EXPECT_TRUE(app.navigation().playlistObjects.has_value());
   EXPECT_FALSE(StartAvailable());
   EXPECT_EQ(ItemImage(1).sprite, screen().buttonFill);
   EXPECT_EQ(ItemImage(1).color, kWhite);
@@ -143,7 +143,7 @@ TEST_F(Playlist, ShownAgainTheItemsAreRebuiltUnmarkedWhateverThePlaylistHolds) {
   // Back empties the playlist (where it leads is not part of the app).
   ASSERT_TRUE(app.Tap("Main:Canvas/PlaylistPanel/ButtonBack"));
   EXPECT_TRUE(Chosen().empty());
-  EXPECT_TRUE(app.gm().playlistObjects.has_value());
+  EXPECT_TRUE(app.navigation().playlistObjects.has_value());
 }
 
 class EmptyPlaylist : public Playlist {
@@ -161,7 +161,7 @@ TEST_F(EmptyPlaylist, SelectAllOffersUnselectAllAndStillHasNothingToStart) {
 
 TEST(PlaylistWithoutObjects, ShowsNoItems) {
   TestApp app;
-  app.gm().SplashScreenFinished();
+  app.navigation().SplashScreenFinished();
   app.Panel("PlaylistPanel")->SetActive(true);
   app.Frame();
   EXPECT_EQ(app.Find(kGrid)->childCount(), 0u);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/activities/choice/identify_scenes.h"
-#include "app/core/game_manager.h"
+#include "app/core/progress.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/image.h"
@@ -380,7 +380,7 @@ TEST(CategoryNames, EachCategoryHasOneNameOnEveryScreen) {
   const char* const tiles[] = {"Alphabets",     "Spellings", "PreMaths", "Maths",
                                "IdentifyNouns", "Memory",    "Matching", "BodyParts",
                                "Time",          "YesNo",     "Sequence"};
-  const auto& info = app.gm().categoryLevelsInfoList;
+  const auto& info = app.progress().categoryLevelsInfoList;
   ASSERT_EQ(info.size(), std::size(tiles));
   std::vector<std::string> names;
   for (std::size_t i = 0; i < info.size(); ++i) {

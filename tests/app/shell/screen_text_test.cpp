@@ -5,7 +5,8 @@
 #include <string>
 
 #include "app/backend/panels/account_panel.h"
-#include "app/core/game_manager.h"
+#include "app/core/media_speech.h"
+#include "app/core/panel_navigation.h"
 #include "tests/support/backend_test_app.h"
 #include "tests/support/stand_in_backend.h"
 #include "tests/support/test_app.h"
@@ -25,7 +26,7 @@ class ScreenText : public ::testing::TestWithParam<engine::ScreenSize> {
   }
   static void ToHome(testing::TestApp& app) {
     ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn("HomePanel"); }, 15));
-    ASSERT_TRUE(app.StepUntil([&] { return app.gm().downloadedAnimations; }, 60));
+    ASSERT_TRUE(app.StepUntil([&] { return app.media().downloadedAnimations; }, 60));
     app.Step(0.5);
   }
 };
@@ -37,7 +38,7 @@ TEST_P(ScreenText, ParentsCornerAndContactPopup) {
   app.Step(1);
   ASSERT_TRUE(app.PanelOn("ParentCornerPanel"));
   EXPECT_TRUE(app.DrawFrame());
-  app.gm().CloseParentsCorner();
+  app.navigation().CloseParentsCorner();
   app.Step(0.5);
   ASSERT_TRUE(app.Tap("Main:Canvas/HomePanel/ButtonMenu"));
   app.Step(0.8);
@@ -49,16 +50,16 @@ TEST_P(ScreenText, ParentsCornerAndContactPopup) {
 
 TEST_P(ScreenText, SetGridAndLevelMap) {
   testing::TestApp app(GetParam());
-  app.gm().SplashScreenFinished();
-  app.gm().OpenCategoryMathsPanel();
+  app.navigation().SplashScreenFinished();
+  app.navigation().OpenCategoryMathsPanel();
   app.Step(0.5);
   ASSERT_TRUE(
       app.Tap("Main:Canvas/CategoryMathsPanel/Levels/Content/LevelAdditionUsingObjects/Toggle"));
   app.Step(1.5);
   EXPECT_TRUE(app.DrawFrame());
-  app.gm().CloseCategoryMathsPanel();
-  app.gm().selectedCategory = "Animals";
-  app.gm().objectsPanel->SetActive(true);
+  app.navigation().CloseCategoryMathsPanel();
+  app.navigation().selectedCategory = "Animals";
+  app.navigation().objectsPanel->SetActive(true);
   app.Step(0.5);
   ASSERT_TRUE(app.Tap("Main:Canvas/ObjectsPanel/ButtonGames"));
   app.Step(1);
@@ -73,7 +74,7 @@ TEST_P(ScreenText, AccountPanelsOffline) {
   start.size = GetParam();
   BackendTestApp app(backend, start);
   ToHome(app);
-  app.gm().OpenLogin();
+  app.navigation().OpenLogin();
   app.Step(0.6);
   app.Fill("LoginPanel/Card/Email", "ann@example.org");
   app.Fill("LoginPanel/Card/Password", "secret-words");
@@ -81,7 +82,7 @@ TEST_P(ScreenText, AccountPanelsOffline) {
   ASSERT_TRUE(app.Settle());
   ASSERT_EQ(app.Message("LoginPanel"), std::string(AccountPanel::kNoConnectionText));
   EXPECT_TRUE(app.DrawFrame());
-  app.gm().LoginToRegister();
+  app.navigation().LoginToRegister();
   app.Step(0.6);
   app.Fill("RegisterPanel/Card/Name", "Ann");
   app.Fill("RegisterPanel/Card/Email", "ann@example.org");
@@ -91,9 +92,9 @@ TEST_P(ScreenText, AccountPanelsOffline) {
   ASSERT_TRUE(app.Settle());
   ASSERT_EQ(app.Message("RegisterPanel"), std::string(AccountPanel::kNoConnectionText));
   EXPECT_TRUE(app.DrawFrame());
-  app.gm().CloseRegister();
+  app.navigation().CloseRegister();
   app.Step(0.6);
-  app.gm().OpenForgotPassword();
+  app.navigation().OpenForgotPassword();
   app.Step(0.6);
   EXPECT_TRUE(app.DrawFrame());
 }

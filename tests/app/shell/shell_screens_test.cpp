@@ -3,8 +3,11 @@
 #include <string>
 
 #include "app/caregiver/parent_lock_manager.h"
+#include "app/core/account_service.h"
 #include "app/core/day_stamp.h"
-#include "app/core/game_manager.h"
+#include "app/core/media_speech.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/progress.h"
 #include "app/shell/menu_manager.h"
 #include "engine/core/test_hooks.h"
 #include "engine/settings/settings.h"
@@ -78,12 +81,12 @@ class Home : public ::testing::Test {
  protected:
   void SetUp() override {
     SetTodayForTests("2026-12-26");
-    app.gm().SplashScreenFinished();
+    app.navigation().SplashScreenFinished();
     app.Frame();
   }
   void ReshowHome() {
-    app.gm().CloseHomePanel();
-    app.gm().OpenHomePanel();
+    app.navigation().CloseHomePanel();
+    app.navigation().OpenHomePanel();
   }
   testing::TestApp app;
 };
@@ -103,73 +106,73 @@ TEST_F(Home, TheDailyTileFollowsTheAssignmentThePlanAndTheDay) {
       {"plan left from yesterday", 0, {1201, 1202}, "2026-12-25", true, nullptr},
   };
   for (const Case& c : cases) {
-    app.gm().assignedTimeIndex = c.timeIndex;
-    app.gm().parentAssignedSetIds = c.plan;
-    app.gm()._dailyExercisesDoneDate = c.doneDate;
+    app.progress().assignedTimeIndex = c.timeIndex;
+    app.progress().parentAssignedSetIds = c.plan;
+    app.progress()._dailyExercisesDoneDate = c.doneDate;
     ReshowHome();
     EXPECT_EQ(Greyed(app), !c.open) << c.name;
   }
   // Empty plan, last played yesterday: a new plan is drawn when home shows.
-  app.gm().assignedCategoryIndex = 4;
-  app.gm().assignedLevelsIndices = {0};
-  app.gm().assignedTimeIndex = 1;
-  app.gm().parentAssignedSetIds.clear();
-  app.gm()._dailyExercisesDoneDate = "2026-12-25";
+  app.progress().assignedCategoryIndex = 4;
+  app.progress().assignedLevelsIndices = {0};
+  app.progress().assignedTimeIndex = 1;
+  app.progress().parentAssignedSetIds.clear();
+  app.progress()._dailyExercisesDoneDate = "2026-12-25";
   ReshowHome();
   EXPECT_FALSE(Greyed(app));
-  EXPECT_EQ(app.gm().parentAssignedSetIds.size(), 2u);
+  EXPECT_EQ(app.progress().parentAssignedSetIds.size(), 2u);
 }
 
 TEST_F(Home, TheDailyButtonShowsItsPopupOrStartsThePlanAQuarterSecondLater) {
-  app.gm().assignedTimeIndex = -1;
+  app.progress().assignedTimeIndex = -1;
   ASSERT_TRUE(app.Tap("Main:Canvas/HomePanel/DailyActivities"));
   app.Step(0.2);
   EXPECT_FALSE(app.PanelOn("AssignDailyExercisesPopupPanel"));
   app.Step(0.1);
   EXPECT_TRUE(app.PanelOn("AssignDailyExercisesPopupPanel"));
-  EXPECT_EQ(app.gm()._assignDailyExercisesPopupInfo, "AssignDailyExercises");
+  EXPECT_EQ(app.navigation()._assignDailyExercisesPopupInfo, "AssignDailyExercises");
   app.Step(0.6);
   EXPECT_EQ(TextAt(app, "AssignDailyExercisesPopupPanel/Card/InfoText"),
             "Assign daily exercises in the caregiver section");
 
-  app.gm()._assignDailyExercisesPopupInfo = "FinishedDailyActivities";
-  app.gm().assignedTimeIndex = 0;
-  app.gm()._dailyExercisesDoneDate = "2026-12-26";
-  app.gm().CloseAssignDailyActivitiesPopupPanel("AssignDailyExercises");
+  app.navigation()._assignDailyExercisesPopupInfo = "FinishedDailyActivities";
+  app.progress().assignedTimeIndex = 0;
+  app.progress()._dailyExercisesDoneDate = "2026-12-26";
+  app.navigation().CloseAssignDailyActivitiesPopupPanel("AssignDailyExercises");
   app.Step(0.6);
-  app.gm().OpenAssignDailyExercisesPopupPanel();
+  app.navigation().OpenAssignDailyExercisesPopupPanel();
   app.Step(0.6);
   EXPECT_EQ(TextAt(app, "AssignDailyExercisesPopupPanel/Card/InfoText"),
             "Finished today's exercises. Try a few lessons now.");
 }
 
 TEST_F(Home, TheMenuShowsTheLoginState) {
-  app.gm().OpenMenu();
+  app.navigation().OpenMenu();
   app.Step(0.6);
   EXPECT_EQ(TextAt(app, "MenuPanel/Card/LoginLogout/Caption"), "Login");
   EXPECT_EQ(TextAt(app, "MenuPanel/Card/Email"), "");
   EXPECT_FALSE(app.Find("Main:Canvas/MenuPanel/Card/DeleteAccount")->activeSelf());
-  app.gm().CloseMenu();
+  app.navigation().CloseMenu();
   app.Step(0.6);
   User user;
   user.email = "grownup@example.org";
-  app.gm().currentUser = user;
-  app.gm().OpenMenu();
+  app.account().currentUser = user;
+  app.navigation().OpenMenu();
   app.Step(0.6);
   EXPECT_EQ(TextAt(app, "MenuPanel/Card/LoginLogout/Caption"), "Logout");
   EXPECT_EQ(TextAt(app, "MenuPanel/Card/Email"), "grownup@example.org");
   EXPECT_TRUE(app.Find("Main:Canvas/MenuPanel/Card/DeleteAccount")->activeSelf());
   // Logging out closes the menu and opens no login panel.
-  app.gm().MenuLoginLogout();
+  app.account().MenuLoginLogout();
   app.Step(0.6);
-  EXPECT_FALSE(app.gm().currentUser);
+  EXPECT_FALSE(app.account().currentUser);
   EXPECT_FALSE(app.PanelOn("MenuPanel"));
   EXPECT_FALSE(app.PanelOn("LoginPanel"));
 }
 
 TEST_F(Home, ThePopupsSayTheirTexts) {
   const engine::Settings& s = app.engine().service<engine::Settings>();
-  app.gm().OpenMenu();
+  app.navigation().OpenMenu();
   app.Step(0.6);
   ASSERT_TRUE(app.Tap("Main:Canvas/MenuPanel/Card/Contact"));
   app.Step(0.6);
@@ -177,28 +180,28 @@ TEST_F(Home, ThePopupsSayTheirTexts) {
   EXPECT_EQ(TextAt(app, "PopupPanel/Card/InfoText"),
             "For any queries or information, write to us at <br>" + s.contactEmail +
                 " or WhatsApp <br>" + s.contactPhone);
-  app.gm().ClosePopupPanel("ContactUs");
+  app.navigation().ClosePopupPanel("ContactUs");
   app.Frame();
   EXPECT_TRUE(app.PanelOn("MenuPanel"));  // and closing it reopens the menu at once
   app.Step(0.6);
-  EXPECT_EQ(app.gm().popupInfo, "");
+  EXPECT_EQ(app.navigation().popupInfo, "");
 
-  app.gm().popupInfo = "AccountDeleted";
-  app.gm().OpenPopupPanel("AccountDeleted");
+  app.navigation().popupInfo = "AccountDeleted";
+  app.navigation().OpenPopupPanel("AccountDeleted");
   app.Frame();
   EXPECT_EQ(TextAt(app, "PopupPanel/Card/InfoText"),
             "Account deleted successfully. Thank you for using Lumora");
 }
 
 TEST_F(Home, AnOverlayReopenedWithinHalfASecondOfItsCloseGoesOff) {
-  app.gm().OpenMenu();
+  app.navigation().OpenMenu();
   app.Step(0.6);
   app.ClearSent();
-  app.gm().CloseMenu();
+  app.navigation().CloseMenu();
   EXPECT_EQ(app.sent(), Strings{"_State:ClosedMenu"});
   EXPECT_EQ(app.mirror()._state, "_State:ClosedMenu");
   app.Step(0.2);
-  app.gm().OpenMenu();
+  app.navigation().OpenMenu();
   app.Step(0.25);
   EXPECT_TRUE(app.PanelOn("MenuPanel"));
   app.Step(0.1);
@@ -206,19 +209,19 @@ TEST_F(Home, AnOverlayReopenedWithinHalfASecondOfItsCloseGoesOff) {
 }
 
 TEST_F(Home, TheBackKeyReachesOnlyTheTopmostScreen) {
-  app.gm().OpenMenu();
+  app.navigation().OpenMenu();
   app.Step(0.6);
-  ASSERT_TRUE(app.StepUntil([&] { return !app.gm().penguinWaveAnimation.empty(); }, 30));
+  ASSERT_TRUE(app.StepUntil([&] { return !app.media().penguinWaveAnimation.empty(); }, 30));
   app.PressBack();
   app.Frame();
   EXPECT_FALSE(app.engine().quitRequested());  // the menu closes; home stays
   app.Step(0.6);
   EXPECT_FALSE(app.PanelOn("MenuPanel"));
-  app.gm().OpenLibrary();
+  app.navigation().OpenLibrary();
   app.PressBack();
   app.Frame();
   EXPECT_FALSE(app.engine().quitRequested());
-  app.gm().CloseLibrary();
+  app.navigation().CloseLibrary();
   app.PressBack();
   app.Frame();
   EXPECT_TRUE(app.engine().quitRequested());  // home on top: the app quits
@@ -226,9 +229,9 @@ TEST_F(Home, TheBackKeyReachesOnlyTheTopmostScreen) {
 
 TEST_F(Home, TheGateAsksAgainOnAWrongAnswerAndOpensTheServicesOnARightOne) {
   engine::TestHooks::ResetAll();  // seeded generators
-  app.gm().OpenParentsCorner();
-  app.gm().parentLockInfo = "PermissionOpenServices";
-  app.gm().OpenParentLock();
+  app.navigation().OpenParentsCorner();
+  app.navigation().parentLockInfo = "PermissionOpenServices";
+  app.navigation().OpenParentLock();
   app.Frame();
   auto* gate = app.Find("Main:Canvas/ParentLockPanel")->Get<ParentLockManager>();
   EXPECT_EQ(gate->ans, gate->question1 + gate->question2);
@@ -246,35 +249,35 @@ TEST_F(Home, TheGateAsksAgainOnAWrongAnswerAndOpensTheServicesOnARightOne) {
   app.Step(0.6);
   EXPECT_TRUE(app.PanelOn("ServicesPanel"));
   EXPECT_FALSE(app.PanelOn("ParentCornerPanel"));
-  EXPECT_EQ(app.gm().parentLockInfo, "");
+  EXPECT_EQ(app.navigation().parentLockInfo, "");
   app.Step(0.6);
   EXPECT_FALSE(app.PanelOn("ParentLockPanel"));
 }
 
 TEST_F(Home, ScreensLookAsAParentFirstSeesThem) {
-  ASSERT_TRUE(app.StepUntil([&] { return app.gm().downloadedAnimations; }, 60));
+  ASSERT_TRUE(app.StepUntil([&] { return app.media().downloadedAnimations; }, 60));
   app.Step(0.5);
   EXPECT_TRUE(app.DrawFrame());
-  app.gm().OpenMenu();
+  app.navigation().OpenMenu();
   app.Step(0.8);
   EXPECT_TRUE(app.DrawFrame());
-  app.gm().popupInfo = "ContactUs";
-  app.gm().OpenPopupPanel("ContactUs");
+  app.navigation().popupInfo = "ContactUs";
+  app.navigation().OpenPopupPanel("ContactUs");
   app.Step(0.8);
   EXPECT_TRUE(app.DrawFrame());
-  app.gm().ClosePopupPanel("ContactUs");
-  app.gm().CloseMenu();
+  app.navigation().ClosePopupPanel("ContactUs");
+  app.navigation().CloseMenu();
   app.Step(0.8);
-  app.gm().OpenHowToUseThisApp();
+  app.navigation().OpenHowToUseThisApp();
   app.Step(0.8);
   EXPECT_TRUE(app.DrawFrame());
-  app.gm().CloseHowToUseThisApp();
+  app.navigation().CloseHowToUseThisApp();
   app.Step(0.8);
-  app.gm().OpenParentsCorner();
+  app.navigation().OpenParentsCorner();
   app.Step(0.6);
   EXPECT_TRUE(app.DrawFrame());
-  app.gm().parentLockInfo = "PermissionOpenServices";
-  app.gm().OpenParentLock();
+  app.navigation().parentLockInfo = "PermissionOpenServices";
+  app.navigation().OpenParentLock();
   app.Step(0.8);
   EXPECT_TRUE(app.DrawFrame());
 }

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "app/core/day_stamp.h"
-#include "app/core/game_manager.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/play_session.h"
+#include "app/core/progress.h"
 #include "tests/support/test_app.h"
 
 namespace lumora {
@@ -34,10 +36,10 @@ class UnloadableSet : public ::testing::Test {
   }
   // The shell takes pointer input again and no set scene is left behind.
   void ExpectShellUsable() {
-    EXPECT_TRUE(app.gm().eventSystem->activeSelf());
-    EXPECT_TRUE(app.gm().mainCanvas->activeSelf());
-    EXPECT_TRUE(app.gm().MainCamera->activeSelf());
-    EXPECT_FALSE(app.gm().SetSceneBusy());
+    EXPECT_TRUE(app.navigation().eventSystem->activeSelf());
+    EXPECT_TRUE(app.navigation().mainCanvas->activeSelf());
+    EXPECT_TRUE(app.navigation().MainCamera->activeSelf());
+    EXPECT_FALSE(app.play().SetSceneBusy());
     EXPECT_EQ(app.scenes().scenes().size(), 1u);
   }
   testing::TestApp app;
@@ -50,7 +52,7 @@ TEST_F(UnloadableSet, ASetButtonWhoseSceneDoesNotLoadBringsTheMenuBack) {
   ASSERT_TRUE(app.TapInList(kMenu + "LevelAlphabetWizardPanel/Viewport/Content/Set97"));
   app.Step(0.5);
   EXPECT_TRUE(app.PanelOn("CategoryAlphabetsPanel"));
-  EXPECT_FALSE(app.gm().singleSetMode);
+  EXPECT_FALSE(app.play().singleSetMode);
   ExpectShellUsable();
   // Another set can be tried, and the menu's back button leaves for the library.
   ASSERT_TRUE(app.TapInList(kMenu + "LevelAlphabetWizardPanel/Viewport/Content/Set98"));
@@ -68,7 +70,7 @@ TEST_F(UnloadableSet, ALevelWhoseSceneDoesNotLoadBringsTheMenuBackAndTheBackKeyW
   ASSERT_TRUE(app.Tap(kFirstRow + "Play"));
   app.Step(0.5);
   EXPECT_TRUE(app.PanelOn("CategoryAlphabetsPanel"));
-  EXPECT_FALSE(app.gm().libraryMode);
+  EXPECT_FALSE(app.play().libraryMode);
   ExpectShellUsable();
   app.PressBack();
   app.Step(0.5);
@@ -76,16 +78,16 @@ TEST_F(UnloadableSet, ALevelWhoseSceneDoesNotLoadBringsTheMenuBackAndTheBackKeyW
 }
 
 TEST_F(UnloadableSet, ADailyPlanSetWhoseSceneDoesNotLoadEndsTheRunOnTheLibrary) {
-  app.gm().assignedTimeIndex = 1;
-  app.gm().parentAssignedSetIds = {97, 1201};
-  app.gm().dailyActivitiesDoneIndex = 0;
-  app.gm()._dailyExercisesDoneDate = "2026-12-25";
+  app.progress().assignedTimeIndex = 1;
+  app.progress().parentAssignedSetIds = {97, 1201};
+  app.progress().dailyActivitiesDoneIndex = 0;
+  app.progress()._dailyExercisesDoneDate = "2026-12-25";
   ASSERT_TRUE(app.Tap("Main:Canvas/HomePanel/DailyActivities"));
   app.Step(1);
   EXPECT_TRUE(app.PanelOn("LibraryPanel"));
   EXPECT_FALSE(app.PanelOn("HomePanel"));
-  EXPECT_FALSE(app.gm()._dailyExercisesMode);
-  EXPECT_EQ(app.gm().dailyActivitiesDoneIndex, 0);  // the plan waits at that set
+  EXPECT_FALSE(app.play()._dailyExercisesMode);
+  EXPECT_EQ(app.progress().dailyActivitiesDoneIndex, 0);  // the plan waits at that set
   ExpectShellUsable();
 }
 

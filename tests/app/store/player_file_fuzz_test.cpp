@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/store/my_flashcards_options.h"
 #include "app/store/player_file_layout.h"
 #include "app/store/player_file_reader.h"
 #include "app/store/player_file_writer.h"

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/store/my_flashcards_options.h"
 #include "app/store/player_file_writer.h"
 #include "app/store/save_system.h"
 #include "tests/app/store/player_peer.h"

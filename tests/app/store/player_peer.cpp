@@ -10,6 +10,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "app/store/my_flashcards_options.h"
 #include "engine/core/fields.h"
 #include "tests/support/test_engine.h"
 

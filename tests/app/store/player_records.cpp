@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/store/my_flashcards_options.h"
 #include "app/store/player_file_writer.h"
 
 namespace lumora::testing {

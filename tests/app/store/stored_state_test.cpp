@@ -3,7 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/core/game_manager.h"
+#include "app/core/account_service.h"
+#include "app/core/progress.h"
 #include "app/store/my_flashcards_options.h"
 #include "app/store/save_system.h"
 #include "engine/platform/protected_string.h"
@@ -31,17 +32,17 @@ TEST_F(StoredState, AFirstStartWritesTheDefaultsAndASecondReadsThemBack) {
   {
     testing::TestApp app({1920, 1080}, dir);
     EXPECT_TRUE(std::filesystem::exists(file()));
-    EXPECT_EQ(app.gm().CountAlphabetsDone(), 0);
+    EXPECT_EQ(app.progress().CountAlphabetsDone(), 0);
   }
   auto stored = SaveSystem::LoadPlayer(file());
   ASSERT_TRUE(stored);
   EXPECT_EQ(*stored, PlayerData{});
   testing::TestApp again({1920, 1080}, dir);
-  EXPECT_EQ(again.gm().assignedLessonsCategoryIndex, -1);
-  EXPECT_EQ(again.gm().assignedLessonsLevelsIndex, -1);
-  EXPECT_EQ(again.gm().assignedTimeIndex, -1);
-  EXPECT_TRUE(again.gm().doneSetIds.empty());
-  EXPECT_EQ(again.gm()._dailyExercisesDoneDate, "");
+  EXPECT_EQ(again.progress().assignedLessonsCategoryIndex, -1);
+  EXPECT_EQ(again.progress().assignedLessonsLevelsIndex, -1);
+  EXPECT_EQ(again.progress().assignedTimeIndex, -1);
+  EXPECT_TRUE(again.progress().doneSetIds.empty());
+  EXPECT_EQ(again.progress()._dailyExercisesDoneDate, "");
 }
 
 TEST_F(StoredState, AnEmptyLessonLevelLoadsWithBothLessonIndicesCleared) {
@@ -52,11 +53,11 @@ TEST_F(StoredState, AnEmptyLessonLevelLoadsWithBothLessonIndicesCleared) {
   data.isLoggedIn = true;  // stored while logged in: still starts logged out
   ASSERT_TRUE(SaveSystem::SavePlayer(file(), data));
   testing::TestApp app({1920, 1080}, dir);
-  EXPECT_EQ(app.gm().assignedLessonsCategoryIndex, -1);
-  EXPECT_EQ(app.gm().assignedLessonsLevelsIndex, -1);
-  EXPECT_EQ(app.gm().inAnimalsDone, 2);  // each stored occurrence counts
-  EXPECT_EQ(app.gm().alSpotAlphabetUppercaseDone, 1);
-  EXPECT_FALSE(app.gm().userLoggedIn);
+  EXPECT_EQ(app.progress().assignedLessonsCategoryIndex, -1);
+  EXPECT_EQ(app.progress().assignedLessonsLevelsIndex, -1);
+  EXPECT_EQ(app.progress().levelCounters.Done("inAnimals"), 2);  // each stored occurrence counts
+  EXPECT_EQ(app.progress().levelCounters.Done("alSpotAlphabetUppercase"), 1);
+  EXPECT_FALSE(app.account().userLoggedIn);
 }
 
 TEST_F(StoredState, APlainPasswordFromAnEarlierVersionIsReadAndWrittenBackProtected) {
@@ -67,15 +68,15 @@ TEST_F(StoredState, APlainPasswordFromAnEarlierVersionIsReadAndWrittenBackProtec
   testing::LogCapture logs;
   {
     testing::TestApp app({1920, 1080}, dir);
-    EXPECT_EQ(app.gm().currentLoginData.password, "open sesame");
-    app.gm().SaveData();
+    EXPECT_EQ(app.account().currentLoginData.password, "open sesame");
+    app.progress().SaveData();
   }
   auto stored = SaveSystem::LoadPlayer(file());
   ASSERT_TRUE(stored);
   EXPECT_TRUE(engine::ProtectedString::IsProtected(stored->password));
   EXPECT_EQ(stored->password.find("open sesame"), std::string::npos);
   testing::TestApp again({1920, 1080}, dir);
-  EXPECT_EQ(again.gm().currentLoginData.password, "open sesame");
+  EXPECT_EQ(again.account().currentLoginData.password, "open sesame");
   for (const auto& line : logs.lines()) {
     EXPECT_EQ(line.find("parent@example.org"), std::string::npos) << line;
     EXPECT_EQ(line.find("open sesame"), std::string::npos) << line;
@@ -88,33 +89,33 @@ TEST_F(StoredState, ATamperedPasswordIsDroppedNotGarbled) {
   data.password = std::string(engine::ProtectedString::kPrefix) + "AAAAnotreally";
   ASSERT_TRUE(SaveSystem::SavePlayer(file(), data));
   testing::TestApp app({1920, 1080}, dir);
-  EXPECT_EQ(app.gm().currentLoginData.password, "");
-  EXPECT_EQ(app.gm().currentLoginData.email, "parent@example.org");
+  EXPECT_EQ(app.account().currentLoginData.password, "");
+  EXPECT_EQ(app.account().currentLoginData.email, "parent@example.org");
 }
 
 TEST_F(StoredState, ThePlanAssignmentAndFlashcardsSurviveARestart) {
   {
     testing::TestApp app({1920, 1080}, dir);
-    app.gm().parentAssignedSetIds = {1201, 1262};
-    app.gm().assignedCategoryIndex = 4;
-    app.gm().assignedLevelsIndices = {0, 1};
-    app.gm().assignedTimeIndex = 1;
-    app.gm().dailyActivitiesDoneIndex = 1;
-    app.gm()._dailyExercisesDoneDate = "2026-12-25";
-    app.gm().parentAssignedLessonLevel = "ssanimals";
-    app.gm().assignedLessonsCategoryIndex = 0;
-    app.gm().assignedLessonsLevelsIndex = 1;
-    app.gm().myFlashcardsSelected = {{"Lion", "lion", "lion_audio"}};
-    app.gm().SaveData();
+    app.progress().parentAssignedSetIds = {1201, 1262};
+    app.progress().assignedCategoryIndex = 4;
+    app.progress().assignedLevelsIndices = {0, 1};
+    app.progress().assignedTimeIndex = 1;
+    app.progress().dailyActivitiesDoneIndex = 1;
+    app.progress()._dailyExercisesDoneDate = "2026-12-25";
+    app.progress().parentAssignedLessonLevel = "ssanimals";
+    app.progress().assignedLessonsCategoryIndex = 0;
+    app.progress().assignedLessonsLevelsIndex = 1;
+    app.progress().myFlashcardsSelected = {{"Lion", "lion", "lion_audio"}};
+    app.progress().SaveData();
   }
   testing::TestApp app({1920, 1080}, dir);
-  EXPECT_EQ(app.gm().parentAssignedSetIds, (std::vector<int>{1201, 1262}));
-  EXPECT_EQ(app.gm().assignedLevelsIndices, (std::vector<int>{0, 1}));
-  EXPECT_EQ(app.gm().dailyActivitiesDoneIndex, 1);
-  EXPECT_EQ(app.gm()._dailyExercisesDoneDate, "2026-12-25");
-  EXPECT_EQ(app.gm().assignedLessonsLevelsIndex, 1);
-  ASSERT_EQ(app.gm().myFlashcardsSelected.size(), 1u);
-  EXPECT_EQ(app.gm().myFlashcardsSelected[0].picture, "lion");
+  EXPECT_EQ(app.progress().parentAssignedSetIds, (std::vector<int>{1201, 1262}));
+  EXPECT_EQ(app.progress().assignedLevelsIndices, (std::vector<int>{0, 1}));
+  EXPECT_EQ(app.progress().dailyActivitiesDoneIndex, 1);
+  EXPECT_EQ(app.progress()._dailyExercisesDoneDate, "2026-12-25");
+  EXPECT_EQ(app.progress().assignedLessonsLevelsIndex, 1);
+  ASSERT_EQ(app.progress().myFlashcardsSelected.size(), 1u);
+  EXPECT_EQ(app.progress().myFlashcardsSelected[0].picture, "lion");
 }
 
 // A data folder that cannot be written: the finished set stays in memory only, and the
@@ -137,7 +138,7 @@ TEST_F(StoredState, AFailedSaveIsToldOnceInAPopupThatNamesTheFolder) {
   EXPECT_FALSE(app.PanelOn("PopupPanel"));  // loading saves nothing
 
   winSet(1201);
-  EXPECT_EQ(app.gm().doneSetIds, (std::vector<int>{27, 1201}));
+  EXPECT_EQ(app.progress().doneSetIds, (std::vector<int>{27, 1201}));
   ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn("PopupPanel"); }, 2));
   app.Step(0.6);
   const auto* text = app.Find("Main:Canvas/PopupPanel/Card/InfoText")->Get<engine::Text>();
@@ -149,7 +150,7 @@ TEST_F(StoredState, AFailedSaveIsToldOnceInAPopupThatNamesTheFolder) {
   EXPECT_FALSE(app.PanelOn("PopupPanel"));
 
   winSet(1202);
-  EXPECT_EQ(app.gm().doneSetIds, (std::vector<int>{27, 1201, 1202}));
+  EXPECT_EQ(app.progress().doneSetIds, (std::vector<int>{27, 1201, 1202}));
   app.Step(3);
   EXPECT_FALSE(app.PanelOn("PopupPanel"));  // once a run
   int failures = 0;
@@ -175,7 +176,7 @@ TEST_F(StoredState, AnUnreadableStoredFileIsToldOnceThatProgressStartsAfresh) {
               "The saved progress in <br>" + dir.string() +
                   "<br>could not be read. Progress starts afresh.");
     EXPECT_TRUE(app.DrawFrame());
-    EXPECT_TRUE(app.gm().doneSetIds.empty());
+    EXPECT_TRUE(app.progress().doneSetIds.empty());
     EXPECT_EQ(testing::ReadBytes(dir / "player.prog.unreadable"), garbage);
     ASSERT_TRUE(child.Tap("PopupPanel/Card/Okay"));
     app.Step(0.6);

@@ -4,7 +4,9 @@
 
 #include <string>
 
-#include "app/core/game_manager.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/play_session.h"
+#include "app/core/progress.h"
 #include "tests/app/activities/animals/animal_game.h"
 #include "tests/support/test_app.h"
 
@@ -14,10 +16,10 @@ namespace lumora::testing {
 class AnimalMapGame : public AnimalGameOn<TestApp> {
  protected:
   AnimalMapGame() {
-    app.gm().SplashScreenFinished();
-    app.gm().CloseHomePanel();
-    app.gm().selectedCategory = "Animals";
-    app.gm().objectsPanel->SetActive(true);
+    app.navigation().SplashScreenFinished();
+    app.navigation().CloseHomePanel();
+    app.navigation().selectedCategory = "Animals";
+    app.navigation().objectsPanel->SetActive(true);
     app.Frame();
   }
   // From the Games button, the map's section and the game's button, by pointer.
@@ -33,8 +35,8 @@ class AnimalMapGame : public AnimalGameOn<TestApp> {
     ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(scene); }, 15));
     EXPECT_EQ(app.timesPlayed("victory"), victories + 1);
     EXPECT_TRUE(app.PanelOn("LevelPanel"));
-    EXPECT_TRUE(app.gm().doneSetIds.empty());
-    EXPECT_FALSE(app.gm().animalGameOpen);
+    EXPECT_TRUE(app.progress().doneSetIds.empty());
+    EXPECT_FALSE(app.play().animalGameOpen);
     for (const auto& t : app.sent()) EXPECT_EQ(t.find("_Playing:"), std::string::npos) << t;
   }
 };

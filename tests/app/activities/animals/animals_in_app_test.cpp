@@ -8,7 +8,8 @@
 #include "app/activities/animals/animal_colour_game.h"
 #include "app/activities/animals/animal_line_scenes.h"
 #include "app/activities/animals/animal_tap_game.h"
-#include "app/core/game_manager.h"
+#include "app/core/play_session.h"
+#include "app/core/progress.h"
 #include "app/motion/moving_go.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
@@ -320,7 +321,7 @@ TEST_P(AnimalDrags, AGameFromTheMapPlaysThroughAndReturnsToTheMap) {
   ActivityBase& m = *game();
   ASSERT_GT(m.ActivityCount(), 1);
   ASSERT_GE(m.indexCounter.size(), static_cast<std::size_t>(m.ActivityCount()));
-  EXPECT_EQ(app.gm().setNumber, g.number);
+  EXPECT_EQ(app.play().setNumber, g.number);
   long wrong = Clips(app, "wrong");
   auto expectBack = [&](engine::GameObject* piece, engine::Vec3 from) {
     const engine::Vec3 at = piece->transform().position();
@@ -398,8 +399,8 @@ TEST_P(AnimalDrags, AGameFromTheMapPlaysThroughAndReturnsToTheMap) {
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(g.scene); }, 15));
   EXPECT_EQ(Clips(app, "victory"), victories + 1);
   EXPECT_TRUE(app.PanelOn("LevelPanel"));
-  EXPECT_TRUE(app.gm().doneSetIds.empty());
-  EXPECT_FALSE(app.gm().animalGameOpen);
+  EXPECT_TRUE(app.progress().doneSetIds.empty());
+  EXPECT_FALSE(app.play().animalGameOpen);
   for (const auto& t : app.sent()) EXPECT_EQ(t.find("_Playing:"), std::string::npos) << t;
 }
 
@@ -447,7 +448,7 @@ TEST_P(AnimalLines, AGameFromTheMapPlaysThroughAndReturnsToTheMap) {
   LineMatcher& m = play.m();
   ASSERT_GT(m.ActivityCount(), 1);
   ASSERT_GE(m.indexCounter.size(), static_cast<std::size_t>(m.ActivityCount()));
-  EXPECT_EQ(app.gm().setNumber, g.number);
+  EXPECT_EQ(app.play().setNumber, g.number);
   const int n = m.lineCount();
   const long wrong = app.timesPlayed("wrong");
 
@@ -571,7 +572,7 @@ TEST_P(AnimalTaps, AGameFromTheMapPlaysThroughAndReturnsToTheMap) {
   WaitForAnswers();
   ASSERT_GT(m.ActivityCount(), 1);
   ASSERT_GE(m.indexCounter.size(), static_cast<std::size_t>(m.ActivityCount()));
-  EXPECT_EQ(app.gm().setNumber, g.number);
+  EXPECT_EQ(app.play().setNumber, g.number);
   if (m.layout().colourName) {
     ASSERT_NE(m.quesColorName, nullptr);
     EXPECT_TRUE(m.quesColorName->gameObject().activeInHierarchy());

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/activities/bodyparts/body_parts_choice.h"
-#include "app/core/game_manager.h"
+#include "app/core/progress.h"
 #include "app/motion/moving_go.h"
 #include "app/store/save_system.h"
 #include "engine/core/game_object.h"
@@ -132,9 +132,9 @@ TEST_P(BodyPartsChoiceSceneInApp, ASetPlaysFromTheMenuWithWrongAndRightTaps) {
   }
   EXPECT_EQ(PlayingTexts(app.sent()), expected);
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(c.scene); }, 10));
-  EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{c.setId});
-  EXPECT_EQ(app.gm().levelCounters.Done(DoneOf(c.level)), 1);
-  auto stored = SaveSystem::LoadPlayer(app.gm().PlayerFile());
+  EXPECT_EQ(app.progress().doneSetIds, std::vector<int>{c.setId});
+  EXPECT_EQ(app.progress().levelCounters.Done(DoneOf(c.level)), 1);
+  auto stored = SaveSystem::LoadPlayer(app.progress().PlayerFile());
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->doneSetIds, std::vector<int32_t>{c.setId});
   EXPECT_TRUE(app.PanelOn("CategoryBodyPartsPanel"));

@@ -13,7 +13,9 @@
 #include "app/activities/choice/identify_scenes.h"
 #include "app/activities/choice/time_scenes.h"
 #include "app/activities/choice/yes_no_scenes.h"
-#include "app/core/game_manager.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/play_session.h"
+#include "app/core/progress.h"
 #include "app/store/save_system.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
@@ -46,7 +48,7 @@ TEST_F(IdentifyPlayInApp, ASingleSetPlaysThroughIsRecordedOnceAndReturnsToItsMen
   app.OpenSet(1201);
   WaitForAnswer();
   EXPECT_FALSE(app.PanelOn("CategoryIdentifyNounsPanel"));
-  EXPECT_FALSE(app.gm().MainCamera->activeSelf());
+  EXPECT_FALSE(app.navigation().MainCamera->activeSelf());
   ASSERT_EQ(Scene()->_activities.size(), 5u);
   EXPECT_EQ(app.voice().texts(), Strings{Scene()->_activities[0].instruction});
   app.ClearSent();
@@ -82,24 +84,24 @@ TEST_F(IdentifyPlayInApp, ASingleSetPlaysThroughIsRecordedOnceAndReturnsToItsMen
             app.playedClips().end());
   app.Step(setWinStart + 3.4 - app.now());
   EXPECT_TRUE(app.SceneLoaded("IdentifyAnimals1"));
-  EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{1201});
-  EXPECT_EQ(app.gm().inAnimalsDone, 1);
-  auto stored = SaveSystem::LoadPlayer(app.gm().PlayerFile());
+  EXPECT_EQ(app.progress().doneSetIds, std::vector<int>{1201});
+  EXPECT_EQ(app.progress().levelCounters.Done("inAnimals"), 1);
+  auto stored = SaveSystem::LoadPlayer(app.progress().PlayerFile());
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->doneSetIds, std::vector<int32_t>{1201});
   app.Step(0.2);
   EXPECT_FALSE(app.SceneLoaded("IdentifyAnimals1"));
   EXPECT_TRUE(app.PanelOn("CategoryIdentifyNounsPanel"));
-  EXPECT_TRUE(app.gm().MainCamera->activeSelf());
-  EXPECT_TRUE(app.gm().eventSystem->activeSelf());
+  EXPECT_TRUE(app.navigation().MainCamera->activeSelf());
+  EXPECT_TRUE(app.navigation().eventSystem->activeSelf());
 }
 
 TEST_F(IdentifyPlayInApp, BackWhileLeavingLeavesOnce) {
-  app.gm().SplashScreenFinished();
-  app.gm().CloseHomePanel();
-  app.gm().parentAssignedSetIds = {1201, 1202};
-  app.gm().assignedTimeIndex = 0;
-  app.gm().OpenDailyExercises();
+  app.navigation().SplashScreenFinished();
+  app.navigation().CloseHomePanel();
+  app.progress().parentAssignedSetIds = {1201, 1202};
+  app.progress().assignedTimeIndex = 0;
+  app.play().OpenDailyExercises();
   WaitForAnswer();
   app.ClearSent();
   Scene()->Back();
@@ -120,7 +122,7 @@ TEST_F(IdentifyPlayInApp, LevelPlayShowsTheFinishPanelWithNextReplayAndHome) {
   const double setWinStart = lastTap + 2.25;
   app.Step(setWinStart + 2.1 - app.now());
   ASSERT_TRUE(Scene()->finishPanel->activeSelf());
-  EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{1201});  // recorded before the panel shows
+  EXPECT_EQ(app.progress().doneSetIds, std::vector<int>{1201});  // recorded before the panel shows
 
   // Replay: the dots go grey and activity 0 comes back.
   Scene()->Replay();
@@ -137,8 +139,8 @@ TEST_F(IdentifyPlayInApp, LevelPlayShowsTheFinishPanelWithNextReplayAndHome) {
   Scene()->Next();
   const double pressed = app.now();
   app.Step(1.4);
-  EXPECT_EQ(app.gm().setNumber, 1201);
-  app.StepUntil([&] { return app.gm().setNumber == 1202; }, 1.0);
+  EXPECT_EQ(app.play().setNumber, 1201);
+  app.StepUntil([&] { return app.play().setNumber == 1202; }, 1.0);
   EXPECT_NEAR(app.now() - pressed, 1.5, 0.05);
   WaitForAnswer();
 
@@ -150,8 +152,8 @@ TEST_F(IdentifyPlayInApp, LevelPlayShowsTheFinishPanelWithNextReplayAndHome) {
   EXPECT_FALSE(app.PanelOn("CategoryIdentifyNounsPanel"));
   app.Step(0.1);
   EXPECT_TRUE(app.PanelOn("CategoryIdentifyNounsPanel"));
-  EXPECT_FALSE(app.gm().libraryMode);
-  EXPECT_EQ(app.gm().doneSetIds, (std::vector<int>{1201, 1202}));
+  EXPECT_FALSE(app.play().libraryMode);
+  EXPECT_EQ(app.progress().doneSetIds, (std::vector<int>{1201, 1202}));
 }
 
 // --- The picture-choice families: a set of every scene back to its menu.
@@ -203,7 +205,7 @@ TEST_P(PictureChoiceScene, ASetPlaysThroughWithWrongTapsIsRecordedAndReturnsToIt
   play.OpenSingle(*probe, c.setId);
   play.WaitForAnswer();
   EXPECT_FALSE(app.PanelOn(ChoicePlay::MenuOf(c.category)));
-  EXPECT_FALSE(app.gm().MainCamera->activeSelf());
+  EXPECT_FALSE(app.navigation().MainCamera->activeSelf());
   ASSERT_EQ(probe->activityCount(), 5);
   EXPECT_EQ(app.voice().texts(), Strings{probe->instruction(0)});
   app.ClearSent();
@@ -221,14 +223,14 @@ TEST_P(PictureChoiceScene, ASetPlaysThroughWithWrongTapsIsRecordedAndReturnsToIt
 
   // The set is recorded once, counted for its level and stored; then the menu comes back.
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(c.scene); }, 10));
-  EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{c.setId});
-  EXPECT_EQ(app.gm().levelCounters.Done(c.done), 1);
-  auto stored = SaveSystem::LoadPlayer(app.gm().PlayerFile());
+  EXPECT_EQ(app.progress().doneSetIds, std::vector<int>{c.setId});
+  EXPECT_EQ(app.progress().levelCounters.Done(c.done), 1);
+  auto stored = SaveSystem::LoadPlayer(app.progress().PlayerFile());
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->doneSetIds, std::vector<int32_t>{c.setId});
   EXPECT_TRUE(app.PanelOn(ChoicePlay::MenuOf(c.category)));
-  EXPECT_TRUE(app.gm().MainCamera->activeSelf());
-  EXPECT_TRUE(app.gm().eventSystem->activeSelf());
+  EXPECT_TRUE(app.navigation().MainCamera->activeSelf());
+  EXPECT_TRUE(app.navigation().eventSystem->activeSelf());
   for (std::size_t i = expected.size(); i < app.sent().size(); ++i) {
     EXPECT_EQ(app.sent()[i].rfind("_State:", 0), 0u) << app.sent()[i];  // only the shell's
   }
@@ -300,9 +302,9 @@ TEST_P(TimeChoiceScene, ASetPlaysFromTheMenuWithWrongAndRightTapsAndIsRecordedOn
   }
   EXPECT_EQ(PlayingTexts(app.sent()), expected);
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(c.scene); }, 10));
-  EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{c.setId});
-  EXPECT_EQ(app.gm().levelCounters.Done(DoneOf(c.level)), 1);
-  auto stored = SaveSystem::LoadPlayer(app.gm().PlayerFile());
+  EXPECT_EQ(app.progress().doneSetIds, std::vector<int>{c.setId});
+  EXPECT_EQ(app.progress().levelCounters.Done(DoneOf(c.level)), 1);
+  auto stored = SaveSystem::LoadPlayer(app.progress().PlayerFile());
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->doneSetIds, std::vector<int32_t>{c.setId});
   EXPECT_TRUE(app.PanelOn("CategoryTimePanel"));

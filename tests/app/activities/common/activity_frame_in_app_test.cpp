@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "app/activities/choice/identify_scenes.h"
-#include "app/core/game_manager.h"
+#include "app/core/play_session.h"
+#include "app/core/progress.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -72,10 +73,10 @@ TEST_F(ActivityFrameButtons, SpeakerInstructionAndBackWorkByPointer) {
   ASSERT_TRUE(child.Tap(Frame("ButtonBack")));
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(kScene); }, 2));
   EXPECT_TRUE(app.PanelOn("CategoryIdentifyNounsPanel"));
-  EXPECT_TRUE(app.gm().doneSetIds.empty());
+  EXPECT_TRUE(app.progress().doneSetIds.empty());
   child.OpenSet("Animals", 1202);
   child.WaitForScene(kScene);
-  EXPECT_EQ(app.gm().setNumber, 1202);
+  EXPECT_EQ(app.play().setNumber, 1202);
 }
 
 TEST_F(ActivityFrameButtons, TheFinishPanelsReplayNextAndHomeWorkByPointer) {
@@ -84,7 +85,7 @@ TEST_F(ActivityFrameButtons, TheFinishPanelsReplayNextAndHomeWorkByPointer) {
   child.PlayLevel("Animals");
   WinTheSet();
   ASSERT_TRUE(app.StepUntil([&] { return FinishPanelOn(); }, 5));
-  EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{1201});
+  EXPECT_EQ(app.progress().doneSetIds, std::vector<int>{1201});
 
   // Replay: the dots go grey and the set starts again.
   ASSERT_TRUE(child.Tap(Frame("FinishPanel/Card/Replay")));
@@ -96,7 +97,7 @@ TEST_F(ActivityFrameButtons, TheFinishPanelsReplayNextAndHomeWorkByPointer) {
   WinTheSet();
   ASSERT_TRUE(app.StepUntil([&] { return FinishPanelOn(); }, 5));
   ASSERT_TRUE(child.Tap(Frame("FinishPanel/Card/Next")));
-  ASSERT_TRUE(app.StepUntil([&] { return app.gm().setNumber == 1202; }, 3));
+  ASSERT_TRUE(app.StepUntil([&] { return app.play().setNumber == 1202; }, 3));
   child.WaitForScene(kScene);
 
   // Home: back to the category menu, both sets recorded once.
@@ -105,7 +106,7 @@ TEST_F(ActivityFrameButtons, TheFinishPanelsReplayNextAndHomeWorkByPointer) {
   ASSERT_TRUE(child.Tap(Frame("FinishPanel/Card/Home")));
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(kScene); }, 2));
   EXPECT_TRUE(app.PanelOn("CategoryIdentifyNounsPanel"));
-  EXPECT_EQ(app.gm().doneSetIds, (std::vector<int>{1201, 1202}));
+  EXPECT_EQ(app.progress().doneSetIds, (std::vector<int>{1201, 1202}));
 }
 
 }  // namespace

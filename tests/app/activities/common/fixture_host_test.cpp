@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/activities/choice/identify_scenes.h"
-#include "app/core/game_manager.h"
+#include "app/core/media_speech.h"
 #include "tests/support/fixture_app.h"
 #include "tests/support/test_app.h"
 
@@ -23,7 +23,7 @@ std::vector<std::string> Keys(const std::vector<engine::SpritePtr>* frames) {
 TEST(FixtureHost, GivesTheFramesTheAppsControllerGives) {
   testing::TestApp app;
   ASSERT_TRUE(app.StepUntil(
-      [&] { return app.gm().downloadedAnimations && app.gm().alphabetsAnimLoaded; }, 120));
+      [&] { return app.media().downloadedAnimations && app.media().alphabetsAnimLoaded; }, 120));
   testing::FixtureApp fixture;
   ASSERT_TRUE(fixture.StepUntil(
       [&] { return fixture.host().downloadedAnimations && fixture.host().alphabetsAnimLoaded; },
@@ -31,15 +31,15 @@ TEST(FixtureHost, GivesTheFramesTheAppsControllerGives) {
   for (const char* name :
        {"penguinWave", "cardFlip", "clickOption", "dragObject", "lineDraw", "gorillaIdle"}) {
     ASSERT_TRUE(fixture.host().Animation(name)) << name;
-    EXPECT_EQ(Keys(fixture.host().Animation(name)), Keys(app.gm().Animation(name))) << name;
+    EXPECT_EQ(Keys(fixture.host().Animation(name)), Keys(app.media().Animation(name))) << name;
   }
   EXPECT_FALSE(fixture.host().Animation("noSuchAnimation"));
-  EXPECT_EQ(fixture.host().Alphabets(), app.gm().Alphabets());
+  EXPECT_EQ(fixture.host().Alphabets(), app.media().Alphabets());
   for (const char* letter : {"a", "M", "z"}) {
     for (int frame : {0, 12, 24}) {
       ASSERT_TRUE(fixture.host().LetterFrame(letter, frame));
       EXPECT_EQ(fixture.host().LetterFrame(letter, frame)->key,
-                app.gm().LetterFrame(letter, frame)->key);
+                app.media().LetterFrame(letter, frame)->key);
     }
   }
   EXPECT_FALSE(fixture.host().LetterFrame("a", 25));

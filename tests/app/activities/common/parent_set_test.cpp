@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/core/game_manager.h"
+#include "app/activities/common/activity_host.h"
+#include "app/core/media_speech.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/play_session.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/image.h"
@@ -22,7 +25,7 @@ class ActivityBase : public ::testing::Test {
  protected:
   explicit ActivityBase(engine::ScreenSize size = {1920, 1080}) : app(size) {}
   FixtureActivity* Open() {
-    app.gm().setNumber = 1201;
+    app.play().setNumber = 1201;
     EXPECT_TRUE(app.LoadScene("ActivityFixture"));
     return app.scenes().Get("ActivityFixture")->FindFirst<FixtureActivity>();
   }
@@ -32,7 +35,7 @@ class ActivityBase : public ::testing::Test {
 TEST_F(ActivityBase, TheSceneStartsAsTheBaseSaysAndShowsItsFirstActivity) {
   FixtureActivity* c = Open();
   ASSERT_TRUE(c && c->started);
-  EXPECT_FALSE(app.gm().MainCamera->activeSelf());  // the scene's own camera takes over
+  EXPECT_FALSE(app.navigation().MainCamera->activeSelf());  // the scene's own camera takes over
   EXPECT_TRUE(c->isLoadingPlaying);
   auto* cover = c->imageTransition->Get<engine::Image>();
   const float before = cover->color.a;
@@ -81,7 +84,7 @@ TEST_F(ActivityBase, DisplayOperationsActAtOnce) {
 
 TEST_F(ActivityBase, TheAnimatorCarriesTimeOverAndPlaysOnlyTheHighestRanked) {
   FixtureActivity* c = Open();
-  ASSERT_TRUE(app.StepUntil([&] { return app.gm().downloadedAnimations; }, 60));
+  ASSERT_TRUE(app.StepUntil([&] { return app.media().downloadedAnimations; }, 60));
   app.StepUntil([&] { return c->shown == 1; }, 3);
   c->isLoadingPlaying = true;
   c->isCelebrationPlaying = true;
@@ -91,7 +94,7 @@ TEST_F(ActivityBase, TheAnimatorCarriesTimeOverAndPlaysOnlyTheHighestRanked) {
   app.LongFrame(0.1);  // one frame of 0.1 s advances one animation frame, 0.06 s left over
   EXPECT_EQ(c->currentFrame, 1);
   EXPECT_NEAR(c->timer, 0.06f, 1e-4);
-  EXPECT_EQ(c->loadingAnim->Get<engine::Image>()->sprite, app.gm().penguinWaveAnimation[1]);
+  EXPECT_EQ(c->loadingAnim->Get<engine::Image>()->sprite, app.media().penguinWaveAnimation[1]);
   app.LongFrame(0.001);  // the carried-over time makes even a short frame advance
   EXPECT_EQ(c->currentFrame, 2);
 
@@ -100,17 +103,17 @@ TEST_F(ActivityBase, TheAnimatorCarriesTimeOverAndPlaysOnlyTheHighestRanked) {
   c->timer = 0.04f;             // exactly the frame period: advances
   app.LongFrame(0.0);
   EXPECT_EQ(c->currentFrame, 1);
-  EXPECT_EQ(c->instructionAnim->Get<engine::Image>()->sprite, app.gm().clickOptionAnimation[1]);
+  EXPECT_EQ(c->instructionAnim->Get<engine::Image>()->sprite, app.media().clickOptionAnimation[1]);
 }
 
 TEST_F(ActivityBase, AnAnimationThatDoesNotLoopStopsAfterItsLastFrame) {
   FixtureActivity* c = Open();
-  ASSERT_TRUE(app.StepUntil([&] { return app.gm().downloadedAnimations; }, 60));
+  ASSERT_TRUE(app.StepUntil([&] { return app.media().downloadedAnimations; }, 60));
   app.StepUntil([&] { return c->shown == 1; }, 3);
   c->loop = false;
   c->isCelebrationPlaying = true;
   c->currentFrame = 0;
-  const int frames = static_cast<int>(app.gm().penguinJumpAnimation.size());
+  const int frames = static_cast<int>(app.media().penguinJumpAnimation.size());
   for (int i = 0; i < frames + 1; ++i) app.LongFrame(0.04);
   EXPECT_FALSE(c->isCelebrationPlaying);
   EXPECT_EQ(c->currentFrame, 0);
@@ -141,8 +144,8 @@ class ActivityBaseFactor : public ::testing::TestWithParam<FactorCase> {};
 TEST_P(ActivityBaseFactor, ScalesEveryListedObjectAndEveryPositionOfEveryList) {
   const FactorCase c = GetParam();
   testing::TestApp app({c.w, c.h});
-  EXPECT_FLOAT_EQ(app.gm().resolutionAdjustFactor, c.factor);
-  app.gm().setNumber = 1201;
+  EXPECT_FLOAT_EQ(app.activityHost().ResolutionFactor(), c.factor);
+  app.play().setNumber = 1201;
   ASSERT_TRUE(app.LoadScene("ActivityFixture"));
   auto* f = app.scenes().Get("ActivityFixture")->FindFirst<FixtureActivity>();
   app.Frame();
@@ -184,7 +187,7 @@ TEST(ActivityBaseStart, WithoutTheMirroringComponentTheSceneRunsAndSendsNothing)
   testing::TestApp app;
   app.scenes().Get("Main")->Destroy(app.mirror().gameObject());
   app.Frame();
-  app.gm().setNumber = 1201;
+  app.play().setNumber = 1201;
   ASSERT_TRUE(app.LoadScene("ActivityFixture"));
   auto* f = app.scenes().Get("ActivityFixture")->FindFirst<FixtureActivity>();
   EXPECT_TRUE(app.StepUntil([&] { return f->shown == 1; }, 3));

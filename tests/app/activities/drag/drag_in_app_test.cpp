@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/game_manager.h"
+#include "app/core/progress.h"
 #include "tests/app/activities/drag/drag_play.h"
 #include "tests/support/test_app.h"
 
@@ -98,8 +98,8 @@ TEST_P(DragSceneInApp, MissesTapsAndRightDropsFromTheMenuTheSetIsRecordedAndNoth
   ASSERT_TRUE(app.StepUntil([&] { return Scene()->currentActivity == 1; }, 4));
   for (int i = 1; i < 5; ++i) PlaceAll();
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(c.scene); }, 10));
-  EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{c.setId});
-  EXPECT_EQ(app.gm().levelCounters.Done(DoneOf(c.level)), 1);
+  EXPECT_EQ(app.progress().doneSetIds, std::vector<int>{c.setId});
+  EXPECT_EQ(app.progress().levelCounters.Done(DoneOf(c.level)), 1);
   EXPECT_EQ(testing::CountOf(app.playedClips(), "activityWin"), 5);
   EXPECT_TRUE(testing::PlayingTexts(app).empty());
 }
@@ -222,8 +222,8 @@ TEST_F(DragToBoxesInApp, MissesGoHomeRightDropsFillTheBoxesAndTheSetIsRecordedWi
 
   for (int i = 1; i < 5; ++i) PlaceAll();
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(kDragToBoxesScene); }, 10));
-  EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{634});
-  EXPECT_EQ(app.gm().pmPreMathConceptsDone, 1);
+  EXPECT_EQ(app.progress().doneSetIds, std::vector<int>{634});
+  EXPECT_EQ(app.progress().levelCounters.Done("pmPreMathConcepts"), 1);
   EXPECT_EQ(testing::CountOf(app.playedClips(), "activityWin"), 5);
   EXPECT_TRUE(testing::PlayingTexts(app).empty());
   EXPECT_TRUE(app.PanelOn("CategoryPreMathsPanel"));

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/core/game_manager.h"
+#include "app/core/play_session.h"
+#include "app/core/progress.h"
 #include "engine/ui/text.h"
 #include "engine/world2d/sprite_renderer.h"
 #include "tests/app/activities/letters/letters_play.h"
@@ -117,7 +118,7 @@ TEST_F(SpotTheLetterInApp, ASmallLetterSetPlaysThroughWithItsSoundsAndReturnsToI
     EXPECT_EQ(dot->Get<engine::SpriteRenderer>()->color, kDotDone);
   }
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(Scene::kSceneName); }, 6));
-  EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{1});
+  EXPECT_EQ(app.progress().doneSetIds, std::vector<int>{1});
   EXPECT_TRUE(app.PanelOn("CategoryAlphabetsPanel"));
 }
 
@@ -127,7 +128,7 @@ TEST_F(SpotTheLetterInApp, ACapitalSetSoundsItsSmallLetterAndTheFinishPanelRepla
   child.PlayLevel("SpotAlphabetUppercase");
   play.WaitFor(0);
   play.WaitForClips();
-  EXPECT_EQ(app.gm().setNumber, 27);
+  EXPECT_EQ(app.play().setNumber, 27);
   EXPECT_EQ(SpriteOf(c()->act1answer)->key, "A_white");
   play.PlayToTheEnd();
   const auto finished = [&] { return c() && c()->finishPanel->activeSelf(); };
@@ -139,7 +140,7 @@ TEST_F(SpotTheLetterInApp, ACapitalSetSoundsItsSmallLetterAndTheFinishPanelRepla
       (Strings{"activityWin", "a_pronunciation", "activityWin", "a_pronunciation", "activityWin",
                "wellDone4", "activityWin", "a_pronunciation", "activityWin", "amazing2"}));
   EXPECT_EQ(app.voice().texts().front(), "Tap the letter A");
-  EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{27});
+  EXPECT_EQ(app.progress().doneSetIds, std::vector<int>{27});
 
   ASSERT_TRUE(child.Tap(play.At("Frame/FinishPanel/Card/Replay")));
   play.WaitFor(0);
@@ -150,10 +151,10 @@ TEST_F(SpotTheLetterInApp, ACapitalSetSoundsItsSmallLetterAndTheFinishPanelRepla
   play.PlayToTheEnd();
   ASSERT_TRUE(app.StepUntil(finished, 6));
   ASSERT_TRUE(child.Tap(play.At("Frame/FinishPanel/Card/Next")));
-  ASSERT_TRUE(app.StepUntil([&] { return app.gm().setNumber == 28; }, 3));
+  ASSERT_TRUE(app.StepUntil([&] { return app.play().setNumber == 28; }, 3));
   play.WaitFor(0);
   EXPECT_EQ(SpriteOf(c()->act1answer)->key, "B_white");
-  EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{27});
+  EXPECT_EQ(app.progress().doneSetIds, std::vector<int>{27});
 }
 
 TEST_F(IdentifyTheLetterInApp, ASmallLetterSetBringsEachPictureIntoColourBubbleByBubble) {
@@ -227,7 +228,7 @@ TEST_F(IdentifyTheLetterInApp, ASmallLetterSetBringsEachPictureIntoColourBubbleB
     EXPECT_EQ(dot->Get<engine::SpriteRenderer>()->color, kDotDone);
   }
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(Scene::kSceneName); }, 6));
-  EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{53});
+  EXPECT_EQ(app.progress().doneSetIds, std::vector<int>{53});
   EXPECT_TRUE(app.PanelOn("CategoryAlphabetsPanel"));
 }
 
@@ -298,7 +299,7 @@ TEST_F(TapEveryLetterInApp, ASetPlaysThroughAnnouncingEveryTapAndSayingTheLetter
     EXPECT_EQ(dot->Get<engine::SpriteRenderer>()->color, kDotDone);
   }
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(Scene::kSceneName); }, 6));
-  EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{121});
+  EXPECT_EQ(app.progress().doneSetIds, std::vector<int>{121});
   EXPECT_TRUE(app.PanelOn("CategoryAlphabetsPanel"));
 }
 
@@ -342,7 +343,7 @@ TEST_F(LettersWithinWordsInApp, ASetPlaysThroughAnnouncingEachTapAndSayingEachWo
     EXPECT_EQ(dot->Get<engine::SpriteRenderer>()->color, kDotDone);
   }
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(Scene::kSceneName); }, 6));
-  EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{65});
+  EXPECT_EQ(app.progress().doneSetIds, std::vector<int>{65});
   EXPECT_TRUE(app.PanelOn("CategoryAlphabetsPanel"));
 }
 
@@ -413,7 +414,7 @@ TEST_F(LetterPairsInApp, ASetPlaysThroughWithLinesBothWaysAndWrongReleasesAmongT
   EXPECT_TRUE(app.sent().empty());
   for (auto* dot : c()->indexCounter) EXPECT_EQ(Sprite(dot)->color, kDotDone);
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(Scene::kSceneName); }, 6));
-  EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{103});
+  EXPECT_EQ(app.progress().doneSetIds, std::vector<int>{103});
   EXPECT_TRUE(app.PanelOn("CategoryAlphabetsPanel"));
 }
 

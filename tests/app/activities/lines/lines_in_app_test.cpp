@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/activities/lines/line_matcher.h"
-#include "app/core/game_manager.h"
+#include "app/core/progress.h"
 #include "tests/app/activities/lines/line_scene_play.h"
 #include "tests/support/child.h"
 #include "tests/support/test_app.h"
@@ -145,7 +145,8 @@ TEST_P(LineScenes, ASetFromTheMenuPlaysThroughAndItsTextsReplayItsWin) {
   const Texts run = app.sent();
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(c.scene); }, 15));
   EXPECT_TRUE(app.PanelOn(child.menuPanel()));
-  EXPECT_EQ(std::count(app.gm().doneSetIds.begin(), app.gm().doneSetIds.end(), c.setId), 1);
+  EXPECT_EQ(std::count(app.progress().doneSetIds.begin(), app.progress().doneSetIds.end(), c.setId),
+            1);
 
   // A second run, played by the first one's texts alone.
   child.OpenSet(c.level, c.setId);
@@ -156,7 +157,8 @@ TEST_P(LineScenes, ASetFromTheMenuPlaysThroughAndItsTextsReplayItsWin) {
       << "the replayed texts did not win the set";
   EXPECT_TRUE(app.PanelOn(child.menuPanel()));
   for (const auto& t : app.sent()) EXPECT_EQ(t.find("_Playing:"), std::string::npos) << t;
-  EXPECT_EQ(std::count(app.gm().doneSetIds.begin(), app.gm().doneSetIds.end(), c.setId), 1);
+  EXPECT_EQ(std::count(app.progress().doneSetIds.begin(), app.progress().doneSetIds.end(), c.setId),
+            1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, LineScenes, ::testing::ValuesIn(kScenes),

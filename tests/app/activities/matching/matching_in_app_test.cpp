@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/activities/matching/clock_line_scenes.h"
-#include "app/core/game_manager.h"
+#include "app/core/progress.h"
 #include "tests/app/activities/lines/line_scene_play.h"
 #include "tests/support/child.h"
 #include "tests/support/test_app.h"
@@ -62,8 +62,8 @@ TEST(ClockLines, ASetFromTheMenuPlaysThroughAndItsTextsReplayItsWin) {
   const Texts run = app.sent();
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded("Time4"); }, 15));
   EXPECT_TRUE(app.PanelOn("CategoryTimePanel"));
-  EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{2460});
-  EXPECT_EQ(app.gm().tmMatchingDigitalAnalogDone, 1);
+  EXPECT_EQ(app.progress().doneSetIds, std::vector<int>{2460});
+  EXPECT_EQ(app.progress().levelCounters.Done("tmMatchingDigitalAnalog"), 1);
 
   child.OpenSet("MatchingDigitalAnalog", 2460);
   play.WaitForAnswers();

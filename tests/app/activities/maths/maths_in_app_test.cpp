@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/core/game_manager.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/progress.h"
 #include "app/store/save_system.h"
 #include "engine/world2d/line_renderer.h"
 #include "tests/app/activities/lines/line_scene_play.h"
@@ -221,13 +222,13 @@ TEST_P(MathsChoiceSceneInApp, ASetPlaysFromTheMenuWithWrongAndRightTapsAndIsReco
   EXPECT_EQ(std::count(clips.begin(), clips.end(), "activityWin"), 5);
 
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(c.scene); }, 10));
-  EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{c.setId});
-  EXPECT_EQ(app.gm().levelCounters.Done(DoneOf(c.level)), 1);
-  auto stored = SaveSystem::LoadPlayer(app.gm().PlayerFile());
+  EXPECT_EQ(app.progress().doneSetIds, std::vector<int>{c.setId});
+  EXPECT_EQ(app.progress().levelCounters.Done(DoneOf(c.level)), 1);
+  auto stored = SaveSystem::LoadPlayer(app.progress().PlayerFile());
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->doneSetIds, std::vector<int32_t>{c.setId});
   EXPECT_TRUE(app.PanelOn("CategoryMathsPanel"));
-  EXPECT_TRUE(app.gm().MainCamera->activeSelf());
+  EXPECT_TRUE(app.navigation().MainCamera->activeSelf());
 }
 
 // The pictures of the board, by their paths under the containers, in the order the show
@@ -355,8 +356,8 @@ TEST_P(MathsLinesSceneInApp, TheBoardBuildsUpPieceByPieceAndEachWinIsTheMathsFra
   EXPECT_EQ(heard, praise);
 
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(c.scene); }, 10));
-  EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{setId});
-  EXPECT_EQ(app.gm().levelCounters.Done(DoneOf(c.level)), 1);
+  EXPECT_EQ(app.progress().doneSetIds, std::vector<int>{setId});
+  EXPECT_EQ(app.progress().levelCounters.Done(DoneOf(c.level)), 1);
   EXPECT_TRUE(app.PanelOn("CategoryMathsPanel"));
 }
 

@@ -6,7 +6,8 @@
 
 #include "app/activities/bodyparts/body_parts_memory.h"
 #include "app/activities/memory/memory_scenes.h"
-#include "app/core/game_manager.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/progress.h"
 #include "app/mirror/message_grammar.h"
 #include "app/store/save_system.h"
 #include "tests/app/activities/memory/memory_play.h"
@@ -103,13 +104,13 @@ TEST_P(MemoryScene, ASetPlaysThroughFromTheMenuIsRecordedOnceAndReturns) {
   EXPECT_EQ(Count(clips, "activityWin"), c.activities);
   EXPECT_EQ(app.voice().texts(), Strings{c.instruction});  // the same text is said once
 
-  EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{c.setId});
-  EXPECT_EQ(app.gm().levelCounters.Done(c.done), 1);
-  auto stored = SaveSystem::LoadPlayer(app.gm().PlayerFile());
+  EXPECT_EQ(app.progress().doneSetIds, std::vector<int>{c.setId});
+  EXPECT_EQ(app.progress().levelCounters.Done(c.done), 1);
+  auto stored = SaveSystem::LoadPlayer(app.progress().PlayerFile());
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->doneSetIds, std::vector<int32_t>{c.setId});
   EXPECT_TRUE(app.PanelOn(std::string("Category") + c.tile + "Panel"));
-  EXPECT_TRUE(app.gm().MainCamera->activeSelf());
+  EXPECT_TRUE(app.navigation().MainCamera->activeSelf());
 }
 
 }  // namespace

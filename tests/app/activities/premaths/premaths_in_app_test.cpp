@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/core/game_manager.h"
+#include "app/core/panel_navigation.h"
+#include "app/core/progress.h"
 #include "app/store/save_system.h"
 #include "tests/app/activities/premaths/premaths_play.h"
 #include "tests/support/test_app.h"
@@ -76,13 +77,13 @@ TEST_P(PreMathsTapSceneInApp, ASetPlaysFromItsMenuSendsItsTextsIsRecordedOnceAnd
   EXPECT_EQ(testing::CountOf(clips, "activityWin"), 5);
 
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(c.scene); }, 10));
-  EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{c.setId});
-  EXPECT_EQ(app.gm().levelCounters.Done(DoneOf(c.level)), 1);
-  auto stored = SaveSystem::LoadPlayer(app.gm().PlayerFile());
+  EXPECT_EQ(app.progress().doneSetIds, std::vector<int>{c.setId});
+  EXPECT_EQ(app.progress().levelCounters.Done(DoneOf(c.level)), 1);
+  auto stored = SaveSystem::LoadPlayer(app.progress().PlayerFile());
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->doneSetIds, std::vector<int32_t>{c.setId});
   EXPECT_TRUE(app.PanelOn("CategoryPreMathsPanel"));
-  EXPECT_TRUE(app.gm().MainCamera->activeSelf());
+  EXPECT_TRUE(app.navigation().MainCamera->activeSelf());
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/activities/spelling/spelling_scenes.h"
-#include "app/core/game_manager.h"
+#include "app/core/progress.h"
 #include "engine/world2d/box_collider_2d.h"
 #include "engine/world2d/sprite_renderer.h"
 #include "tests/app/activities/premaths/premaths_play.h"
@@ -84,7 +84,7 @@ TEST_P(CopySpellingInApp, MissesRepeatedLettersEachLetterSoundAndTheWordThenTheS
   EXPECT_EQ(testing::Heard(app.playedClips(), testing::LetterClipsAndWrong()), heard);
   EXPECT_EQ(app.voice().texts(), spoken);
   EXPECT_EQ(testing::CountOf(app.playedClips(), "activityWin"), 4);
-  EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{c.setId});
+  EXPECT_EQ(app.progress().doneSetIds, std::vector<int>{c.setId});
   EXPECT_TRUE(app.PanelOn("CategorySpellingsPanel"));
   EXPECT_TRUE(testing::PlayingTexts(app).empty());
 }
@@ -108,7 +108,7 @@ TEST(CopySpellingLevel, ReplayFromTheFinishPanelStartsAgainAtTheFirstWord) {
     EXPECT_EQ(dot->Get<engine::SpriteRenderer>()->color,
               (engine::Color{0.8196079f, 0.8196079f, 0.8196079f, 1.0f}));
   }
-  EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{301});
+  EXPECT_EQ(app.progress().doneSetIds, std::vector<int>{301});
   play.PlaceAll();
   ASSERT_TRUE(app.StepUntil([&] { return play.board()->currentActivity == 1; }, 5));
 }
@@ -169,7 +169,7 @@ TEST_P(FillSpellingInApp, MissesRepeatedLettersAndTheWordThenTheSetIsRecordedWit
   EXPECT_EQ(testing::Heard(app.playedClips(), testing::LetterClipsAndWrong()), heard);
   EXPECT_EQ(app.voice().texts(), spoken);
   EXPECT_EQ(testing::CountOf(app.playedClips(), "activityWin"), 4);
-  EXPECT_EQ(app.gm().doneSetIds, std::vector<int>{c.setId});
+  EXPECT_EQ(app.progress().doneSetIds, std::vector<int>{c.setId});
   EXPECT_TRUE(app.PanelOn("CategorySpellingsPanel"));
   EXPECT_TRUE(testing::PlayingTexts(app).empty());
 }
@@ -186,7 +186,7 @@ TEST_P(FillSpellingInApp, ReplayFromTheFinishPanelStartsAgainAtTheFirstWord) {
   }
   ASSERT_TRUE(child.Tap(play.At("Frame/FinishPanel/Card/Replay")));
   play.WaitFor(0);
-  EXPECT_EQ(app.gm().doneSetIds.size(), 1u);
+  EXPECT_EQ(app.progress().doneSetIds.size(), 1u);
   play.PlaceAll();
   ASSERT_TRUE(app.StepUntil([&] { return play.board()->currentActivity == 1; }, 8));
 }

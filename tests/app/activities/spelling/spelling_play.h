@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/activities/spelling/spelling_scenes.h"
-#include "app/core/game_manager.h"
+#include "app/core/media_speech.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/world2d/box_collider_2d.h"
@@ -169,7 +169,7 @@ inline std::vector<std::string> LetterClipsAndWrong() {
 template <class App>
 bool LetterFramesLoaded(App& app) {
   if constexpr (requires { app.gm(); }) {
-    return app.gm().alphabetsAnimLoaded;
+    return app.media().alphabetsAnimLoaded;
   } else {
     return app.host().alphabetsAnimLoaded;
   }

@@ -9,7 +9,9 @@
 #include "app/backend/panels/account_panel.h"
 #include "app/backend/panels/forgot_password_manager.h"
 #include "app/backend/panels/login_manager.h"
-#include "app/core/game_manager.h"
+#include "app/core/account_service.h"
+#include "app/core/media_speech.h"
+#include "app/core/panel_navigation.h"
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
 #include "engine/input/input.h"
@@ -34,7 +36,7 @@ class AccountPanels : public ::testing::Test {
  protected:
   void Boot(BackendStart start = {}) {
     app = std::make_unique<BackendTestApp>(backend, start);
-    gm().SplashScreenFinished();
+    app->navigation().SplashScreenFinished();
     app->Step(0.6);
   }
 
@@ -45,10 +47,8 @@ class AccountPanels : public ::testing::Test {
     }
   }
 
-  GameManager& gm() { return app->gm(); }
-
   void OpenLogin() {
-    gm().OpenLogin();
+    app->navigation().OpenLogin();
     app->Step(0.6);
   }
   void SignIn(const std::string& email, const std::string& password) {
@@ -59,7 +59,7 @@ class AccountPanels : public ::testing::Test {
   }
   void Register(const std::string& name, const std::string& email, const std::string& confirm,
                 const std::string& password) {
-    gm().OpenRegister();
+    app->navigation().OpenRegister();
     app->Step(0.6);
     app->Fill("RegisterPanel/Card/Name", name);
     app->Fill("RegisterPanel/Card/Email", email);
@@ -68,7 +68,7 @@ class AccountPanels : public ::testing::Test {
     app->TapCanvas("RegisterPanel/Card/RegisterButton");
   }
   void AskReset(const std::string& email) {
-    gm().OpenForgotPassword();
+    app->navigation().OpenForgotPassword();
     app->Step(0.6);
     app->Fill("ForgotPasswordPanel/Card/Email", email);
     app->TapCanvas("ForgotPasswordPanel/Card/SendEmailButton");
@@ -95,9 +95,9 @@ TEST_F(AccountPanels, LoginWithRecordSavesTheLoginClosesAndSynchronises) {
                "PATCH /lumora_userdata/" + std::to_string(record) + R"(/ {"doneSetIds":"4"})"}));
   EXPECT_TRUE(app->AllJson());
   EXPECT_FALSE(app->PanelOn("LoginPanel"));
-  EXPECT_TRUE(gm().userLoggedIn);
-  EXPECT_EQ(gm().currentLoginData.email, kEmail);  // trimmed
-  EXPECT_EQ(gm().currentUser->lumoraUser->id, record);
+  EXPECT_TRUE(app->account().userLoggedIn);
+  EXPECT_EQ(app->account().currentLoginData.email, kEmail);  // trimmed
+  EXPECT_EQ(app->account().currentUser->lumoraUser->id, record);
   const auto stored = app->Stored();
   EXPECT_EQ(stored->email, kEmail);
   EXPECT_FALSE(stored->password.empty());
@@ -116,7 +116,7 @@ TEST_F(AccountPanels, LoginWithoutRecordCreatesItClosesAndUploadsNothing) {
   EXPECT_FALSE(app->PanelOn("LoginPanel"));
   ASSERT_TRUE(backend.RecordOf(id));
   EXPECT_EQ(backend.RecordOf(id)->doneSetIds, "");
-  EXPECT_EQ(gm().currentUser->lumoraUser->id, backend.RecordOf(id)->id);
+  EXPECT_EQ(app->account().currentUser->lumoraUser->id, backend.RecordOf(id)->id);
   EXPECT_EQ(app->Stored()->email, kEmail);
 }
 
@@ -129,7 +129,7 @@ TEST_F(AccountPanels, LoginRefusedShowsTheServersReasonAndTheButtonAgain) {
   EXPECT_TRUE(app->Shown("LoginPanel/Card/LoginButton"));
   EXPECT_TRUE(app->Shown("LoginPanel/Card/ToRegister"));
   EXPECT_FALSE(app->Shown("LoginPanel/Card/Loading"));
-  EXPECT_FALSE(gm().currentUser);
+  EXPECT_FALSE(app->account().currentUser);
   // Selecting a field hides the message again.
   app->TapCanvas("LoginPanel/Card/Email");
   EXPECT_EQ(app->Message("LoginPanel"), std::nullopt);
@@ -177,7 +177,7 @@ TEST_F(AccountPanels, ShowingTheLoginAgainClearsItsFieldsAndMessage) {
   app->Fill("LoginPanel/Card/Email", kEmail);
   app->TapCanvas("LoginPanel/Card/LoginButton");
   ASSERT_TRUE(app->Message("LoginPanel"));
-  gm().CloseLogin();
+  app->navigation().CloseLogin();
   app->Step(0.6);
   OpenLogin();
   EXPECT_EQ(app->Canvas("LoginPanel/Card/Email")->Get<engine::InputField>()->text(), "");
@@ -202,11 +202,11 @@ TEST_F(AccountPanels, RegistrationCreatesAccountAndRecordForThisRunAndReopensThe
   EXPECT_TRUE(app->AllJson());
   EXPECT_FALSE(app->PanelOn("RegisterPanel"));
   EXPECT_TRUE(app->PanelOn("MenuPanel"));
-  ASSERT_TRUE(gm().currentUser);
-  EXPECT_EQ(gm().currentUser->lumoraUser->id, backend.RecordOf(account->id)->id);
+  ASSERT_TRUE(app->account().currentUser);
+  EXPECT_EQ(app->account().currentUser->lumoraUser->id, backend.RecordOf(account->id)->id);
   // Signed in until the app ends: nothing is stored.
-  EXPECT_FALSE(gm().userLoggedIn);
-  EXPECT_EQ(gm().currentLoginData.email, "");
+  EXPECT_FALSE(app->account().userLoggedIn);
+  EXPECT_EQ(app->account().currentLoginData.email, "");
   EXPECT_EQ(app->Stored()->email, "");
 }
 
@@ -253,7 +253,7 @@ TEST_F(AccountPanels, RegistrationRefusedShowsTheServersReason) {
   EXPECT_EQ(app->Message("RegisterPanel"), "This email is already registered");
   EXPECT_TRUE(app->Shown("RegisterPanel/Card/RegisterButton"));
   EXPECT_TRUE(app->Shown("RegisterPanel/Card/ToLogin"));
-  EXPECT_FALSE(gm().currentUser);
+  EXPECT_FALSE(app->account().currentUser);
 }
 
 // --- Password reset.
@@ -285,7 +285,7 @@ TEST_F(AccountPanels, ResetForAnUnknownAddressShowsTheReasonAndTheButton) {
 
 TEST_F(AccountPanels, ResetWithoutAddressAsksForIt) {
   Boot();
-  gm().OpenForgotPassword();
+  app->navigation().OpenForgotPassword();
   app->Step(0.6);
   app->TapCanvas("ForgotPasswordPanel/Card/SendEmailButton");
   EXPECT_EQ(app->Message("ForgotPasswordPanel"), "Email is required");
@@ -341,7 +341,7 @@ TEST_P(Unreachable, ShowsAMessageAndBringsTheButtonBack) {
                                                              : AccountPanel::kNoConnectionText);
   EXPECT_TRUE(app->Shown(panel + "/Card/" + c.button));
   EXPECT_FALSE(app->Shown(panel + "/Card/Loading"));
-  EXPECT_FALSE(gm().currentUser);
+  EXPECT_FALSE(app->account().currentUser);
 }
 
 std::vector<TroubleCase> TroubleCases() {
@@ -367,11 +367,11 @@ INSTANTIATE_TEST_SUITE_P(Backends, Unreachable, ::testing::ValuesIn(TroubleCases
 TEST_F(AccountPanels, BackClosesThePanelOnlyOnceItsAnimalPlays) {
   Boot();
   OpenLogin();
-  ASSERT_TRUE(gm().elephantIdleAnimation.empty());
+  ASSERT_TRUE(app->media().elephantIdleAnimation.empty());
   app->PressBack();
   app->Step(0.6);
   EXPECT_TRUE(app->PanelOn("LoginPanel"));
-  ASSERT_TRUE(app->RunUntil([&] { return gm().elephantIdleAnimation.size() >= 2; }, 60));
+  ASSERT_TRUE(app->RunUntil([&] { return app->media().elephantIdleAnimation.size() >= 2; }, 60));
   app->Step(0.1);
   auto* image = app->Canvas("LoginPanel/Card/AnimImage")->Get<engine::Image>();
   EXPECT_TRUE(image->enabled());
@@ -386,7 +386,7 @@ TEST_F(AccountPanels, BackClosesThePanelOnlyOnceItsAnimalPlays) {
 TEST_F(AccountPanels, Screenshots) {
   backend.AddAccount(kEmail, kPassword);
   Boot();
-  ASSERT_TRUE(app->RunUntil([&] { return gm().downloadedAnimations; }, 120));
+  ASSERT_TRUE(app->RunUntil([&] { return app->media().downloadedAnimations; }, 120));
   OpenLogin();
   app->Fill("LoginPanel/Card/Email", kEmail);
   app->Fill("LoginPanel/Card/Password", "wrong");
@@ -394,10 +394,10 @@ TEST_F(AccountPanels, Screenshots) {
   ASSERT_TRUE(app->Settle());
   ASSERT_TRUE(app->Message("LoginPanel"));
   EXPECT_TRUE(app->DrawFrame());
-  gm().LoginToRegister();
+  app->navigation().LoginToRegister();
   app->Step(0.6);
   EXPECT_TRUE(app->DrawFrame());
-  gm().CloseRegister();
+  app->navigation().CloseRegister();
   AskReset(kEmail);
   ASSERT_TRUE(app->Settle());
   ASSERT_EQ(app->Message("ForgotPasswordPanel"), "Email sent successfully");

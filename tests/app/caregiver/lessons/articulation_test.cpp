@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/game_manager.h"
+#include "app/core/lesson_launcher.h"
 #include "engine/assets/asset_catalogue.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/audio_source.h"
@@ -132,7 +132,7 @@ TEST_F(ArticulationLesson, CardsArePagedBothWaysAndTheSpeakerReplaysTheWord) {
   child.PressBack();
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(Articulation::kSceneName); }, 2));
   ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn(kMenu); }, 2));
-  EXPECT_EQ(app.gm().articulationCategory, "");
+  EXPECT_EQ(app.lessons().articulationCategory, "");
 }
 
 TEST_F(ArticulationLesson, TheFilterKeepsTheChosenPositionsAndCancelLeavesEverything) {
@@ -220,7 +220,7 @@ TEST_F(ArticulationLesson, TheSoundStringChoosesItsListExactlyAndAnyOtherPlaysB)
                                                        {"", "ball"},    {"sh", "ball"}};
   child.ReachHome();
   for (const auto& [sound, first] : cases) {
-    app.gm().OpenArticulation(sound);
+    app.lessons().OpenArticulation(sound);
     WaitForCard(first);
     cards()->Back();
     ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(Articulation::kSceneName); }, 2))

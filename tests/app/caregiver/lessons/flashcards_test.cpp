@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/caregiver/lessons/my_flashcards.h"
-#include "app/core/game_manager.h"
+#include "app/core/progress.h"
 #include "app/shell/live_children.h"
 #include "app/store/my_flashcards_options.h"
 #include "app/store/save_system.h"
@@ -194,7 +194,7 @@ TEST_F(Flashcards, CardsArePickedAndUnpickedAcrossCategoriesInTappingOrder) {
   app->Frame();
   EXPECT_EQ(LiveChildren(*f->optionGridLayout).size(), 0u);
   EXPECT_EQ(f->_allSelected.size(), 2u);
-  EXPECT_TRUE(app->gm().myFlashcardsSelected.empty()) << "nothing is remembered before Start";
+  EXPECT_TRUE(app->progress().myFlashcardsSelected.empty()) << "nothing is remembered before Start";
 }
 
 TEST_F(Flashcards, AThirtyFirstCardIsRefusedAndUnchoosingOneMakesRoom) {
@@ -233,7 +233,8 @@ TEST_F(Flashcards, StartWithNothingChosenAsksForCardsAndTheBackKeyLeavesThePicke
   app->Step(0.3);
   EXPECT_TRUE(app->SceneLoaded(MyFlashcards::kSceneName));
   ASSERT_TRUE(app->StepUntil([&] { return BackInTheCorner(); }, 1));
-  EXPECT_TRUE(app->gm().myFlashcardsSelected.empty()) << "leaving the picker drops its choice";
+  EXPECT_TRUE(app->progress().myFlashcardsSelected.empty())
+      << "leaving the picker drops its choice";
 }
 
 TEST_F(Flashcards, ThePlaylistPlaysEachCardForSixSecondsPausesStepsAndEndsInTheCorner) {
@@ -246,7 +247,7 @@ TEST_F(Flashcards, ThePlaylistPlaysEachCardForSixSecondsPausesStepsAndEndsInTheC
   const std::vector<Card> chosen = cards()->_allSelected;
   ASSERT_TRUE(child->Tap(Ui("ButtonStartPlaylist")));
   // Remembered and saved at once.
-  EXPECT_EQ(app->gm().myFlashcardsSelected, chosen);
+  EXPECT_EQ(app->progress().myFlashcardsSelected, chosen);
   auto stored = SaveSystem::LoadPlayer(SaveSystem::PlayerFile(dir));
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->myFlashcardsSelected, chosen);
@@ -294,8 +295,8 @@ TEST_F(Flashcards, ThePlaylistPlaysEachCardForSixSecondsPausesStepsAndEndsInTheC
 
 TEST_F(Flashcards, PlayGoesOnWithTheTimeTheCardHadLeft) {
   Boot();
-  app->gm().myFlashcardsSelected = {{"apple", "apple", "apple_audio"},
-                                    {"lion", "lion", "lion_audio"}};
+  app->progress().myFlashcardsSelected = {{"apple", "apple", "apple_audio"},
+                                          {"lion", "lion", "lion_audio"}};
   OpenFromCorner();
   WaitForCard(0);
   app->Step(4);
@@ -328,7 +329,7 @@ TEST_F(Flashcards, TheSelectionIsRememberedAcrossARestartAndTheEditEntryBringsTh
     app.reset();
   }
   Boot();
-  EXPECT_EQ(app->gm().myFlashcardsSelected, chosen);
+  EXPECT_EQ(app->progress().myFlashcardsSelected, chosen);
   // The plain entry plays the remembered cards at once, from the first.
   OpenFromCorner();
   EXPECT_TRUE(cards()->playing());
@@ -344,7 +345,7 @@ TEST_F(Flashcards, TheSelectionIsRememberedAcrossARestartAndTheEditEntryBringsTh
   EXPECT_FALSE(cards()->playing());
   EXPECT_TRUE(cards()->categoryPanel->activeSelf());
   EXPECT_TRUE(cards()->_allSelected.empty());
-  EXPECT_TRUE(app->gm().myFlashcardsSelected.empty());
+  EXPECT_TRUE(app->progress().myFlashcardsSelected.empty());
   EXPECT_EQ(SaveSystem::LoadPlayer(SaveSystem::PlayerFile(dir))->myFlashcardsSelected, chosen);
 }
 
@@ -354,7 +355,7 @@ TEST_F(Flashcards, CardsWhoseAssetsFailKeepWhatWasShownAndThePlaylistGoesOn) {
   const std::vector<Card> stored = {{"ghost", "no_such_picture", "no_such_clip"},
                                     {"lion", "lion", "lion_audio"},
                                     {"gone", "no_such_picture", "no_such_clip"}};
-  app->gm().myFlashcardsSelected = stored;
+  app->progress().myFlashcardsSelected = stored;
   OpenFromCorner();
   // The first fails both: no picture, no clip, and the time it had at the start (5 s).
   WaitForCard(0);
@@ -369,12 +370,12 @@ TEST_F(Flashcards, CardsWhoseAssetsFailKeepWhatWasShownAndThePlaylistGoesOn) {
   EXPECT_EQ(Clip(), "lion_audio");
   ASSERT_TRUE(app->StepUntil([&] { return Count(app->playedClips(), "victory") == 1; }, 1.5));
   ASSERT_TRUE(app->StepUntil([&] { return BackInTheCorner(); }, 1));
-  EXPECT_EQ(app->gm().myFlashcardsSelected, stored) << "the stored selection is kept";
+  EXPECT_EQ(app->progress().myFlashcardsSelected, stored) << "the stored selection is kept";
 }
 
 TEST_F(Flashcards, TheBackKeyDuringTheFirstLoadOrOnACardLeavesOnceAsTheButtonDoes) {
   Boot();
-  app->gm().myFlashcardsSelected = {{"lion", "lion", "lion_audio"}};
+  app->progress().myFlashcardsSelected = {{"lion", "lion", "lion_audio"}};
   for (const bool onACard : {false, true}) {
     SCOPED_TRACE(onACard ? "on a card" : "during the first load");
     OpenFromCorner("MyFlashcards", false);

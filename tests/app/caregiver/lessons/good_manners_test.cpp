@@ -1,7 +1,5 @@
 // The good-manners videos, opened by taps from the library's lessons and played against the
 // stand-in video host on loopback.
-#include "app/caregiver/lessons/good_manners_habits.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,8 +8,11 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/caregiver/lessons/good_manners_habits.h"
 #include "app/caregiver/video/video_host_client.h"
-#include "app/core/game_manager.h"
+#include "app/core/lesson_launcher.h"
+#include "app/core/play_session.h"
+#include "app/core/progress.h"
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
 #include "engine/core/scene.h"
@@ -41,15 +42,12 @@ long Count(const std::vector<std::string>& clips, const std::string& clip) {
   return std::count(clips.begin(), clips.end(), clip);
 }
 
-std::string Path(const std::string& part) {
-  return std::string(kScene) + ":LessonUI/" + part;
-}
+std::string Path(const std::string& part) { return std::string(kScene) + ":LessonUI/" + part; }
 
 class GoodMannersLesson : public ::testing::Test {
  protected:
   GoodMannersLesson()
-      : host(StandInVideoHost::BakedMedia(DefaultAssetsDir())),
-        app([this](testing::TestEngine& e) {
+      : host(StandInVideoHost::BakedMedia(DefaultAssetsDir())), app([this](testing::TestEngine& e) {
           host.Configure(e.engine().service<engine::Settings>());
         }) {}
 
@@ -118,7 +116,7 @@ TEST_F(GoodMannersLesson, ALevelPlaysItsVideosOneAfterAnotherThenVictoryAndTheMe
   ASSERT_TRUE(app.StepUntil([&] { return Count(app.playedClips(), "victory") == 1; }, 20));
   EXPECT_FALSE(player().isPlaying());
   ASSERT_TRUE(BackInMenu());
-  EXPECT_EQ(app.gm().goodMannersHabitsCategory, "");
+  EXPECT_EQ(app.lessons().goodMannersHabitsCategory, "");
   EXPECT_EQ(host.metadataRequests().size(), 3u);
 }
 
@@ -173,7 +171,7 @@ TEST_F(GoodMannersLesson, PausePreviousAndNextPlayTheChosenVideoAndDropTheReplyL
 }
 
 TEST_F(GoodMannersLesson, AsTheDailyLessonItsLastVideoEndsInTheLibrary) {
-  app.gm().parentAssignedLessonLevel = "gmlevel3";
+  app.progress().parentAssignedLessonLevel = "gmlevel3";
   child.ReachHome();
   ASSERT_TRUE(child.Tap("HomePanel/Library"));
   ASSERT_TRUE(child.Tap("LibraryPanel/DailyLessons"));
@@ -190,7 +188,7 @@ TEST_F(GoodMannersLesson, AsTheDailyLessonItsLastVideoEndsInTheLibrary) {
   ASSERT_TRUE(app.StepUntil([&] { return Count(app.playedClips(), "victory") == 1; }, 20));
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(kScene); }, 2));
   ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn("LibraryPanel"); }, 2));
-  EXPECT_FALSE(app.gm()._dailyLessonsMode);
+  EXPECT_FALSE(app.play()._dailyLessonsMode);
   EXPECT_FALSE(app.PanelOn(kMenu));
 }
 
@@ -264,7 +262,7 @@ TEST_F(GoodMannersLesson, WithoutAVideoTheLoadingDisplayStaysAndTellsWhyWhileBac
 // display and Back leaves (a scene whose lists are emptied).
 TEST_F(GoodMannersLesson, AnUnknownLevelPlaysTheFirstAndAnEmptyLevelWaitsForBack) {
   child.ReachHome();
-  app.gm().OpenGoodMannersHabits("gmhlevel9");
+  app.lessons().OpenGoodMannersHabits("gmhlevel9");
   ASSERT_TRUE(app.StepUntil([&] { return lesson() != nullptr; }, 2));
   ASSERT_TRUE(PlaysVideo("please_thank_you"));
   lesson()->Back();
@@ -279,7 +277,7 @@ TEST_F(GoodMannersLesson, AnUnknownLevelPlaysTheFirstAndAnEmptyLevelWaitsForBack
     }
   }
   app.scenes().ProvideScene(kScene, scene);
-  app.gm().OpenGoodMannersHabits("gmhlevel1");
+  app.lessons().OpenGoodMannersHabits("gmhlevel1");
   ASSERT_TRUE(app.StepUntil([&] { return lesson() != nullptr; }, 2));
   app.Step(2);
   EXPECT_TRUE(LoadingShown());

@@ -4,7 +4,8 @@
 
 #include "app/caregiver/lessons/affirmations.h"
 #include "app/caregiver/lessons/positive_quotes.h"
-#include "app/core/game_manager.h"
+#include "app/core/lesson_launcher.h"
+#include "app/core/panel_navigation.h"
 #include "engine/assets/asset_catalogue.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/audio_source.h"
@@ -30,7 +31,7 @@ class KindWords : public ::testing::Test {
   }
   void OpenCorner() {
     child.ReachHome();
-    app.gm().OpenParentCornerPanel();
+    app.navigation().OpenParentCornerPanel();
     ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn("ParentCornerPanel"); }));
   }
   long MusicPlays() {
@@ -49,7 +50,7 @@ class KindWords : public ::testing::Test {
 
 TEST_F(KindWords, AffirmationsPageBothWaysOverMusicThatMutesAndNeverRestarts) {
   OpenCorner();
-  app.gm().OpenAffirmations();
+  app.lessons().OpenAffirmations();
   ASSERT_TRUE(app.StepUntil([&] { return Lesson<Affirmations>() != nullptr; }));
   Affirmations* a = Lesson<Affirmations>();
   const auto text = [&] { return a->textAffirmation->text; };
@@ -91,7 +92,7 @@ TEST_F(KindWords, AffirmationsPageBothWaysOverMusicThatMutesAndNeverRestarts) {
 
 TEST_F(KindWords, QuotesPageTheirCardsAndAFailedCardKeepsTheOneBefore) {
   OpenCorner();
-  app.gm().OpenPositiveQuotes();
+  app.lessons().OpenPositiveQuotes();
   ASSERT_TRUE(app.StepUntil([&] { return Lesson<PositiveQuotes>() != nullptr; }));
   PositiveQuotes* q = Lesson<PositiveQuotes>();
   const auto shown = [&] {

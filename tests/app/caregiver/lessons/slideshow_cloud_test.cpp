@@ -10,7 +10,7 @@
 
 #include "app/caregiver/lessons/slideshow.h"
 #include "app/caregiver/lessons/speech_recognition.h"
-#include "app/core/game_manager.h"
+#include "app/core/lesson_launcher.h"
 #include "engine/audio/microphone.h"
 #include "engine/core/scene.h"
 #include "engine/json/json_fields.h"
@@ -60,7 +60,7 @@ class CloudCheck : public ::testing::Test {
   }
   void Open() {
     child.ReachHome();
-    app.gm().OpenSlideshow("fruits");
+    app.lessons().OpenSlideshow("fruits");
     ASSERT_TRUE(app.StepUntil([&] { return show() && show()->timerIsRunning; }, 30));
   }
   void Record() {

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "app/caregiver/lessons/speech_recognition.h"
-#include "app/core/game_manager.h"
+#include "app/core/lesson_launcher.h"
+#include "app/core/play_session.h"
+#include "app/core/progress.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/microphone.h"
 #include "engine/core/scene.h"
@@ -91,7 +93,7 @@ TEST_F(SlideshowLesson, PlaysEverySlideForAtLeastTenSecondsAndEndsWithVictoryBac
   EXPECT_EQ(Count(app.playedClips(), "victory"), 0);
   ASSERT_TRUE(app.StepUntil([&] { return Count(app.playedClips(), "victory") == 1; }, 2));
   ASSERT_TRUE(app.StepUntil([&] { return Closed(); }, 2));
-  EXPECT_EQ(app.gm().slideshowCategory, "");
+  EXPECT_EQ(app.lessons().slideshowCategory, "");
   // Nothing was recorded or sent on the way.
   EXPECT_FALSE(app.engine().service<engine::Microphone>().recording());
   EXPECT_TRUE(app.sent().empty());
@@ -164,7 +166,7 @@ TEST_F(SlideshowLesson, TheBackButtonAndTheBackKeyLeaveOnceAndTheMenuStays) {
 }
 
 TEST_F(SlideshowLesson, AsTheDailyLessonItReturnsToTheLibrary) {
-  app.gm().parentAssignedLessonLevel = "ssplanets";
+  app.progress().parentAssignedLessonLevel = "ssplanets";
   child.ReachHome();
   ASSERT_TRUE(child.Tap("HomePanel/Library"));
   ASSERT_TRUE(child.Tap("LibraryPanel/DailyLessons"));
@@ -174,7 +176,7 @@ TEST_F(SlideshowLesson, AsTheDailyLessonItReturnsToTheLibrary) {
   ASSERT_TRUE(child.Tap(Path("ButtonBack")));
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(Slideshow::kSceneName); }, 2));
   ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn("LibraryPanel"); }, 2));
-  EXPECT_FALSE(app.gm()._dailyLessonsMode);
+  EXPECT_FALSE(app.play()._dailyLessonsMode);
   EXPECT_FALSE(app.PanelOn(kMenu));
 }
 
@@ -190,7 +192,7 @@ TEST_F(SlideshowLesson, TheCategoryStringChoosesItsListExactlyAndAnyOtherPlaysTh
   };
   child.ReachHome();
   for (const Case& c : cases) {
-    app.gm().OpenSlideshow(c.category);
+    app.lessons().OpenSlideshow(c.category);
     WaitForSlide(0);
     EXPECT_EQ(Picture(), c.first) << "'" << c.category << "'";
     show()->Back();

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/core/game_manager.h"
+#include "app/core/lesson_launcher.h"
+#include "app/core/panel_navigation.h"
 #include "engine/assets/asset_catalogue.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/scene.h"
@@ -31,9 +32,9 @@ class NarrativeLesson : public ::testing::Test {
   }
   void OpenMenu() {
     child.ReachHome();
-    app.gm().OpenParentCornerPanel();  // past the parental gate
+    app.navigation().OpenParentCornerPanel();  // past the parental gate
     ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn("ParentCornerPanel"); }));
-    app.gm().OpenCategorySocialNarrativesPanel();
+    app.navigation().OpenCategorySocialNarrativesPanel();
     ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn(kMenu); }));
   }
   std::string Shown() {
@@ -105,7 +106,7 @@ TEST_F(NarrativeLesson, AStoryIsPagedWithItsNarrationAndAPageIsSaidAgain) {
   child.PressBack();
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(SocialNarratives::kSceneName); }, 2));
   ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn(kMenu); }, 2));
-  EXPECT_EQ(app.gm().socialNarrative, "");
+  EXPECT_EQ(app.lessons().socialNarrative, "");
 }
 
 TEST_F(NarrativeLesson, OnlyTheTablesExactStringsChooseAStoryAndAnyOtherFetchesNothing) {
@@ -118,7 +119,7 @@ TEST_F(NarrativeLesson, OnlyTheTablesExactStringsChooseAStoryAndAnyOtherFetchesN
                                                {"narrative012", 0},
                                                {"", 0}};
   for (const auto& [string, n] : cases) {
-    app.gm().OpenSocialNarratives(string);
+    app.lessons().OpenSocialNarratives(string);
     if (n) {
       WaitForPage(n, 1);
       EXPECT_EQ(story()->resolvedLabel(), "Narrative" + std::to_string(n));

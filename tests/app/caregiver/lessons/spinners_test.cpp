@@ -5,7 +5,8 @@
 #include <set>
 #include <string>
 
-#include "app/core/game_manager.h"
+#include "app/core/lesson_launcher.h"
+#include "app/core/panel_navigation.h"
 #include "engine/assets/asset_catalogue.h"
 #include "engine/core/scene.h"
 #include "engine/ui/text.h"
@@ -32,9 +33,9 @@ class SpinnerLesson : public ::testing::Test {
   }
   void Open(int n) {
     child.ReachHome();
-    app.gm().OpenParentCornerPanel();  // past the parental gate
+    app.navigation().OpenParentCornerPanel();  // past the parental gate
     ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn("ParentCornerPanel"); }));
-    app.gm().OpenCategorySpinnersPanel();
+    app.navigation().OpenCategorySpinnersPanel();
     ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn(kMenu); }));
     ASSERT_TRUE(child.Tap(std::string(kMenu) + "/Tiles/Content/Tile_spinner" + std::to_string(n)));
     ASSERT_TRUE(app.StepUntil([&] { return wheel() && wheel()->ready(); }))
@@ -91,7 +92,7 @@ TEST_F(SpinnerLesson, EightSpinsShowEverySliceOnceAndTheNinthPressEndsWithVictor
   ASSERT_TRUE(app.StepUntil([&] { return !app.SceneLoaded(Spinners::kSceneName); }, 3));
   EXPECT_EQ(Count(app.playedClips(), "victory"), 1);
   ASSERT_TRUE(app.StepUntil([&] { return app.PanelOn(kMenu); }, 2));
-  EXPECT_EQ(app.gm().spinnerCategory, "");
+  EXPECT_EQ(app.lessons().spinnerCategory, "");
 }
 
 TEST_F(SpinnerLesson, PressesWhileItTurnsAndOffTheButtonDoNothing) {
@@ -134,7 +135,7 @@ TEST_F(SpinnerLesson, TheSpinnerStringChoosesExactlyAndAnyOtherPlaysTheFirst) {
                                                        {"Spinner8", "What sound does it make?"},
                                                        {"", "What sound does it make?"}};
   for (const auto& [string, question] : cases) {
-    app.gm().OpenSpinners(string);
+    app.lessons().OpenSpinners(string);
     ASSERT_TRUE(app.StepUntil([&] { return wheel() && wheel()->ready(); })) << string;
     EXPECT_EQ(wheel()->_activities[0].question, question) << string;
     wheel()->Back();

@@ -6,7 +6,7 @@
 
 #include "app/app.h"
 #include "app/caregiver/video/dm_video_manager.h"
-#include "app/core/game_manager.h"
+#include "app/core/panel_navigation.h"
 #include "engine/core/game_object.h"
 #include "engine/net/http_client.h"
 #include "engine/settings/settings.h"
@@ -35,8 +35,7 @@ const char* const kLoadingText = "Main:Canvas/DMVideoPanel/LoadingText";
 class DemoVideos : public ::testing::Test {
  protected:
   DemoVideos()
-      : host(StandInVideoHost::BakedMedia(DefaultAssetsDir())),
-        app([this](testing::TestEngine& e) {
+      : host(StandInVideoHost::BakedMedia(DefaultAssetsDir())), app([this](testing::TestEngine& e) {
           host.Configure(e.engine().service<engine::Settings>());
         }) {}
 
@@ -87,7 +86,7 @@ TEST_F(DemoVideos, AVideoPlaysItsFirstLinkWithItsSoundAndItsEndReturnsToTheList)
   OpenList();
   EXPECT_TRUE(app.DrawFrame());
   OpenVideo("play_together");
-  EXPECT_EQ(app.gm().dmVideo, "videos/play_together");
+  EXPECT_EQ(app.navigation().dmVideo, "videos/play_together");
   EXPECT_TRUE(Shown(kLoadingText));
   ASSERT_TRUE(Playing());
   ASSERT_EQ(host.metadataRequests().size(), 1u);
@@ -102,8 +101,9 @@ TEST_F(DemoVideos, AVideoPlaysItsFirstLinkWithItsSoundAndItsEndReturnsToTheList)
   app.Step(0.6);
   EXPECT_TRUE(Shown(kOverlay));
   EXPECT_TRUE(app.DrawFrame());
-  const double fill =
-      app.Find("Main:Canvas/DMVideoPanel/Seekbar/SeekbarProgress")->Get<engine::Image>()->fillAmount;
+  const double fill = app.Find("Main:Canvas/DMVideoPanel/Seekbar/SeekbarProgress")
+                          ->Get<engine::Image>()
+                          ->fillAmount;
   EXPECT_GT(fill, 0.1);
   EXPECT_LT(fill, 0.5);
   // To the end: the list comes back by itself half a second later, the picture let go.
@@ -112,7 +112,7 @@ TEST_F(DemoVideos, AVideoPlaysItsFirstLinkWithItsSoundAndItsEndReturnsToTheList)
   app.Step(0.6);
   EXPECT_FALSE(app.PanelOn("DMVideoPanel"));
   EXPECT_TRUE(app.PanelOn("DMListPanel"));
-  EXPECT_EQ(app.gm().dmVideo, "");
+  EXPECT_EQ(app.navigation().dmVideo, "");
   EXPECT_FALSE(app.Find(kVideo)->Get<engine::RawImage>()->enabled());
   EXPECT_EQ(player().texture(), nullptr);
   EXPECT_FALSE(player().soundPlaying());
@@ -192,7 +192,7 @@ TEST_F(DemoVideos, BackMidVideoStopsItAndTheBackKeyLeavesTheListForTheCorner) {
     app.Frame();
     EXPECT_FALSE(player().isPlaying());
     EXPECT_FALSE(player().soundPlaying());
-    EXPECT_EQ(app.gm().dmVideo, "");
+    EXPECT_EQ(app.navigation().dmVideo, "");
     app.Step(0.3);
     EXPECT_TRUE(app.PanelOn("DMVideoPanel")) << "leaves after half a second";
     app.Step(0.3);

@@ -176,7 +176,7 @@ TEST(ActivityBaseStart, WithoutTheControllerTheSceneGoesNoFurther) {
 
 TEST(ActivityBaseStart, TheSceneHoldsTheMirroringComponentOfTheMainScene) {
   testing::TestApp app;
-  app.gm().setNumber = 1201;
+  app.play().setNumber = 1201;
   ASSERT_TRUE(app.LoadScene("ActivityFixture"));
   auto* f = app.scenes().Get("ActivityFixture")->FindFirst<FixtureActivity>();
   ASSERT_TRUE(f && f->started);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/store/my_flashcards_options.h"
 #include "app/store/player_file_reader.h"
 #include "app/store/player_file_writer.h"
 #include "engine/core/log.h"

@@ -7,6 +7,7 @@
 #include "app/activities/common/animal_game_table.h"
 #include "app/activities/common/set_table.h"
 #include "app/app.h"
+#include "app/mirror/web_sockets_manager.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/json/json_fields.h"

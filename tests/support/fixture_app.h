@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "app/mirror/web_sockets_manager.h"
 #include "tests/support/fixture_host.h"
 #include "tests/support/play_mode.h"
 #include "tests/support/recording_voice.h"
 #include "tests/support/test_engine.h"
+
+namespace lumora {
+class WebSocketsManager;
+}  // namespace lumora
 
 namespace lumora::testing {
 
@@ -21,6 +24,7 @@ class FixtureApp : public TestEngine {
   explicit FixtureApp(engine::ScreenSize size = {1920, 1080});
 
   FixtureHost& host() { return *host_; }
+  // The mirroring component (a test that reads it includes app/mirror/web_sockets_manager.h).
   WebSocketsManager& mirror() { return *mirror_; }
 
   // Loads the scene that plays a set (an animal game's number for kAnimalGame), played in that

@@ -9,6 +9,7 @@
 #include "app/core/panel_navigation.h"
 #include "app/core/play_session.h"
 #include "app/core/progress.h"
+#include "app/mirror/web_sockets_manager.h"
 #include "app/shell/category_menu.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"

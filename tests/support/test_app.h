@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "app/core/services.h"
-#include "app/mirror/web_sockets_manager.h"
 #include "tests/support/play_mode.h"
 #include "tests/support/recording_voice.h"
 #include "tests/support/test_engine.h"
 
 namespace lumora {
 class ActivityHost;
+class WebSocketsManager;
 }  // namespace lumora
 
 namespace lumora::testing {
@@ -43,6 +43,7 @@ class TestApp : public TestEngine {
   LessonLauncher& lessons() { return *services_.lessons; }
   // The controller as the activity scenes see it.
   ActivityHost& activityHost();
+  // The mirroring component (a test that reads it includes app/mirror/web_sockets_manager.h).
   WebSocketsManager& mirror() { return *mirror_; }
   // The mirroring texts sent so far.
   const std::vector<std::string>& sent();

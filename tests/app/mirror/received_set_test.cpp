@@ -13,6 +13,7 @@
 #include "app/activities/common/activity_host.h"
 #include "app/core/play_session.h"
 #include "app/core/progress.h"
+#include "app/mirror/web_sockets_manager.h"
 #include "tests/app/activities/choice/choice_play.h"
 #include "tests/support/child.h"
 #include "tests/support/shell_drawn.h"

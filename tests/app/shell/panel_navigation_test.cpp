@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/mirror/web_sockets_manager.h"
 #include "tests/support/test_app.h"
 
 namespace lumora {

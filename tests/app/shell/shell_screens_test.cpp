@@ -8,6 +8,7 @@
 #include "app/core/media_speech.h"
 #include "app/core/panel_navigation.h"
 #include "app/core/progress.h"
+#include "app/mirror/web_sockets_manager.h"
 #include "app/shell/menu_manager.h"
 #include "engine/core/test_hooks.h"
 #include "engine/settings/settings.h"

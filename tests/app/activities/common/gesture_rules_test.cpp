@@ -19,6 +19,7 @@
 #include "app/activities/premaths/premaths_scenes.h"
 #include "app/activities/spelling/spelling_scenes.h"
 #include "app/mirror/message_grammar.h"
+#include "app/mirror/web_sockets_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"

@@ -6,6 +6,7 @@
 #include "app/core/media_speech.h"
 #include "app/core/panel_navigation.h"
 #include "app/core/play_session.h"
+#include "app/mirror/web_sockets_manager.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/image.h"
